@@ -1,0 +1,32 @@
+// The settings of the main window as a plain value, with the controls'
+// defaults. Taken once when a command starts.
+#pragma once
+
+namespace brixtel {
+
+// Tokenizer behaviour: the 64-bit deliverable's or the 32-bit deliverable's.
+enum class Dialect { k64, k32 };
+
+constexpr Dialect default_dialect() {
+#if defined(BRIXTEL_DEFAULT_DIALECT_32)
+  return Dialect::k32;
+#else
+  return Dialect::k64;
+#endif
+}
+
+struct RunSettings {
+  bool Basewrd1_on = true;      // "Basecollo1 On"
+  bool Basewrd2_on = true;      // "Basecollo2 On"
+  bool Basewrd3_on = true;      // "Basecollo3 On"
+  bool sortbyalpha = true;      // "Sort by Alpha"
+  bool sortbyfreq = false;      // "Sort by Freq"
+  bool sortbyrange = false;     // "Sort by Range"
+  bool Udate_Basewords = false; // "Update Basecollos"
+  bool Zero_base = false;       // "Zero Basecollos"
+  bool Ignore_Angle = false;    // "Ignore '<>'"
+  bool BatchFiles = false;      // "BatchFiles"
+  Dialect dialect = default_dialect();
+};
+
+}  // namespace brixtel

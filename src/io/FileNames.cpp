@@ -1,0 +1,46 @@
+#include "io/FileNames.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace brixtel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool equals_nocase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+  return true;
+}
+
+std::string resolve_name(const std::string& full_name) {
+  std::error_code ec;
+  if (fs::exists(fs::path(full_name), ec)) return full_name;
+  const size_t slash = full_name.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : full_name.substr(0, slash + 1);
+  const std::string leaf = slash == std::string::npos ? full_name : full_name.substr(slash + 1);
+  std::string best;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) return full_name;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (equals_nocase(name, leaf) && (best.empty() || name < best)) best = name;
+  }
+  return best.empty() ? full_name : folder + best;
+}
+
+bool file_exists(const std::string& name) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(name), ec);
+}
+
+bool file_exists_nocase(const std::string& full_name) { return file_exists(resolve_name(full_name)); }
+
+}  // namespace brixtel

@@ -1,0 +1,24 @@
+// File names matched without regard to letter case, as the list files are
+// named "BaseCollo1.txt" by one reader and "Basecollo1.txt" by another.
+#pragma once
+
+#include <string>
+
+namespace brixtel {
+
+// Resolves a full name (folder + "/" + leaf) to the entry of exactly that name
+// if there is one, else to the first entry of the folder (in byte order of
+// names) whose name equals the leaf ignoring ASCII case. Returns the name
+// unchanged when nothing matches.
+std::string resolve_name(const std::string& full_name);
+
+// True when resolve_name(full_name) is a regular file.
+bool file_exists_nocase(const std::string& full_name);
+
+// True when the exact name is a regular file.
+bool file_exists(const std::string& name);
+
+// ASCII-only case-insensitive equality.
+bool equals_nocase(const std::string& a, const std::string& b);
+
+}  // namespace brixtel

@@ -1,0 +1,113 @@
+#include "io/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "io/IoError.h"
+
+namespace brixtel {
+
+IoError IoError::from_errno(const std::string& operation, const std::string& path) {
+  return IoError(operation, path, std::strerror(errno));
+}
+
+std::vector<std::string> split_lines(std::string_view text, LineEnds ends) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '\n') {
+      size_t end = i;
+      if (end > start && text[end - 1] == '\r') --end;
+      lines.emplace_back(text.substr(start, end - start));
+      start = ++i;
+    } else if (c == '\r' && ends == LineEnds::kAnyWithCr) {
+      lines.emplace_back(text.substr(start, i - start));
+      ++i;
+      if (i < n && text[i] == '\n') ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) {
+    std::string_view last = text.substr(start);
+    lines.emplace_back(last);
+  }
+  return lines;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr) throw IoError::from_errno("cannot open", name);
+  std::string text;
+  char buffer[1 << 16];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw IoError("cannot read", name, "read error");
+  return text;
+}
+
+std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends) {
+  return split_lines(read_file(path), ends);
+}
+
+LineReader::LineReader(const std::filesystem::path& path) : path_(path.string()) {
+  file_ = std::fopen(path_.c_str(), "rb");
+  if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
+}
+
+LineReader::~LineReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::getc(file_)) != EOF) {
+    any = true;
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (std::ferror(file_) != 0) throw IoError("cannot read", path_, "read error");
+  return any;
+}
+
+TextWriter::TextWriter(const std::filesystem::path& path, Mode mode) : path_(path.string()) {
+  file_ = std::fopen(path_.c_str(), mode == Mode::kCreate ? "wb" : "ab");
+  if (file_ == nullptr) throw IoError::from_errno("cannot create", path_);
+  std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+}
+
+TextWriter::~TextWriter() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void TextWriter::write(std::string_view text) {
+  if (file_ == nullptr) throw IoError("cannot write", path_, "file is closed");
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+    throw IoError::from_errno("cannot write", path_);
+}
+
+void TextWriter::write_line(std::string_view text) {
+  write(text);
+  end_line();
+}
+
+void TextWriter::close() {
+  if (file_ == nullptr) return;
+  std::FILE* f = file_;
+  file_ = nullptr;
+  if (std::fclose(f) != 0) throw IoError::from_errno("cannot close", path_);
+}
+
+}  // namespace brixtel

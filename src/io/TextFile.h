@@ -1,0 +1,67 @@
+// Text files as bytes: no decoding, no transcoding. Readers split lines at LF
+// or CR LF (and, for input corpora, also at a lone CR); writers end every line
+// with CR LF, the line end of every file this system writes.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brixtel {
+
+enum class LineEnds {
+  kLfOrCrLf,    // lists, settings, scratch files: a lone CR stays in the line
+  kAnyWithCr,   // input corpora: CR, LF and CR LF all end a line
+};
+
+// Splits a whole text into lines. An empty text has no lines; a line end at
+// the very end starts no further line.
+std::vector<std::string> split_lines(std::string_view text, LineEnds ends);
+
+// Reads the whole file. Throws IoError.
+std::string read_file(const std::filesystem::path& path);
+
+// Reads and splits the whole file. Throws IoError.
+std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends);
+
+// Reads a text file line by line without holding it whole (LF or CR LF).
+class LineReader {
+ public:
+  explicit LineReader(const std::filesystem::path& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False at the end of the file. Throws IoError on a read error.
+  bool next(std::string& line);
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+// A checked, buffered text file for writing. Every failure throws IoError.
+class TextWriter {
+ public:
+  enum class Mode { kCreate, kAppend };
+
+  TextWriter(const std::filesystem::path& path, Mode mode);
+  ~TextWriter();  // closes without checking; call close() to check
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  void write(std::string_view text);
+  void write_line(std::string_view text);  // text followed by CR LF
+  void end_line() { write("\r\n"); }
+  void close();
+  bool is_open() const { return file_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace brixtel

@@ -1,0 +1,70 @@
+// The item trees: per-letter AVL trees of collocation types and of families,
+// whose records live in the node store and are linked by node number. Every
+// visit to a tree node is one counted READ_NODE or WRITE_NODE call, in exactly
+// the sequence the balancing procedure prescribes: the counts are output.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/MessageLog.h"
+#include "app/RunState.h"
+#include "store/NodeStore.h"
+
+namespace brixtel {
+
+// 26 root node numbers indexed by the letters 'a' to 'z'; -1 for an empty tree.
+struct TREE_ARRAY_TYPE {
+  std::array<int32_t, 26> roots{};
+  int32_t& operator[](char letter) { return roots[static_cast<size_t>(letter - START_CHR)]; }
+  int32_t operator[](char letter) const { return roots[static_cast<size_t>(letter - START_CHR)]; }
+  void clear() { roots.fill(-1); }
+};
+
+// True for the initial letters that have a tree.
+inline bool has_tree(std::string_view text) {
+  return !text.empty() && text[0] >= START_CHR && text[0] <= FINISH_CHR;
+}
+
+class ItemTrees {
+ public:
+  ItemTrees(NodeStore& store, COUNTERS_REC& counters, MessageLog& log)
+      : store_(store), counters_(counters), log_(log) {}
+
+  // Run-start reset: empty roots, flags false, DEPTH 0.
+  void reset();
+
+  // Counts one occurrence of WRD in the subtree at WRD_LIST_PTR, creating the
+  // type item at its first occurrence. count_slot: the COUNTS entry of the
+  // current input file (1 in batch mode).
+  void ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
+                       int32_t count_slot);
+  // Files a family record; a second family with the same head is refused.
+  void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& HEIGHT2);
+  // Looks WRD up: FNODE.INDEX -1 when absent; else FNODE is the record and BAD
+  // is set when the record already belongs to a list.
+  void CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD, NODE_TYPE& FNODE);
+  int32_t FIND_WORD(int32_t WRD_LIST_PTR, std::string_view WRD);       // FREQ, or 0
+  int32_t FIND_FAM_COLLO(int32_t WRD_LIST_PTR, std::string_view WRD);  // FREQ, or 0
+  int32_t FIND_FAM_WORD(int32_t WRD_LIST_PTR, std::string_view WRD);   // FAM_COUNT, or 0
+
+  TREE_ARRAY_TYPE TYPE_TREE_ARRAY;
+  TREE_ARRAY_TYPE FAM_TREE_ARRAY;
+  bool HEIGHT1 = false;
+  bool HEIGHT2 = false;
+  int32_t DEPTH = 0;  // insertion steps; quoted by the store's fatal message
+
+ private:
+  // The insertion shared by types and families: create_item fills a new record.
+  template <typename CreateItem, typename OnRepeat>
+  void insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
+              OnRepeat on_repeat);
+  int32_t find(int32_t P, std::string_view text, bool fam_count);
+
+  NodeStore& store_;
+  COUNTERS_REC& counters_;
+  MessageLog& log_;
+};
+
+}  // namespace brixtel

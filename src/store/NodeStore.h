@@ -1,0 +1,63 @@
+// The node store: item records by node number. Numbers up to MAX_CACHE live in
+// memory blocks allocated on first write; higher numbers live in the node file
+// "tree.dvp" as 1312-byte records. READ_NODE and WRITE_NODE are the only access,
+// and each call is counted by destination; the report prints the counts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "io/RecordFile.h"
+#include "store/NodeType.h"
+
+namespace brixtel {
+
+// Raised by READ_NODE for a node number the store cannot serve: the store is
+// damaged and the program must stop. The catcher logs the message and ends the
+// program with a non-zero status.
+class DamagedStoreError : public std::runtime_error {
+ public:
+  DamagedStoreError(std::string whereami, int32_t list_ptr)
+      : std::runtime_error("damaged node store"), WHEREAMI(std::move(whereami)), LIST_PTR(list_ptr) {}
+  std::string WHEREAMI;
+  int32_t LIST_PTR;
+};
+
+class NodeStore {
+ public:
+  static constexpr int32_t kBlockSlots = CACHE_ARRAY_LEN + 1;  // 5500 records a block
+  static constexpr int32_t kMaxCache = CACHE_PTR_LEN * CACHE_ARRAY_LEN - 1;  // 49490
+
+  NodeStore() = default;
+
+  // Run-start reset: creates the node file empty at node_file, sets SIZEOFTREE
+  // and the statistics to 0, sets DUMMY_NODE and fills a new block 0 with it.
+  void reset(const std::string& node_file);
+  // End-of-report release of the cache blocks; the file stays open.
+  void release_cache();
+  // Closes the node file (the caller deletes it).
+  void close_file() { file_.close(); }
+  bool file_open() const { return file_.is_open(); }
+
+  void WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE);
+  void READ_NODE(int32_t LIST_PTR, NODE_TYPE& NODE, const char* WHEREAMI);
+
+  int32_t SIZEOFTREE = 0;
+  NODE_TYPE DUMMY_NODE;
+  int32_t CACHE_ARRAY_INDEX = 0;
+  int32_t MAX_CACHE = kMaxCache;
+  int32_t RCACHE_NODES = 0;
+  int32_t WCACHE_NODES = 0;
+  int32_t READ_NODES = 0;
+  int32_t WRITE_NODES = 0;
+
+ private:
+  using Block = std::unique_ptr<NODE_TYPE[]>;
+  std::array<Block, CACHE_PTR_LEN + 1> CACHE_ARRAY;
+  RecordFile file_;
+};
+
+}  // namespace brixtel

@@ -1,0 +1,173 @@
+#include "store/ItemTrees.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "FakeHost.h"
+#include "TempDir.h"
+
+namespace brixtel {
+namespace {
+
+class ItemTreesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store.reset(dir.file("tree.dvp"));
+    trees.reset();
+  }
+
+  void add(std::string_view text, int32_t slot = 1) {
+    trees.ADD_TO_WRD_LIST(trees.TYPE_TREE_ARRAY[text[0]], text, trees.HEIGHT1, NOT_BASE_WRD, slot);
+  }
+  NODE_TYPE node(int32_t n) {
+    NODE_TYPE out;
+    store.READ_NODE(n, out, "test");
+    return out;
+  }
+  // Height of a subtree, checking order and balance on the way.
+  int check(int32_t p, std::string_view low, std::string_view high) {
+    if (p == -1) return 0;
+    const NODE_TYPE n = node(p);
+    EXPECT_TRUE(low.empty() || n.WRD.view() > low);
+    EXPECT_TRUE(high.empty() || n.WRD.view() < high);
+    const int left = check(n.LEFTPTR, low, n.WRD.view());
+    const int right = check(n.RIGHTPTR, n.WRD.view(), high);
+    EXPECT_EQ(n.BAL, right - left) << n.WRD.view();
+    return 1 + std::max(left, right);
+  }
+
+  test::TempDir dir;
+  test::FakeHost host;
+  std::optional<TextWriter> outfile;
+  MessageLog log{host, outfile};
+  NodeStore store;
+  COUNTERS_REC counters;
+  ItemTrees trees{store, counters, log};
+};
+
+TEST_F(ItemTreesTest, FirstInsertIntoALetterCreatesTheRoot) {
+  add("make a decision", 2);
+  EXPECT_EQ(trees.TYPE_TREE_ARRAY['m'], 1);
+  EXPECT_TRUE(trees.HEIGHT1);
+  const NODE_TYPE n = node(1);
+  EXPECT_EQ(n.FREQ, 1);
+  EXPECT_EQ(n.COUNTS[2], 1);
+  EXPECT_EQ(n.WHICH_BASE, NOT_BASE_WRD);
+  // One write for the new record, no read.
+  EXPECT_EQ(store.WCACHE_NODES, 1);
+  EXPECT_EQ(store.RCACHE_NODES, 1);  // the read of node() above
+}
+
+TEST_F(ItemTreesTest, RepeatsCountInTheirFileSlot) {
+  add("take part", 2);
+  add("take part", 2);
+  add("take part", 1);
+  const NODE_TYPE n = node(1);
+  EXPECT_EQ(n.FREQ, 3);
+  EXPECT_EQ(n.COUNTS[2], 2);
+  EXPECT_EQ(n.COUNTS[1], 1);
+  EXPECT_EQ(n.COUNTS[3], 0);
+  EXPECT_EQ(counters.EXCEPTION_UNIQUE, 1);
+  EXPECT_EQ(counters.WRDS_IN_TREE, 1);
+  EXPECT_FALSE(trees.HEIGHT1);
+  EXPECT_EQ(trees.DEPTH, 3);
+}
+
+TEST_F(ItemTreesTest, SingleRotationMakesTheMiddleTheRoot) {
+  add("ab");
+  add("ac");
+  add("ad");
+  const int32_t root = trees.TYPE_TREE_ARRAY['a'];
+  const NODE_TYPE r = node(root);
+  EXPECT_EQ(r.WRD.view(), "ac");
+  EXPECT_EQ(r.BAL, 0);
+  EXPECT_EQ(node(r.LEFTPTR).WRD.view(), "ab");
+  EXPECT_EQ(node(r.RIGHTPTR).WRD.view(), "ad");
+  // Access counts of the exact sequence: inserts 1 (0r,1w), 2 (1r,2w+1w),
+  // 3 (ab: 1r, ac: 1r, ad: 1w; ac: 1w + 1w; ab: 1w, rotation 1r + 2w, reread 1r + 1w).
+  EXPECT_EQ(store.RCACHE_NODES - 3, 5);
+  EXPECT_EQ(store.WCACHE_NODES, 11);
+}
+
+TEST_F(ItemTreesTest, DoubleRotationLeavesAllBalanced) {
+  add("ad");
+  add("ab");
+  add("ac");
+  const NODE_TYPE r = node(trees.TYPE_TREE_ARRAY['a']);
+  EXPECT_EQ(r.WRD.view(), "ac");
+  EXPECT_EQ(r.BAL, 0);
+  EXPECT_EQ(node(r.LEFTPTR).BAL, 0);
+  EXPECT_EQ(node(r.RIGHTPTR).BAL, 0);
+}
+
+TEST_F(ItemTreesTest, PrefixesSortFirstAndBlanksBeforeLetters) {
+  add("taken");
+  add("take a");
+  add("take");
+  std::vector<std::string> in_order;
+  std::function<void(int32_t)> walk = [&](int32_t p) {
+    if (p == -1) return;
+    const NODE_TYPE n = node(p);
+    walk(n.LEFTPTR);
+    in_order.emplace_back(n.WRD.view());
+    walk(n.RIGHTPTR);
+  };
+  walk(trees.TYPE_TREE_ARRAY['t']);
+  EXPECT_EQ(in_order, (std::vector<std::string>{"take", "take a", "taken"}));
+}
+
+TEST_F(ItemTreesTest, RandomInsertsMatchAMapAndStayBalanced) {
+  std::mt19937 rng(7);
+  std::map<std::string, int> model;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "a";
+    const int len = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < len; ++k) text.push_back(static_cast<char>('a' + rng() % 6));
+    ++model[text];
+    add(text);
+  }
+  check(trees.TYPE_TREE_ARRAY['a'], "", "");
+  for (const auto& [text, freq] : model) EXPECT_EQ(trees.FIND_WORD(trees.TYPE_TREE_ARRAY['a'], text), freq);
+  EXPECT_EQ(store.SIZEOFTREE, static_cast<int32_t>(model.size()));
+  EXPECT_EQ(trees.FIND_WORD(trees.TYPE_TREE_ARRAY['a'], "absent"), 0);
+}
+
+TEST_F(ItemTreesTest, SecondFamilyWithTheSameHeadIsRefused) {
+  NODE_TYPE fam;
+  fam.WRD = "make a decision";
+  fam.FREQ = 2;
+  fam.FAM_COUNT = 5;
+  fam.WHICH_BASE = 100;
+  trees.ADD_TO_FAM_LIST(trees.FAM_TREE_ARRAY['m'], fam, trees.HEIGHT2);
+  trees.ADD_TO_FAM_LIST(trees.FAM_TREE_ARRAY['m'], fam, trees.HEIGHT2);
+  EXPECT_FALSE(trees.HEIGHT2);
+  EXPECT_EQ(store.SIZEOFTREE, 1);
+  EXPECT_EQ(host.pane, (std::vector<std::string>{"ERROR Serious Error in Add to Fam List!", " "}));
+  EXPECT_EQ(trees.FIND_FAM_WORD(trees.FAM_TREE_ARRAY['m'], "make a decision"), 5);
+  EXPECT_EQ(trees.FIND_FAM_COLLO(trees.FAM_TREE_ARRAY['m'], "make a decision"), 2);
+}
+
+TEST_F(ItemTreesTest, CheckWordListReportsAbsentAndClaimed) {
+  add("look up");
+  bool bad = true;
+  NODE_TYPE found;
+  found.FREQ = 42;
+  trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look out", bad, found);
+  EXPECT_FALSE(bad);
+  EXPECT_EQ(found.INDEX, -1);
+  EXPECT_EQ(found.FREQ, 42);  // other fields left as they were
+
+  NODE_TYPE claimed = node(1);
+  claimed.WHICH_BASE = 2;
+  store.WRITE_NODE(1, claimed);
+  bad = false;
+  trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look up", bad, found);
+  EXPECT_TRUE(bad);
+  EXPECT_EQ(found.INDEX, 1);
+  EXPECT_EQ(found.WHICH_BASE, 2);
+}
+
+}  // namespace
+}  // namespace brixtel
