@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MessageLog.h"
+#include "scan/CharClasses.h"
+
 namespace brixtel {
 
 inline constexpr char HASH = '#';
@@ -35,5 +38,28 @@ inline constexpr int32_t SPACING = 30;          // text column of the type table
 inline constexpr int32_t MAX_LINES = 650000;    // lines of one input file the job table holds
 inline constexpr int32_t G_MAXTHREAD = 1000;
 inline constexpr int32_t G_BLOCKSIZE = 1000;    // a progress line every so many input lines
+
+// The lines of one list as its caller prepared them, and what parsing needs.
+struct ParseInput {
+  const std::vector<std::string>& BASELINES;
+  const G_VALID_CHARS_TYPE& G_VALID_CHARS;
+  MessageLog& log;
+};
+
+// One line to collocation text and count. Positions INDEX to FINISH are
+// 1-based; WTAB tells a member line. COUNT is left unchanged when no text is
+// found. A bad count is reported through log and becomes 0.
+bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, bool& WTAB, int32_t LINENUM,
+                  int32_t INDEX, int32_t FINISH, const G_VALID_CHARS_TYPE& G_VALID_CHARS, MessageLog& log);
+
+// Advances LINENUM past the next head line with a collocation text.
+bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT);
+
+// Advances LINENUM past the next member of the current family; false at a
+// head line (LINENUM left on it) or at the end.
+bool GOT_MEMBER_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT);
+
+// Advances LINENUM past the members and comments of the current family.
+void SKIP_MEMBERS(const std::vector<std::string>& BASELINES, int32_t& LINENUM);
 
 }  // namespace brixtel

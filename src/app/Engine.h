@@ -1,0 +1,52 @@
+// The profiling engine: owns one RunContext and drives a profiling run from
+// the press of "Process Files" to its end. The window and the command line
+// both talk to it through Host; it knows nothing of either.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/Host.h"
+#include "app/RunContext.h"
+
+namespace brixtel {
+
+// Raised after the node store has been found damaged: the message has been
+// logged and the result file closed. The front end ends the program with a
+// non-zero status; the scratch files are left where they are.
+class FatalStop : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Engine {
+ public:
+  // root: G_ROOT (ending in "/"); work_dir: folder of the scratch files
+  // (ending in "/", or empty for the current folder).
+  Engine(Host& host, std::string root, std::string work_dir = "");
+  ~Engine();  // closes and deletes scratch files left open by an aborted run
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  RunContext& context() { return ctx_; }
+  RunSettings& settings() { return ctx_.settings; }
+
+  // One profiling run over the host's file list. True when it ended without
+  // ABORT. Throws IoError (the run is abandoned) or FatalStop.
+  bool PROCESS_FILESCLICK();
+
+  void SETUPRUN();
+  bool FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME);
+  void CLEAN_FILE_LIST();
+  bool GET_A_FILE(std::string& FN, int32_t& G_FILENUM);
+  bool OPEN_SAVE_FILE();
+  void CLOSE_TEMP_FILES();
+
+ private:
+  RunContext ctx_;
+};
+
+// Seconds since local midnight, 0 to 86399.
+int32_t GETSECONDS();
+
+}  // namespace brixtel

@@ -1,0 +1,29 @@
+// Small text helpers shared by every Part: 8-bit lower-casing, trimming of
+// blanks and control characters, and the "#,#" number pattern.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brixtel {
+
+// Lower-cases A to Z only; every other byte is kept, so text in any 8-bit
+// encoding (UTF-8 included) passes through unharmed.
+std::string to_lower(std::string_view text);
+
+// Removes leading and trailing characters with codes up to 32.
+std::string_view trim(std::string_view text);
+
+// True when the text holds nothing but characters with codes up to 32.
+inline bool is_blank(std::string_view text) { return trim(text).empty(); }
+
+// The number pattern "#,#": digits grouped in threes with "," between groups;
+// 0 is written "0", negative numbers with a leading "-".
+std::string format_grouped(int64_t value);
+
+// A decimal integer right-aligned in a field of width places; written in full
+// when longer.
+std::string pad_left(int64_t value, int width);
+
+}  // namespace brixtel

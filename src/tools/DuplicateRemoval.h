@@ -1,0 +1,14 @@
+// "Remove duplicate collocations": writes a cleaned copy of the active lists
+// ("BaseCollo_new.txt"), a copy of all lines read ("BaseCollo_org.txt") and the
+// repeated lines ("BaseCollo_dup.txt") into the work folder.
+#pragma once
+
+#include "app/RunContext.h"
+
+namespace brixtel {
+
+// Reads the list switches from ctx.settings, the lists from ctx.G_ROOT.
+// Throws IoError.
+void CLEANCOLLOCATIONS(RunContext& ctx);
+
+}  // namespace brixtel
