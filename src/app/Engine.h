@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Clock.h"
 #include "app/Host.h"
 #include "app/RunContext.h"
 
@@ -45,8 +46,5 @@ class Engine {
  private:
   RunContext ctx_;
 };
-
-// Seconds since local midnight, 0 to 86399.
-int32_t GETSECONDS();
 
 }  // namespace brixtel
