@@ -19,6 +19,9 @@ class Host {
   virtual std::string log_line(int index) const = 0;
   virtual void set_log_line(int index, std::string_view text) = 0;
   virtual int log_line_count() const = 0;
+  // A progress line of the log pane ("Start...", "Line: N"): added like any
+  // other line, but never continued by a later message.
+  virtual int add_progress_line(std::string_view text) { return add_log_line(text); }
 
   // The progress bar, 0 to 100.
   virtual void set_progress(int percent) = 0;

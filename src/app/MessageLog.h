@@ -21,7 +21,7 @@ class MessageLog {
   void WRITE_MSG(std::string_view MSG, std::string_view M_TYPE, int32_t COUNT);
 
   // A pane line added directly (progress lines): never mirrored.
-  void add_pane_line(std::string_view text) { host_.add_log_line(text); }
+  void add_pane_line(std::string_view text) { host_.add_progress_line(text); }
 
   Host& host() { return host_; }
 
