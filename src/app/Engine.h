@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "app/Clock.h"
@@ -19,6 +20,10 @@ class FatalStop : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Names of the scratch files in the work folder.
+inline constexpr const char* kTempFileName = "temp$$$.dvp";
+inline constexpr const char* kTreeFileName = "tree.dvp";
 
 class Engine {
  public:
@@ -43,8 +48,21 @@ class Engine {
   bool OPEN_SAVE_FILE();
   void CLOSE_TEMP_FILES();
 
+  // Whether each scratch file is open (G_TEMPFILE_OPEN, G_TREEFILE_OPEN).
+  bool temp_file_open() const { return G_TEMPFILE_OPEN; }
+  bool tree_file_open() const { return ctx_.store.file_open(); }
+
  private:
+  void run_files();
+  void log_error(const std::string& text) { ctx_.log.WRITE_MSG(text, "ERROR", 0); }
+  // The damaged store's stop: scratch files closed and kept, message logged,
+  // result file closed.
+  [[noreturn]] void fatal_stop(const DamagedStoreError& damage);
+
   RunContext ctx_;
+  // Set by SETUPRUN, cleared by CLOSE_TEMP_FILES; the report may end the
+  // scratch file's writing without clearing it.
+  bool G_TEMPFILE_OPEN = false;
 };
 
 }  // namespace brixtel
