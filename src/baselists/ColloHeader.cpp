@@ -1,0 +1,134 @@
+#include "baselists/ColloHeader.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "io/Text.h"
+
+namespace brixtel {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The count text: a signed decimal number after optional blanks and TABs.
+// Empty when the text is not such a number or does not fit 32 bits.
+std::optional<int32_t> parse_count(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == SPACE || text[i] == TAB)) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return std::nullopt;
+  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                 : std::numeric_limits<int32_t>::max();
+  int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!is_digit(text[i])) return std::nullopt;
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+bool is_comment(const std::string& line) {
+  return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
+}
+
+bool is_member(const std::string& line) {
+  return !line.empty() && (line[0] == TAB || line[0] == SPACE || line[0] == STAR);
+}
+
+// A skipped line: the line itself, one blank line, then the reason.
+void report_skipped(MessageLog& log, const std::string& line, const char* reason, int32_t LINENUM) {
+  log.WRITE_MSG(line, "SKIPPING ", 1);
+  log.WRITE_MSG(reason + std::to_string(LINENUM), "ERROR ", 0);
+}
+
+}  // namespace
+
+bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, bool& WTAB, int32_t /*LINENUM*/,
+                  int32_t INDEX, int32_t FINISH, const G_VALID_CHARS_TYPE& G_VALID_CHARS, MessageLog& log) {
+  WRD.clear();
+  WTAB = is_member(LINE);
+  // 0-based half-open range [pos, end) of the positions to examine.
+  size_t pos = static_cast<size_t>(std::max(INDEX, 1) - 1);
+  const size_t end = std::min(static_cast<size_t>(std::max(FINISH, 0)), LINE.size());
+  while (pos < end && G_VALID_CHARS[LINE[pos]] < 2) ++pos;
+  for (; pos < end && G_VALID_CHARS[LINE[pos]] >= 1; ++pos)
+    if (WRD.size() < static_cast<size_t>(MAX_WRD_LENGTH)) WRD.push_back(LINE[pos]);
+  if (WRD.empty()) return false;
+
+  size_t last = end;
+  while (last > 0 && !is_digit(LINE[last - 1])) --last;
+  if (last == 0) {
+    COUNT = 0;
+    return true;
+  }
+  size_t first = last - 1;
+  while (first > 0 && is_digit(LINE[first - 1])) --first;
+  const size_t text_begin = first > 0 ? first - 1 : 0;
+  const std::optional<int32_t> value = parse_count(std::string_view(LINE).substr(text_begin, last - text_begin));
+  if (!value || *value < 0) {
+    log.WRITE_MSG("Entry: " + WRD + "has bad count value: " + std::to_string(value.value_or(0)) +
+                      " resetting to zero",
+                  "ERROR ", 1);
+    COUNT = 0;
+  } else {
+    COUNT = *value;
+  }
+  return true;
+}
+
+bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT) {
+  const auto& lines = in.BASELINES;
+  while (LINENUM >= 0 && static_cast<size_t>(LINENUM) < lines.size()) {
+    const std::string& line = lines[static_cast<size_t>(LINENUM)];
+    ++LINENUM;
+    if (line.empty() || is_comment(line)) continue;
+    if (is_member(line)) {
+      report_skipped(in.log, line, "Member word in basewrd file has no associated headword! Skipping line: ",
+                     LINENUM);
+      continue;
+    }
+    const std::string lowered = to_lower(line);
+    bool WTAB = false;
+    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, LINENUM, 1, static_cast<int32_t>(lowered.size()),
+                     in.G_VALID_CHARS, in.log))
+      return true;
+    report_skipped(in.log, lowered, "Invalid Headword in basewrd file! Skipping line: ", LINENUM);
+  }
+  return false;
+}
+
+bool GOT_MEMBER_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT) {
+  const auto& lines = in.BASELINES;
+  while (LINENUM >= 0 && static_cast<size_t>(LINENUM) < lines.size()) {
+    const std::string& line = lines[static_cast<size_t>(LINENUM)];
+    ++LINENUM;
+    if (line.empty() || is_comment(line)) continue;
+    if (!is_member(line)) {
+      --LINENUM;  // the head line of the next family, for GOT_HEAD_WRD
+      return false;
+    }
+    const std::string lowered = to_lower(line);
+    bool WTAB = false;
+    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, LINENUM, 1, static_cast<int32_t>(lowered.size()),
+                     in.G_VALID_CHARS, in.log))
+      return true;
+    report_skipped(in.log, lowered, "Invalid type in basewrd file! Skipping line: ", LINENUM);
+  }
+  return false;
+}
+
+void SKIP_MEMBERS(const std::vector<std::string>& BASELINES, int32_t& LINENUM) {
+  while (LINENUM >= 0 && static_cast<size_t>(LINENUM) < BASELINES.size()) {
+    const std::string& line = BASELINES[static_cast<size_t>(LINENUM)];
+    ++LINENUM;
+    if (line.empty() || is_comment(line) || is_member(line)) continue;
+    --LINENUM;
+    return;
+  }
+}
+
+}  // namespace brixtel

@@ -1,0 +1,69 @@
+#include "scan/CharClasses.h"
+
+#include <optional>
+#include <string_view>
+
+#include "baselists/ColloHeader.h"
+#include "io/FileNames.h"
+#include "io/TextFile.h"
+
+namespace brixtel {
+
+namespace {
+
+// Highest character code with a table entry; codes above it stay class 0.
+constexpr unsigned char kLastClassified = 'z';
+
+void set_class(G_VALID_CHARS_TYPE& table, char c, uint8_t cls) { table.classes[static_cast<unsigned char>(c)] = cls; }
+
+void set_defaults(G_VALID_CHARS_TYPE& table, Dialect dialect) {
+  for (char c = 'a'; c <= 'z'; ++c) set_class(table, c, 2);
+  for (char c = '0'; c <= '9'; ++c) set_class(table, c, 1);
+  for (char c : {SPACE, QUOTE, COMMA, HYPHEN}) set_class(table, c, 3);
+  // Sentence marks: the 32-bit tokenizer turns every one into a full-stop token.
+  const uint8_t sentence_mark = dialect == Dialect::k32 ? 9 : 6;
+  for (char c : {RETURN, '!', ':', ';', '?'}) set_class(table, c, sentence_mark);
+  set_class(table, DOT, 9);
+  if (dialect == Dialect::k64) {
+    set_class(table, '<', 4);
+    set_class(table, '>', 5);
+  }
+}
+
+// The class number of a settings line: optional blanks and TABs, then decimal
+// digits up to the end of the line. Only the low 8 bits are kept.
+std::optional<uint8_t> parse_class(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == SPACE || text[i] == TAB)) ++i;
+  if (i == text.size()) return std::nullopt;
+  unsigned value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = (value * 10 + static_cast<unsigned>(text[i] - '0')) & 0xFFu;
+  }
+  return static_cast<uint8_t>(value);
+}
+
+// One line of the letter settings file: [TABs] character class.
+void apply_settings_line(G_VALID_CHARS_TYPE& table, std::string_view line) {
+  if (line.empty() || line[0] == HASH) return;
+  const size_t at = line.find_first_not_of(TAB);
+  if (at == std::string_view::npos) return;
+  const auto code = static_cast<unsigned char>(line[at]);
+  if (code == 0 || code > kLastClassified) return;
+  if (const std::optional<uint8_t> cls = parse_class(line.substr(at + 1))) table.classes[code] = *cls;
+}
+
+}  // namespace
+
+void CUSTOMISELETTERS(G_VALID_CHARS_TYPE& G_VALID_CHARS, const std::string& G_ROOT, Dialect dialect) {
+  G_VALID_CHARS.classes.fill(0);
+  const std::string settings = resolve_name(G_ROOT + "tolvane" + std::string(EXTENSION));
+  if (!file_exists(settings)) {
+    set_defaults(G_VALID_CHARS, dialect);
+    return;
+  }
+  for (const std::string& line : read_lines(settings, LineEnds::kLfOrCrLf)) apply_settings_line(G_VALID_CHARS, line);
+}
+
+}  // namespace brixtel
