@@ -1,0 +1,23 @@
+// File steps the list tools share: settling the base folder, appending lines
+// to a target file and replacing a list file whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brixtel {
+
+// An empty G_ROOT becomes the current folder; a "/" is added unless it ends
+// in one.
+void settle_root(std::string& G_ROOT);
+
+// Appends the lines to the file (created when missing), each ended with
+// CR LF, and closes it. Throws IoError.
+void append_lines(const std::string& path, const std::vector<std::string>& lines);
+
+// Replaces the file by one holding the lines, each ended with CR LF. The
+// lines go to a complete temporary file beside it first, which is then renamed
+// over it, so a failure leaves the old file as it was. Throws IoError.
+void replace_file(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace brixtel
