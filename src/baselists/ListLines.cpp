@@ -1,0 +1,33 @@
+#include "baselists/ListLines.h"
+
+#include <limits>
+
+#include "io/Text.h"
+
+namespace brixtel {
+
+std::vector<std::string> read_list_lines(LineReader& BASE_TABLE) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (BASE_TABLE.next(line))
+    if (!is_blank(line)) lines.push_back(to_lower(line));
+  return lines;
+}
+
+int32_t take_family_total(std::string& line) {
+  size_t digits = 0;
+  int64_t value = 0;
+  bool fits = true;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') {
+    if (fits) {
+      value = value * 10 + (line[digits] - '0');
+      fits = value <= std::numeric_limits<int32_t>::max();
+    }
+    ++digits;
+  }
+  if (digits == 0) return 0;
+  line.erase(0, digits < line.size() ? digits + 1 : digits);
+  return fits ? static_cast<int32_t>(value) : 0;
+}
+
+}  // namespace brixtel

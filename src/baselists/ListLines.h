@@ -1,0 +1,23 @@
+// The preparation of a base list's lines shared by loading and updating:
+// reading the list without its blank lines, lower-cased, and taking off the
+// family total that an update writes at the start of a head line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "io/TextFile.h"
+
+namespace brixtel {
+
+// Every line of the list that is not blank (codes up to 32 only), lower-cased
+// (A to Z), in file order. Throws IoError on a read error.
+std::vector<std::string> read_list_lines(LineReader& BASE_TABLE);
+
+// When the line begins with decimal digits, removes them and the one character
+// after them and returns their value; 0 when there are none or when the value
+// does not fit 32 bits.
+int32_t take_family_total(std::string& line);
+
+}  // namespace brixtel

@@ -1,0 +1,132 @@
+#include "baselists/LoadBaseLists.h"
+
+#include <string>
+#include <vector>
+
+#include "baselists/ColloHeader.h"
+#include "baselists/ListLines.h"
+#include "io/FileNames.h"
+
+namespace brixtel {
+
+namespace {
+
+// Pairs of TABs become one TAB, left to right without overlap, so the two
+// TABs an update writes before a member read like one.
+void merge_tab_pairs(std::string& line) {
+  std::string merged;
+  merged.reserve(line.size());
+  for (size_t i = 0; i < line.size(); ++i) {
+    merged.push_back(line[i]);
+    if (line[i] == TAB && i + 1 < line.size() && line[i + 1] == TAB) ++i;
+  }
+  line.swap(merged);
+}
+
+// A count written after a space stays in the collocation text; it goes here,
+// with every space and digit at the end of the text.
+void strip_trailing_count(std::string& text) {
+  while (!text.empty() && (text.back() == SPACE || (text.back() >= '0' && text.back() <= '9'))) text.pop_back();
+}
+
+// Looks a collocation up in the type tree of its first letter. A text with no
+// tree counts as not found in the text.
+NODE_TYPE look_up(RunContext& ctx, const std::string& text, bool& BAD) {
+  NODE_TYPE FNODE;
+  BAD = false;
+  if (has_tree(text)) ctx.trees.CHECK_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[text[0]], text, BAD, FNODE);
+  return FNODE;
+}
+
+// Ties a found, unclaimed type to list L and counts it for the list.
+void claim(RunContext& ctx, NODE_TYPE& type, int32_t L) {
+  COUNTERS_REC& counters = ctx.state.COUNTERS;
+  type.WHICH_BASE = L;
+  ctx.store.WRITE_NODE(type.INDEX, type);
+  --counters.EXCEPTION_UNIQUE;
+  ++counters.BASE_TYPE_FOUND[L];
+  ++counters.TYPE_TOTAL;
+  counters.BASE_TOKEN_TOTAL[L] += type.FREQ;
+}
+
+void report_used(RunContext& ctx, const char* what, const std::string& text, int32_t LINENUM, int32_t owner) {
+  ctx.log.WRITE_MSG(std::string(what) + text + " at " + std::to_string(LINENUM) +
+                        " has already been used in basecollo" + std::to_string(owner),
+                    "ERROR", 1);
+}
+
+}  // namespace
+
+void READBASELISTS(RunContext& ctx) {
+  ctx.state.FLAGS.ABORT = false;
+  for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
+    if (!list_active(ctx.state.FLAGS, N)) continue;
+    const std::string name = base_list_name(ctx.G_ROOT, N);
+    ctx.log.WRITE_MSG(" Reading: " + name, "", 0);
+    LineReader BASE_TABLE(resolve_name(name));
+    INSERT_BASE_WRDS(ctx, BASE_TABLE, N);
+  }
+}
+
+void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FILE) {
+  ctx.trees.DEPTH = 0;
+  std::vector<std::string> BASELINES = read_list_lines(BASE_TABLE);
+  for (std::string& line : BASELINES) {
+    merge_tab_pairs(line);
+    take_family_total(line);
+  }
+
+  COUNTERS_REC& counters = ctx.state.COUNTERS;
+  const int32_t L = WHICH_FILE;
+  const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
+  const auto lines = static_cast<int32_t>(BASELINES.size());
+  int32_t LINENUM = 0;
+  int32_t COUNT = 0;
+  std::string head;
+  while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
+    strip_trailing_count(head);
+    bool BAD = false;
+    NODE_TYPE head_type = look_up(ctx, head, BAD);
+    if (BAD) {
+      report_used(ctx, "The headword ", head, LINENUM, head_type.WHICH_BASE);
+      SKIP_MEMBERS(BASELINES, LINENUM);
+      continue;
+    }
+    ++counters.BASE_FAM_INPUT[L];
+
+    NODE_TYPE family;  // blank: no head occurrence, no counts
+    if (head_type.INDEX != -1) {
+      claim(ctx, head_type, L);
+      family = head_type;
+      family.FAM_COUNT = head_type.FREQ;
+    } else {
+      family.WRD = head;
+    }
+    family.WHICH_BASE = L * OFFSET;
+
+    std::string member;
+    while (GOT_MEMBER_WRD(in, LINENUM, member, COUNT)) {
+      strip_trailing_count(member);
+      ++counters.BASE_TYPE_INPUT[L];
+      NODE_TYPE member_type = look_up(ctx, member, BAD);
+      if (member_type.INDEX == -1) continue;
+      if (BAD) {
+        report_used(ctx, "The word ", member, LINENUM, member_type.WHICH_BASE);
+        --counters.BASE_TYPE_INPUT[L];
+        continue;
+      }
+      claim(ctx, member_type, L);
+      family.FAM_COUNT += member_type.FREQ;
+      for (int32_t file = 1; file <= MAX_FILES_NUM; ++file) family.COUNTS[file] += member_type.COUNTS[file];
+    }
+
+    // A head that does not begin with a letter a to z has no family tree: such
+    // a family is neither filed nor counted, while its members' claims stand.
+    if (family.FAM_COUNT > 0 && has_tree(head)) {
+      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head[0]], family, ctx.trees.HEIGHT2);
+      ++counters.BASE_FAM_FOUND[L];
+    }
+  }
+}
+
+}  // namespace brixtel

@@ -1,0 +1,201 @@
+#include "report/ReportWriter.h"
+
+#include <string>
+
+#include "app/Clock.h"
+#include "baselists/LoadBaseLists.h"
+#include "baselists/UpdateBaseLists.h"
+#include "io/Text.h"
+#include "report/ReportFormats.h"
+#include "report/Sorting.h"
+#include "report/TypeFamilyLists.h"
+
+namespace brixtel {
+
+namespace {
+
+const std::string kRule(40, '-');
+
+// The lists whose tables are written: lists 1 to 3 by their switches, whatever
+// the number of lists in use, then lists 4 to G_BASEWRDMAX.
+template <typename Visit>
+void for_each_table_list(const RunContext& ctx, Visit visit) {
+  for (int32_t N = 1; N <= 3; ++N)
+    if (list_active(ctx.state.FLAGS, N)) visit(N);
+  for (int32_t N = 4; N <= ctx.G_BASEWRDMAX; ++N) visit(N);
+}
+
+// The lists in use: 1 to G_BASEWRDMAX, lists 1 to 3 by their switches.
+template <typename Visit>
+void for_each_active_list(const RunContext& ctx, Visit visit) {
+  for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N)
+    if (list_active(ctx.state.FLAGS, N)) visit(N);
+}
+
+void write_run_totals(RunContext& ctx) {
+  ctx.OUTFILE->end_line();
+  ctx.log.WRITE_MSG(kRule, "", 0);
+  ctx.log.WRITE_MSG("\tNumber of lines: " + format_grouped(ctx.state.WHOLE_LINES), "", 0);
+  ctx.log.WRITE_MSG("\tNumber of words: " + format_grouped(ctx.state.WHOLE_WORDS), "", 0);
+  ctx.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(ctx.state.WHOLE_COLLOS), "", 0);
+  ctx.log.WRITE_MSG(kRule, "", 0);
+}
+
+// Appends the blank record and sorts the whole store in the chosen numeric
+// order. The trees no longer describe the store afterwards.
+void sort_store(RunContext& ctx) {
+  NodeStore& store = ctx.store;
+  ++store.SIZEOFTREE;
+  store.WRITE_NODE(store.SIZEOFTREE, store.DUMMY_NODE);
+  const int32_t files = ctx.state.G_FILENUM;
+  const COMPARE_TYPE compare =
+      ctx.settings.sortbyfreq ? COMPARE_TYPE(COMPARE_BY_FREQ)
+                              : COMPARE_TYPE([files](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+                                  return COMPARE_BY_RANGE(NODE1, NODE2, files);
+                                });
+  SORT_BY_NUMBER(store, compare, 1, store.SIZEOFTREE);
+}
+
+void write_share(TextWriter& out, int32_t MINOR, int32_t MAJOR) {
+  out.write(pad_left(MINOR, 8) + "/" + percent_text(MINOR, MAJOR));
+}
+
+void write_coverage(RunContext& ctx) {
+  TextWriter& out = *ctx.OUTFILE;
+  COUNTERS_REC& c = ctx.state.COUNTERS;
+  out.end_line();
+  out.end_line();
+  out.write_line("COLLOCATION LIST" + std::string(16, ' ') + "TOKENS/%" + std::string(13, ' ') + "TYPES/%" +
+                 std::string(13, ' ') + "FAMILIES/%");
+  out.end_line();
+
+  c.TYPE_TOTAL = 0;
+  c.FAMILY_TOTAL = 0;
+  for_each_active_list(ctx, [&](int32_t I) {
+    c.TYPE_TOTAL += c.BASE_TYPE_FOUND[I];
+    c.FAMILY_TOTAL += c.BASE_FAM_FOUND[I];
+  });
+  const std::string gap(8, ' ');
+  for_each_active_list(ctx, [&](int32_t I) {
+    out.write(coverage_label(I));
+    write_share(out, c.BASE_TOKEN_TOTAL[I], c.TOTAL_COUNT);
+    out.write(gap);
+    write_share(out, c.BASE_TYPE_FOUND[I], c.TYPE_TOTAL);
+    out.write(gap);
+    write_share(out, c.BASE_FAM_FOUND[I], c.FAMILY_TOTAL);
+    out.end_line();
+  });
+
+  out.end_line();
+  const std::string wide_gap(13, ' ');
+  out.write_line("Total" + std::string(18, ' ') + pad_left(c.TOTAL_COUNT, 8) + wide_gap + pad_left(c.TYPE_TOTAL, 8) +
+                 wide_gap + pad_left(c.FAMILY_TOTAL, 8));
+  out.end_line();
+  out.end_line();
+  out.end_line();
+}
+
+void write_list_sizes(RunContext& ctx) {
+  const COUNTERS_REC& c = ctx.state.COUNTERS;
+  ctx.log.WRITE_MSG("", "", 0);
+  for_each_active_list(ctx, [&](int32_t I) {
+    const std::string list = "Number of Basecollo" + std::to_string(I) + ".txt";
+    const int64_t types = int64_t{c.BASE_TYPE_INPUT[I]} + c.BASE_FAM_INPUT[I];
+    ctx.log.WRITE_MSG(list + " types: " + std::to_string(types) + "  " + list + " families: " +
+                          std::to_string(c.BASE_FAM_INPUT[I]),
+                      "", 0);
+  });
+  ctx.OUTFILE->end_line();
+}
+
+// The lists section, into the scratch file; copied in after the tables of
+// ranges, which are tallied while it is written.
+void write_lists_section(RunContext& ctx) {
+  const FLAGS_REC& flags = ctx.state.FLAGS;
+  if (!flags.BASELISTS) return;
+  TextWriter& temp = *ctx.TEMP_FILE;
+  for_each_table_list(ctx, [&](int32_t N) {
+    temp.write_line(type_list_title(N));
+    WRITE_LIST_TYPES(ctx, N);
+  });
+  if (!flags.FAMILY_LIST) return;
+  temp.end_line();
+  temp.write_line("LIST OF FAMILY GROUPS");
+  temp.end_line();
+  for_each_table_list(ctx, [&](int32_t N) {
+    temp.write(family_list_title(N));
+    WRITE_LIST_FAMILIES(ctx, N * OFFSET);
+  });
+}
+
+void write_range_table(TextWriter& out, const RANGE_ARRAY_TYPE& tally, int32_t files) {
+  for (int32_t I = 1; I <= std::min(files, MAX_FILES_NUM); ++I)
+    if (tally[I] != 0)
+      out.write_line(pad_left(tally[I], 6) + "\tCollocations appear in " + pad_left(I, 2) + " input files");
+}
+
+void write_range_tables(RunContext& ctx) {
+  TextWriter& out = *ctx.OUTFILE;
+  out.write_line("Table of Ranges: Types");
+  out.end_line();
+  write_range_table(out, ctx.state.TYPE_RANGE_ARRAY, ctx.state.G_FILENUM);
+  out.end_line();
+  out.write_line("Table of Ranges: Families");
+  out.end_line();
+  write_range_table(out, ctx.state.FAM_RANGE_ARRAY, ctx.state.G_FILENUM);
+  out.end_line();
+  out.end_line();
+}
+
+// Ends the scratch file's writing and copies its lines into the result file.
+// The scratch file stays where it is; the run driver deletes it.
+void copy_scratch_file(RunContext& ctx) {
+  ctx.TEMP_FILE->close();
+  LineReader scratch(ctx.scratch_path("temp$$$.dvp"));
+  std::string LINE;
+  while (scratch.next(LINE)) ctx.OUTFILE->write_line(LINE);
+}
+
+void write_time_and_statistics(RunContext& ctx) {
+  TextWriter& out = *ctx.OUTFILE;
+  const NodeStore& store = ctx.store;
+  ctx.state.FINISH_TIME = elapsed_seconds(ctx.state.START_TIME, GETSECONDS());
+  out.end_line();
+  std::string G_MSG = "Process Time: ";
+  REPORT_TIME(ctx.state.FINISH_TIME, G_MSG);
+  ctx.log.WRITE_MSG(G_MSG, "", 0);
+  out.end_line();
+
+  const auto statistic = [&out](std::string_view label, int64_t value) {
+    out.write_line(STRPAD(label, 38) + pad_left(value, 12));
+  };
+  statistic("Number of cache nodes read: ", store.RCACHE_NODES);
+  statistic("Number of cache nodes written: ", store.WCACHE_NODES);
+  statistic("Number of disk nodes read: ", store.READ_NODES);
+  statistic("Number of disk nodes written: ", store.WRITE_NODES);
+  statistic("Number of disk nodes per second, ",
+            (int64_t{store.READ_NODES} + store.WRITE_NODES) / ctx.state.FINISH_TIME);
+}
+
+}  // namespace
+
+void WRITE_REPORT(RunContext& ctx) {
+  const FLAGS_REC& flags = ctx.state.FLAGS;
+  if (!ctx.settings.BatchFiles) write_run_totals(ctx);
+  if (flags.BASELISTS) READBASELISTS(ctx);
+  if (flags.UPDATE_BASE) UPDATEBASELISTS(ctx);
+  if (ctx.settings.sortbyfreq || ctx.settings.sortbyrange) sort_store(ctx);
+  write_coverage(ctx);
+  write_list_sizes(ctx);
+  write_lists_section(ctx);
+  write_range_tables(ctx);
+  copy_scratch_file(ctx);
+  write_time_and_statistics(ctx);
+  ctx.log.WRITE_MSG("", "", 1);
+  ctx.log.WRITE_MSG("...Finished", "", 0);
+  ctx.OUTFILE->close();
+  ctx.OUTFILE.reset();
+  ctx.store.release_cache();
+}
+
+}  // namespace brixtel

@@ -1,0 +1,116 @@
+#include "report/Sorting.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace brixtel {
+
+namespace {
+
+// Text order: unsigned bytes, the first difference decides, a prefix first.
+int32_t compare_text(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+  const int order = NODE1.WRD.view().compare(NODE2.WRD.view());
+  if (order > 0) return kGoesAfter;
+  if (order < 0) return kGoesBefore;
+  return kSameKey;
+}
+
+// Larger keys go first.
+int32_t compare_keys(int32_t key1, int32_t key2, const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+  if (key1 < key2) return kGoesAfter;
+  if (key1 > key2) return kGoesBefore;
+  return compare_text(NODE1, NODE2);
+}
+
+// Lower parts of at most this many records are finished by insertion sort.
+constexpr int32_t kInsertionLimit = 20;
+
+}  // namespace
+
+int32_t files_present(const NODE_TYPE& NODE, int32_t last_file) {
+  int32_t present = 0;
+  for (int32_t file = 1; file <= std::min(last_file, MAX_FILES_NUM); ++file)
+    if (NODE.COUNTS[file] > 0) ++present;
+  return present;
+}
+
+int32_t COMPARE_BY_FREQ(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+  return compare_keys(NODE1.FREQ, NODE2.FREQ, NODE1, NODE2);
+}
+
+int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM) {
+  return compare_keys(files_present(NODE1, G_FILENUM), files_present(NODE2, G_FILENUM), NODE1, NODE2);
+}
+
+bool VALID_WORD(const NODE_TYPE& NODE, int32_t WHICH_BASE) { return !NODE.WRD.empty() && NODE.WHICH_BASE == WHICH_BASE; }
+
+void SORT_BY_NUMBER(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
+  QUICKSORT(store, COMPARE, LOWER, UPPER);
+}
+
+void INSERTION_SORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
+  NODE_TYPE T1_NODE;
+  NODE_TYPE T2_NODE;
+  for (int32_t INDEX1 = UPPER - 1; INDEX1 >= LOWER; --INDEX1) {
+    store.READ_NODE(INDEX1, T1_NODE, "insertion_sort");
+    int32_t INDEX2 = INDEX1 + 1;
+    bool FLAG = true;
+    while (INDEX2 <= UPPER && FLAG) {
+      store.READ_NODE(INDEX2, T2_NODE, "insertion sort");
+      if (COMPARE(T1_NODE, T2_NODE) == kGoesAfter) {
+        store.WRITE_NODE(INDEX2 - 1, T2_NODE);
+        ++INDEX2;
+      } else {
+        FLAG = false;
+      }
+      store.WRITE_NODE(INDEX2 - 1, T1_NODE);
+    }
+  }
+}
+
+void QUICKSORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
+  // Each entry is the upper part a partition still owes once its lower part
+  // is sorted; the latest first, as a nested call would return to it.
+  std::vector<std::pair<int32_t, int32_t>> pending;
+  NODE_TYPE T1_NODE;
+  NODE_TYPE T3_NODE;
+  while (true) {
+    while (LOWER < UPPER) {
+      int32_t I = LOWER;
+      int32_t J = UPPER;
+      store.READ_NODE(LOWER, T3_NODE, "quicksort");
+      while (I < J) {
+        store.READ_NODE(J, T1_NODE, "quicksort");
+        // Stops at LOWER at the latest: the record there never goes after the pivot.
+        while (COMPARE(T1_NODE, T3_NODE) == kGoesAfter) {
+          --J;
+          store.READ_NODE(J, T1_NODE, "quicksort");
+        }
+        store.READ_NODE(J, T1_NODE, "quicksort");
+        store.WRITE_NODE(I, T1_NODE);
+        store.READ_NODE(I, T1_NODE, "quicksort");
+        while (I < J && COMPARE(T1_NODE, T3_NODE) < kGoesAfter) {
+          ++I;
+          store.READ_NODE(I, T1_NODE, "quicksort");
+        }
+        store.READ_NODE(I, T1_NODE, "quicksort");
+        store.WRITE_NODE(J, T1_NODE);
+      }
+      store.WRITE_NODE(I, T3_NODE);
+      if (I - LOWER > kInsertionLimit) {
+        pending.emplace_back(I + 1, UPPER);
+        UPPER = I - 1;
+      } else {
+        INSERTION_SORT(store, COMPARE, LOWER, I - 1);
+        LOWER = I + 1;
+      }
+    }
+    if (pending.empty()) return;
+    std::tie(LOWER, UPPER) = pending.back();
+    pending.pop_back();
+  }
+}
+
+}  // namespace brixtel

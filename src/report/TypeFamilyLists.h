@@ -1,0 +1,30 @@
+// The type and family tables of the result file, one list at a time, written
+// to the scratch file "temp$$$.dvp": alphabetically by walking the per-letter
+// trees, or in node-number order (frequency or range order after a sort).
+// While writing, tallies how many listed items occur in exactly N input files.
+// Called by WRITE_REPORT, which writes the titles and copies the scratch file.
+#pragma once
+
+#include <cstdint>
+
+#include "app/RunContext.h"
+
+namespace brixtel {
+
+// The type table of list WHICH_BASE: an empty line, the header, the items,
+// an empty line. REQUIRES: ctx.TEMP_FILE open.
+void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE);
+
+// The family table of family list WHICH_BASE (list number x OFFSET): the
+// header continues the title line, then the items and an empty line.
+void WRITE_LIST_FAMILIES(RunContext& ctx, int32_t WHICH_BASE);
+
+// The shown items of the tree at WRD_LIST_PTR (-1: empty) in text order.
+void WRITE_OUT_TYPE_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE);
+void WRITE_OUT_FAM_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE);
+
+// The shown items of list BASE in node-number order; BASE below OFFSET
+// selects types, OFFSET and above families.
+void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE);
+
+}  // namespace brixtel
