@@ -1,8 +1,10 @@
 // "Make Head Collocation List": writes the head collocations of one list, each
-// with its count, to another file.
+// with its count, to another file. Reads the list with rules of its own, not
+// with the family parsing of the base lists; the list is never changed.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/RunContext.h"
 
@@ -14,7 +16,20 @@ struct MakeHeadWordsSettings {
   std::string FileCopyTo = "headCollo";
 };
 
-// The "OK" button. Throws IoError.
+// One list line as the head list reads it.
+struct ParsedLine {
+  std::string WRD;         // collocation, one space, count digits; at most 255 characters
+  bool GOOD_LINE = false;  // the line holds a letter "a" to "z" (after lower-casing)
+  bool MEMBER = false;     // the line starts with a TAB, a space or "*"
+};
+
+ParsedLine PARSE_BASE_LINE(std::string_view LINE);
+
+// The count digits of a line: the digits after its last letter, in order.
+std::string GETFREQ(std::string_view S);
+
+// The "OK" button: appends the heads of G_ROOT + FileCopyFrom + ".txt" to
+// G_ROOT + FileCopyTo + ".txt" (created when missing). Throws IoError.
 void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings);
 
 }  // namespace brixtel::make_head_words

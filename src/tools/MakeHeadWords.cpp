@@ -1,0 +1,59 @@
+#include "tools/MakeHeadWords.h"
+
+#include "baselists/ColloHeader.h"
+#include "io/FileNames.h"
+#include "io/Text.h"
+#include "io/TextFile.h"
+#include "tools/CollocationKey.h"
+#include "tools/ListFiles.h"
+
+namespace brixtel::make_head_words {
+
+std::string GETFREQ(std::string_view S) {
+  size_t start = S.size();
+  while (start > 0 && !(S[start - 1] >= 'a' && S[start - 1] <= 'z')) --start;
+  std::string digits;
+  for (size_t i = start; i < S.size(); ++i)
+    if (S[i] >= '0' && S[i] <= '9') digits.push_back(S[i]);
+  return digits;
+}
+
+ParsedLine PARSE_BASE_LINE(std::string_view LINE) {
+  ParsedLine out;
+  out.MEMBER = !LINE.empty() && (LINE.front() == TAB || LINE.front() == SPACE || LINE.front() == STAR);
+  const std::string lower = to_lower(LINE);
+  const std::string collocation = GETCOLLOCATION(lower);
+  // A line without a letter has no collocation and is passed over.
+  out.GOOD_LINE = !collocation.empty();
+  if (!out.GOOD_LINE) return out;
+  out.WRD = collocation + " " + GETFREQ(lower);
+  if (out.WRD.size() > static_cast<size_t>(MAX_WRD_LENGTH)) out.WRD.resize(MAX_WRD_LENGTH);
+  return out;
+}
+
+void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
+  settle_root(ctx.G_ROOT);
+  const std::string from_name = ctx.G_ROOT + settings.FileCopyFrom + std::string(EXTENSION);
+  const std::string to_name = ctx.G_ROOT + settings.FileCopyTo + std::string(EXTENSION);
+  if (!file_exists_nocase(from_name)) {
+    ctx.log.WRITE_MSG(from_name + "doesn't exist!", "ERROR", 1);
+    return;
+  }
+  LineReader source(resolve_name(from_name));
+  TextWriter target(resolve_name(to_name), TextWriter::Mode::kAppend);
+  int32_t heads_written = 0;
+  std::string line;
+  while (source.next(line)) {
+    // Lines are read as short texts: the cut comes before any test.
+    if (line.size() > static_cast<size_t>(MAX_WRD_LENGTH)) line.resize(MAX_WRD_LENGTH);
+    if (line.empty() || line.front() == HASH) continue;
+    const ParsedLine parsed = PARSE_BASE_LINE(line);
+    if (!parsed.GOOD_LINE || parsed.MEMBER) continue;
+    target.write_line(parsed.WRD);
+    ++heads_written;
+  }
+  target.close();
+  ctx.log.WRITE_MSG("Wrote " + std::to_string(heads_written) + " Headwords to file " + to_name, "", 1);
+}
+
+}  // namespace brixtel::make_head_words
