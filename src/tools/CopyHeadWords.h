@@ -1,6 +1,8 @@
 // "Move/Copy Base Collocations": gathers the families of the base lists that
-// pass a frequency filter into a target list file, optionally moving them out
-// of their lists.
+// pass a frequency filter, optionally only those whose head is named in a
+// user list, into a target list file; in move mode the families taken leave
+// their lists, which are then rewritten. Called by the window's dialog and by
+// the command line with the dialog's settings as a value.
 #pragma once
 
 #include <string>
@@ -13,7 +15,7 @@ enum class Operator { greater_than, equal_to, less_than };
 
 // The dialog's controls with their defaults.
 struct CopyHeadWordsSettings {
-  std::string FileCopyFrom = "*";              // "source file name"
+  std::string FileCopyFrom = "*";              // "source file name": "*" or a user list
   std::string FileCopyTo = "basecollo_user";   // "save file name"
   Operator op = Operator::equal_to;
   std::string FilterNum = "0";
@@ -23,7 +25,8 @@ struct CopyHeadWordsSettings {
   bool appendtofile = true;     // "Append to file"
 };
 
-// The "OK" button. Throws IoError.
+// The "OK" button: processes lists 1 to ctx.G_BASEWRDMAX of ctx.G_ROOT (the
+// list switches are not consulted). Throws IoError.
 void COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings);
 
 }  // namespace brixtel::copy_head_words

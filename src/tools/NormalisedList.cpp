@@ -1,0 +1,64 @@
+#include "tools/NormalisedList.h"
+
+#include "baselists/ColloHeader.h"
+#include "io/Text.h"
+#include "io/TextFile.h"
+
+namespace brixtel {
+
+namespace {
+
+bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
+
+// A comment as the family parsing knows it: "#" first or second, so an
+// indented comment stays a comment instead of turning into a member.
+bool is_comment(const std::string& line) {
+  return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
+}
+
+}  // namespace
+
+std::optional<std::string> normalise_list_line(const std::string& line) {
+  const std::string lower = to_lower(line);
+  size_t first = 0;
+  while (first < lower.size() && !is_letter(lower[first])) ++first;
+  if (first == lower.size()) return std::nullopt;
+  size_t last = lower.size();
+  while (!is_letter(lower[last - 1])) --last;
+
+  std::string out;
+  if (lower[0] == TAB || lower[0] == SPACE || lower[0] == STAR) out.push_back(TAB);
+  out.append(lower, first, last - first);
+  out.push_back(SPACE);
+  if (last == lower.size())
+    out.push_back('0');
+  else
+    out.append(lower, last);
+  return out;
+}
+
+void NormalisedList::erase(const std::vector<int32_t>& indexes) {
+  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+    parsed.erase(parsed.begin() + *it);
+    kept.erase(kept.begin() + *it);
+  }
+}
+
+NormalisedList read_normalised_list(const std::string& path) {
+  NormalisedList list;
+  for (std::string& line : read_lines(path, LineEnds::kLfOrCrLf)) {
+    if (is_blank(line)) continue;
+    if (is_comment(line)) {
+      list.parsed.push_back(line);
+    } else if (std::optional<std::string> normalised = normalise_list_line(line)) {
+      list.parsed.push_back(*normalised);
+      line = std::move(*normalised);
+    } else {
+      list.parsed.emplace_back();
+    }
+    list.kept.push_back(std::move(line));
+  }
+  return list;
+}
+
+}  // namespace brixtel
