@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The benchmark bed: profiling speed against other tools on a real corpus.
+# Usage: bash bench/bed/run.sh [--runs N] [--shares 10,30,100]
+#
+# Installs what it needs from Debian, builds the Release `brixtel`, prepares
+# the corpus and the two base lists once (cached in build-bed/, rebuilt when
+# the script that makes them changes), then times every tool and prints the
+# table, which is also kept in build-bed/results.md. When `brixtel` cannot be
+# built, the peers are timed alone.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+BED=build-bed
+SCRIPTS=bench/bed
+
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build time python3 python3-ahocorasick python3-nltk \
+  dict-gcide dict-foldoc dict-jargon dict-devil wordnet-base fortunes bible-kjv >/dev/null
+
+mkdir -p "$BED"
+brixtel=()
+if cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_GUI=OFF \
+     -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF >/dev/null \
+   && cmake --build build-release --target brixtel -j2 >"$BED/build.log" 2>&1; then
+  brixtel=(--brixtel build-release/src/app/cli/brixtel)
+else
+  echo "brixtel did not build (see $BED/build.log): timing the peers only" >&2
+fi
+
+# Runs "SCRIPT ARGS..." into the folders ARGS unless they were made by this
+# very version of SCRIPT; the stamp file holds the script's checksum.
+cached() {
+  local script=$1 stamp=$BED/$(basename "$1" .py).stamp
+  shift
+  local sum
+  sum=$(sha256sum "$script" | cut -d' ' -f1)
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$sum" ]; then
+    rm -rf "$@" "$stamp"
+    /usr/bin/python3 "$script" "$@"
+    echo "$sum" > "$stamp"
+  fi
+}
+cached "$SCRIPTS/prepare_corpus.py" "$BED/corpus"
+cached "$SCRIPTS/make_lists.py" "$BED/root-large" "$BED/root-small"
+
+/usr/bin/python3 "$SCRIPTS/bench.py" --corpus "$BED/corpus" --large "$BED/root-large" \
+  --small "$BED/root-small" --work "$BED/work" "${brixtel[@]}" "$@" | tee "$BED/results.md"
