@@ -1,5 +1,8 @@
 #include "app/cli/Commands.h"
 
+#include "app/cli/DedupeCommand.h"
+#include "app/cli/HeadsCommand.h"
+#include "app/cli/MoveCommand.h"
 #include "app/cli/ProfileCommand.h"
 
 namespace brixtel::cli {
@@ -7,6 +10,9 @@ namespace brixtel::cli {
 std::vector<std::unique_ptr<Command>> make_commands() {
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(std::make_unique<ProfileCommand>());
+  commands.push_back(std::make_unique<DedupeCommand>());
+  commands.push_back(std::make_unique<MoveCommand>());
+  commands.push_back(std::make_unique<HeadsCommand>());
   return commands;
 }
 
