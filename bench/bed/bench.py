@@ -197,6 +197,7 @@ def main():
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
     os.environ["LC_ALL"] = "C"
+    os.environ["PYTHONDONTWRITEBYTECODE"] = "1"  # keep the source folder clean
     header = "Machine: " + machine() + "; median of %d runs." % args.runs
     rows = measure(args)
     print("\n".join([header, ""] + table(rows) + [""] + targets(rows, args.shares)))
