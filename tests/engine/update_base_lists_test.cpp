@@ -1,0 +1,128 @@
+#include "baselists/UpdateBaseLists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ReportRun.h"
+#include "baselists/LoadBaseLists.h"
+
+namespace brixtel {
+namespace {
+
+struct Found {
+  const char* text;
+  int32_t times;
+};
+
+class UpdateBaseListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.ctx.G_BASEWRDMAX = 1;
+    run.ctx.settings.Udate_Basewords = true;
+  }
+
+  // One run over a single input file: the scan's finds, loading, update.
+  void update(const std::vector<Found>& found, bool zero = false) {
+    run.ctx.settings.Zero_base = zero;
+    run.start();
+    for (const Found& f : found) run.found(f.text, 1, f.times);
+    if (run.ctx.state.FLAGS.BASELISTS) READBASELISTS(run.ctx);
+    UPDATEBASELISTS(run.ctx);
+  }
+
+  test::ReportRun run;
+};
+
+TEST_F(UpdateBaseListsTest, CountsAddUpOverRunsOrReplaceWithZero) {
+  run.write_list(1, "make a decision\t0\n\tmade a decision\t0\n");
+  const std::vector<Found> found{{"make a decision", 5}, {"made a decision", 2}};
+  update(found);
+  EXPECT_EQ(run.read_list(1), "7\tmake a decision 5\r\n\t\tmade a decision 2\r\n");
+  update(found);
+  EXPECT_EQ(run.read_list(1), "14\tmake a decision 10\r\n\t\tmade a decision 4\r\n");
+  update(found, true);
+  EXPECT_EQ(run.read_list(1), "7\tmake a decision 5\r\n\t\tmade a decision 2\r\n");
+  EXPECT_EQ(run.pane_lines_with("Updating"),
+            std::vector<std::string>(3, "  Updating: " + run.dir.path() + "Basecollo1.txt"));
+  EXPECT_FALSE(run.dir.exists("Basecollo1.tmp"));
+}
+
+TEST_F(UpdateBaseListsTest, AFamilyThatDidNotOccurKeepsItsNumbersUnlessZeroed) {
+  run.write_list(1, "9\tfall asleep 4\n\t\tfell asleep 3\n");
+  update({{"run away", 1}});
+  EXPECT_EQ(run.read_list(1), "9\tfall asleep 4\r\n\t\tfell asleep 3\r\n");
+  update({{"run away", 1}}, true);
+  EXPECT_EQ(run.read_list(1), "0\tfall asleep 0\r\n\t\tfell asleep 0\r\n");
+}
+
+TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
+  struct Case {
+    const char* line;
+    const char* written;  // nothing when empty
+  };
+  const Case cases[] = {
+      {"# Comment Line", "# comment line"},
+      {"\t# indented comment", "\t\t indented comment 0"},
+      {"\t#", ""},
+      {"   ", ""},
+      {"2024", ""},
+      {"*starred member\t3", "\t\tstarred member 3"},
+      {"\tTop 10\t3", "\t\ttop 3"},
+      {"\tabc5", "\t\tabc 0"},
+      {"  spaced member\t2", "\t\t  spaced member 2"},
+      {"12\t\thead turned member 4", "\t\thead turned member 4"},
+      {"99999999999\tbig total 1", "0\tbig total 1"},
+  };
+  std::string list = "first head\n";
+  std::string expected = "0\tfirst head 0\r\n";
+  for (const Case& c : cases) {
+    list += std::string(c.line) + "\n";
+    if (*c.written != '\0') expected += std::string(c.written) + "\r\n";
+  }
+  run.write_list(1, list);
+  update({});
+  EXPECT_EQ(run.read_list(1), expected);
+  // The bad count of "abc5" is reported by the loading and again by the update.
+  EXPECT_EQ(run.pane_lines_with("bad count").size(), 2u);
+}
+
+TEST_F(UpdateBaseListsTest, AMemberClaimedElsewhereStillGetsItsFrequency) {
+  run.ctx.G_BASEWRDMAX = 2;
+  run.write_list(1, "get up\n\tgot up\n");
+  run.write_list(2, "rise\n\tgot up 1\n");
+  update({{"got up", 3}});
+  EXPECT_EQ(run.read_list(1), "3\tget up 0\r\n\t\tgot up 3\r\n");
+  EXPECT_EQ(run.read_list(2), "0\trise 0\r\n\t\tgot up 4\r\n");
+}
+
+TEST_F(UpdateBaseListsTest, SumsAboveTheLargest32BitNumberAreCapped) {
+  run.write_list(1, "2147483647\tkeep going 2147483640\n\tkept going 2147483647\n");
+  update({{"keep going", 9}, {"kept going", 1}});
+  EXPECT_EQ(run.read_list(1), "2147483647\tkeep going 2147483647\r\n\t\tkept going 2147483647\r\n");
+}
+
+TEST_F(UpdateBaseListsTest, TheListKeepsTheCaseOfItsFileName) {
+  run.dir.write("BASECOLLO1.TXT", "Take Part\n");
+  update({{"take part", 2}});
+  EXPECT_EQ(run.dir.read("BASECOLLO1.TXT"), "2\ttake part 2\r\n");
+  EXPECT_FALSE(run.dir.exists("Basecollo1.txt"));
+  EXPECT_FALSE(run.dir.exists("BASECOLLO1.tmp"));
+  EXPECT_EQ(run.pane_lines_with("Updating"),
+            (std::vector<std::string>{"  Updating: " + run.dir.path() + "Basecollo1.txt"}));
+}
+
+TEST_F(UpdateBaseListsTest, WithListsOneToThreeOffOnlyListsFromFourAreRewritten) {
+  run.ctx.G_BASEWRDMAX = 4;
+  run.ctx.settings.Basewrd1_on = run.ctx.settings.Basewrd2_on = run.ctx.settings.Basewrd3_on = false;
+  run.write_list(1, "take part\n");
+  run.write_list(4, "5\ttake part 2\n\ttook part 1\n");
+  update({{"take part", 3}, {"took part", 1}});
+  // Nothing was loaded: the family trees are empty, the type trees are not.
+  EXPECT_EQ(run.read_list(4), "5\ttake part 2\r\n\t\ttook part 2\r\n");
+  EXPECT_EQ(run.read_list(1), "take part\n");
+}
+
+}  // namespace
+}  // namespace brixtel
