@@ -1,0 +1,151 @@
+// The commands run in-process: usage errors, help, and profile runs with
+// their exit statuses. Each test works in a folder of its own, which is also
+// the current folder, where the scratch files lie.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "TempDir.h"
+#include "app/cli/Dispatch.h"
+
+namespace brixtel::cli {
+namespace {
+
+class CliCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+  int run(const std::vector<std::string>& args) {
+    out.str("");
+    err.str("");
+    CliIo io{out, err, false};
+    return dispatch(args, io);
+  }
+  void write_lists() {
+    dir.write("lists/BaseCollo1.txt", "make a decision\t0\r\n\tmade a decision\t0\r\n");
+    dir.write("lists/BaseCollo2.txt", "take part\r\n");
+    dir.write("lists/BaseCollo3.txt", "look up\r\n");
+  }
+
+  test::TempDir dir;
+  std::ostringstream out;
+  std::ostringstream err;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* error;  // expected in standard error
+};
+
+class UsageErrorTest : public CliCommandsTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrorTest, ExitsWithStatus2AndSaysWhy) {
+  EXPECT_EQ(run(GetParam().args), 2);
+  EXPECT_NE(err.str().find(GetParam().error), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(dir.exists("tree.dvp"));
+}
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, UsageErrorTest,
+    ::testing::Values(UsageCase{"NoCommand", {}, "Usage: brixtel COMMAND"},
+                      UsageCase{"UnknownCommand", {"frobnicate"}, "unknown command \"frobnicate\""},
+                      UsageCase{"NoInput", {"profile", "--out", "r"}, "no input file given"},
+                      UsageCase{"TooManyLists", {"profile", "--lists", "100", "a.txt"}, "--lists takes"},
+                      UsageCase{"ListsNotANumber", {"profile", "--lists", "3x", "a.txt"}, "--lists takes"},
+                      UsageCase{"OffOutOfRange", {"profile", "--off", "4", "a.txt"}, "--off takes"},
+                      UsageCase{"OffZero", {"profile", "--off=0", "a.txt"}, "--off takes 1, 2 or 3"},
+                      UsageCase{"UnknownSort", {"profile", "--sort", "size", "a.txt"}, "--sort takes"},
+                      UsageCase{"ZeroWithoutUpdate", {"profile", "--zero", "a.txt"}, "--zero needs --update"},
+                      UsageCase{"BadDialect", {"profile", "--dialect", "16", "a.txt"}, "--dialect takes"},
+                      UsageCase{"UnknownOption", {"profile", "--verbose", "a.txt"}, "unknown option --verbose"},
+                      UsageCase{"MissingValue", {"profile", "a.txt", "--root"}, "--root needs a value"},
+                      UsageCase{"ValueOnASwitch", {"profile", "--batch=yes", "a.txt"}, "--batch takes no value"}),
+    case_name<UsageCase>);
+
+TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(out.str().find("profile"), std::string::npos);
+
+  EXPECT_EQ(run({"profile", "--help"}), 0);
+  EXPECT_EQ(out.str().rfind("Usage: brixtel profile", 0), 0u);
+  for (const char* option : {"--root", "--lists", "--off", "--sort", "--update", "--zero", "--ignore-angle",
+                             "--batch", "--out", "--dialect", "--rename-misnamed", "\"Number of Basecollo Files\"",
+                             "\"Update Basecollos\"", "\"Zero Basecollos\"", "\"BatchFiles\""})
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
+}
+
+TEST_F(CliCommandsTest, ProfileWritesTheResultAndPrintsThePane) {
+  write_lists();
+  dir.write("essay.txt", "We had to make a decision.\r\nThey look up to her.\r\n");
+  std::filesystem::create_directory(dir.file("out"));
+
+  EXPECT_EQ(run({"profile", "--root", "lists", "--out", "out/report", "essay.txt"}), 0) << err.str();
+
+  const std::string result = dir.read("out/report_collo.txt");
+  EXPECT_EQ(result.rfind("\r\n Input File Name: essay.txt\r\n \tNumber of lines: 2\r\n", 0), 0u) << result;
+  EXPECT_NE(result.find("\r\n ...Finished\r\n"), std::string::npos);
+  // Names are shown as built from G_ROOT, the --root text with "/" added.
+  EXPECT_NE(out.str().find("\n  Reading: lists/Basecollo1.txt\n"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().rfind("Start.......................................................\n", 0), 0u);
+  EXPECT_TRUE(out.str().ends_with("\n ...Finished\n"));
+  EXPECT_EQ(err.str(), "");
+  EXPECT_FALSE(dir.exists("tree.dvp"));
+  EXPECT_FALSE(dir.exists("temp$$$.dvp"));
+}
+
+TEST_F(CliCommandsTest, StoppedRunExitsWith1) {
+  write_lists();
+  std::filesystem::rename(dir.file("lists/BaseCollo2.txt"), dir.file("lists/BaseCollo2.bak"));
+  dir.write("essay.txt", "make a decision\r\n");
+
+  EXPECT_EQ(run({"profile", "--root", "lists/", "--out", "r.txt", "essay.txt"}), 1);
+
+  EXPECT_EQ(out.str(), "ERROR lists/BaseCollo2.txt not found, cannot run\n");
+  EXPECT_EQ(err.str(),
+            "The file BaseCollo2.txt\nseems to be called: BaseCollo2.bak\nWould you like me to fix this? [Cancel]\n");
+  EXPECT_FALSE(dir.exists("r_collo.txt"));
+
+  // The same run agreeing to the rename goes ahead.
+  EXPECT_EQ(run({"profile", "--root", "lists/", "--rename-misnamed", "--out", "r.txt", "essay.txt"}), 0);
+  EXPECT_TRUE(dir.exists("lists/BaseCollo2.txt"));
+  EXPECT_TRUE(dir.exists("r_collo.txt"));
+}
+
+TEST_F(CliCommandsTest, FileErrorExitsWith1AndPrintsIt) {
+  write_lists();
+  dir.write("essay.txt", "make a decision\r\n");
+  EXPECT_EQ(run({"profile", "--root", "lists", "--out", "no/such/folder/r", "essay.txt"}), 1);
+  EXPECT_EQ(err.str().rfind("error: ", 0), 0u) << err.str();
+  EXPECT_NE(err.str().find("no/such/folder/r_collo.txt"), std::string::npos);
+}
+
+TEST_F(CliCommandsTest, BatchRunNamesAResultAfterEveryInput) {
+  write_lists();
+  dir.write("corpus/one.txt", "make a decision\r\n");
+  dir.write("corpus/two.txt", "take part\r\n");
+
+  EXPECT_EQ(run({"profile", "--root", "lists", "--batch", "--sort", "freq", "corpus/one.txt", "corpus/two.txt"}), 0)
+      << err.str();
+
+  EXPECT_TRUE(dir.exists("corpus/one_collo.txt"));
+  EXPECT_TRUE(dir.exists("corpus/two_collo.txt"));
+}
+
+}  // namespace
+}  // namespace brixtel::cli
