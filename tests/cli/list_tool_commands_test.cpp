@@ -103,7 +103,7 @@ TEST_F(ListToolCommandsTest, HeadsWritesToTheNamedFile) {
   dir.write("lists/mylist.txt", "make a decision\t12\n\tmade a decision\t3\n");
   EXPECT_EQ(run({"heads", "--root", "lists", "--from", "MyList", "--to", "top"}), 0);
   EXPECT_EQ(dir.read("lists/top.txt"), "make a decision 12\r\n");
-  EXPECT_EQ(out.str(), " Wrote 1 Headwords to file " + dir.path() + "lists/top.txt\n \n");
+  EXPECT_EQ(out.str(), " Wrote 1 Headwords to file lists/top.txt\n \n");
 }
 
 struct ToolUsageCase {
