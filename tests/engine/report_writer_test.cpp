@@ -243,6 +243,25 @@ TEST_F(ReportWriterTest, WithAllSwitchesOffNoListIsLoadedOrWritten) {
                   }));
 }
 
+TEST_F(ReportWriterTest, ListsOneToThreeGetTablesByTheirSwitchesAlone) {
+  run.ctx.G_BASEWRDMAX = 1;
+  run.ctx.settings.Basewrd3_on = false;
+  run.start();
+  scan_two_files();
+  const std::vector<std::string> lines = report();
+  EXPECT_EQ(run.pane_lines_with("Reading").size(), 1u);
+  EXPECT_EQ(run.pane_lines_with("Number of Basecollo").size(), 1u);
+  const auto titled = [&lines](const std::string& title) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&title](const std::string& line) { return line.rfind(title, 0) == 0; });
+  };
+  EXPECT_EQ(titled("one "), 1);
+  EXPECT_EQ(titled("two "), 0);
+  EXPECT_EQ(titled("Types Found In Collo List Two"), 1);
+  EXPECT_EQ(titled("Families Found In Collo List TWO"), 1);
+  EXPECT_EQ(titled("Types Found In Collo List Three"), 0);
+}
+
 TEST_F(ReportWriterTest, UpdateMessagesComeBetweenTheTotalsAndTheCoverage) {
   run.ctx.G_BASEWRDMAX = 1;
   run.ctx.settings.Udate_Basewords = true;
