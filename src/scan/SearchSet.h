@@ -1,18 +1,85 @@
 // The collocation search set G_BASETREE: the letter span of every non-blank
-// line of the active base lists, rebuilt at the start of every input file.
-// It only answers whether a text is listed, by exact byte equality.
+// line of the active base lists, rebuilt by PROCESS_FILE at the start of every
+// input file. It answers whether a text is listed, by exact byte equality, and
+// whether a text followed by a blank begins a listed text, which lets the line
+// matcher stop extending a candidate early.
+//
+// Inside it is an open-addressing hash table over TextHash hashes, so the
+// matcher's lookups cost one probe sequence and one byte comparison on a hit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/RunState.h"
 
 namespace brixtel {
 
+// The byte order of listed texts: unsigned bytes, a text before every longer
+// text it begins. Negative, zero or positive.
+inline int32_t FINDCOLLO(std::string_view DATA1, std::string_view DATA2) {
+  const int result = DATA1.compare(DATA2);
+  return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
 class SearchSet {
  public:
-  // Replaces the set with the entries of the given list files.
-  // (Implementation and the exact parameter list belong to the scan module.)
-  bool SEARCHBASETREE(std::string_view DATA1) const;
+  // What a lookup learns about a text.
+  enum Flags : uint8_t {
+    kListed = 1,      // the text is an entry
+    kBeginsEntry = 2  // text + " " begins an entry
+  };
+
+  // SETCOLLOLINES: replaces the set with the entries of base lists 1 to
+  // G_BASEWRDMAX, leaving out lists 1 to 3 when their switches in FLAGS are
+  // off. Throws IoError when a list cannot be read.
+  void SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS);
+
+  // Adds the entry of one list line: the line lower-cased, from its first to
+  // its last letter a-z. A line without such a letter adds nothing.
+  void add_list_line(std::string_view line);
+
+  void clear();
+
+  // True when an entry equals DATA1.
+  bool SEARCHBASETREE(std::string_view DATA1) const { return (lookup(hash_of(DATA1), DATA1) & kListed) != 0; }
+
+  // The Flags of text, given its TextHash hash. kListed is exact. kBeginsEntry
+  // is never missed, but may be set for a text that only shares its hash and
+  // length with one that begins an entry (bytes are compared for listed texts
+  // alone): such a false hint costs the matcher one needless step.
+  uint8_t lookup(uint64_t hash, std::string_view text) const;
+
+  static uint64_t hash_of(std::string_view text);
+
+ private:
+  struct Slot {
+    uint64_t hash = 0;
+    uint32_t offset = 0;  // of the text in keys_
+    uint16_t length = 0;
+    uint8_t flags = 0;  // 0: empty slot
+  };
+
+  // Inserts the key keys_[offset, offset + length); true when it was new.
+  bool insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t flags);
+  size_t find_slot(uint64_t hash, std::string_view text) const;
+  std::string_view key(const Slot& slot) const { return std::string_view(keys_).substr(slot.offset, slot.length); }
+  void grow();
+
+  // A Bloom filter over the hashes of all keys, 16 bits a slot's worth: most
+  // candidates of the matcher are no key at all and are turned away by one
+  // cache-resident word instead of a probe into the table.
+  void add_to_filter(uint64_t hash);
+  bool may_contain(uint64_t hash) const;
+
+  std::string keys_;  // the bytes of every distinct entry; prefixes point into them
+  std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
+  std::vector<uint64_t> filter_ = std::vector<uint64_t>(kInitialSlots / 4);
+  size_t used_ = 0;
+
+  static constexpr size_t kInitialSlots = 1024;
 };
 
 }  // namespace brixtel

@@ -1,0 +1,149 @@
+#include "scan/SearchSet.h"
+
+#include "app/RunContext.h"
+#include "io/FileNames.h"
+#include "io/TextFile.h"
+#include "scan/TextHash.h"
+
+namespace brixtel {
+
+namespace {
+
+// The longest text the line matcher ever asks about: ten tokens of at most
+// MAX_WRD_LENGTH bytes and the nine blanks between them. Longer entries can
+// never be found, so the set does not keep them.
+constexpr size_t kLongestCandidate = 10 * MAX_WRD_LENGTH + 9;
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The polynomial hash is weak in its low bits; table and filter positions
+// come from a mixed copy.
+uint64_t mix(uint64_t hash) {
+  hash ^= hash >> 31;
+  hash *= 0xBF58476D1CE4E5B9ULL;
+  hash ^= hash >> 29;
+  return hash;
+}
+
+size_t slot_index(uint64_t hash, size_t mask) { return static_cast<size_t>(mix(hash)) & mask; }
+
+// Two bits of one filter word: the word from the low bits of the mixed hash,
+// the bits from its top twelve.
+uint64_t filter_bits(uint64_t mixed) { return (1ULL << (mixed >> 58)) | (1ULL << ((mixed >> 52) & 63)); }
+
+}  // namespace
+
+uint64_t SearchSet::hash_of(std::string_view text) { return hash_text(0, text); }
+
+void SearchSet::clear() {
+  keys_.clear();
+  slots_.assign(kInitialSlots, Slot{});
+  filter_.assign(kInitialSlots / 4, 0);
+  used_ = 0;
+}
+
+void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) {
+  clear();
+  for (int32_t N = 1; N <= G_BASEWRDMAX; ++N) {
+    if (!list_active(FLAGS, N)) continue;
+    const std::string text = read_file(resolve_name(base_list_name(G_ROOT, N)));
+    // Lines end at LF; a CR before it lies outside every letter span.
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      add_list_line(std::string_view(text).substr(start, end - start));
+      start = end + 1;
+    }
+  }
+}
+
+void SearchSet::add_list_line(std::string_view line) {
+  size_t first = 0;
+  while (first < line.size() && !is_letter(line[first])) ++first;
+  size_t last = line.size();
+  while (last > first && !is_letter(line[last - 1])) --last;
+  if (first == last || last - first > kLongestCandidate) return;
+
+  const auto offset = static_cast<uint32_t>(keys_.size());
+  const auto length = static_cast<uint16_t>(last - first);
+  uint64_t hash = 0;
+  std::vector<std::pair<uint16_t, uint64_t>> prefixes;  // (length, hash) before each blank
+  for (size_t i = first; i < last; ++i) {
+    char c = line[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == ' ') prefixes.emplace_back(static_cast<uint16_t>(i - first), hash);
+    hash = hash_byte(hash, static_cast<unsigned char>(c));
+    keys_.push_back(c);
+  }
+  if (!insert(hash, offset, length, kListed)) {
+    // The same text is known already, and with it every prefix it has.
+    keys_.resize(offset);
+    return;
+  }
+  for (const auto& [prefix_length, prefix_hash] : prefixes) insert(prefix_hash, offset, prefix_length, kBeginsEntry);
+}
+
+size_t SearchSet::find_slot(uint64_t hash, std::string_view text) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = slot_index(hash, mask);; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.flags == 0) return i;
+    if (slot.hash == hash && slot.length == text.size() && FINDCOLLO(key(slot), text) == 0) return i;
+  }
+}
+
+uint8_t SearchSet::lookup(uint64_t hash, std::string_view text) const {
+  if (!may_contain(hash)) return 0;
+  const size_t mask = slots_.size() - 1;
+  uint8_t hint = 0;
+  for (size_t i = slot_index(hash, mask);; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.flags == 0) return hint;
+    if (slot.hash != hash || slot.length != text.size()) continue;
+    if (slot.flags & kListed) {
+      if (FINDCOLLO(key(slot), text) == 0) return slot.flags;
+    } else {
+      hint |= slot.flags;  // a listed text of the same hash may still follow
+    }
+  }
+}
+
+void SearchSet::add_to_filter(uint64_t hash) {
+  const uint64_t mixed = mix(hash);
+  filter_[static_cast<size_t>(mixed) & (filter_.size() - 1)] |= filter_bits(mixed);
+}
+
+bool SearchSet::may_contain(uint64_t hash) const {
+  const uint64_t mixed = mix(hash);
+  const uint64_t bits = filter_bits(mixed);
+  return (filter_[static_cast<size_t>(mixed) & (filter_.size() - 1)] & bits) == bits;
+}
+
+bool SearchSet::insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t flags) {
+  Slot& slot = slots_[find_slot(hash, std::string_view(keys_).substr(offset, length))];
+  if (slot.flags != 0) {
+    slot.flags = static_cast<uint8_t>(slot.flags | flags);
+    return false;
+  }
+  slot = Slot{hash, offset, length, flags};
+  add_to_filter(hash);
+  if (++used_ * 2 > slots_.size()) grow();
+  return true;
+}
+
+void SearchSet::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  filter_.assign(slots_.size() / 4, 0);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.flags == 0) continue;
+    size_t i = slot_index(slot.hash, mask);
+    while (slots_[i].flags != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+    add_to_filter(slot.hash);
+  }
+}
+
+}  // namespace brixtel

@@ -1,0 +1,104 @@
+#include "scan/Tokenizer.h"
+
+#include "io/Text.h"
+#include "scan/TextHash.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr char kCloseTag = '>';
+constexpr std::string_view kFullStopToken = ".";
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+Tokenizer::Action Tokenizer::action_of(uint8_t cls, Dialect dialect, bool ignore_angle) {
+  const bool k32 = dialect == Dialect::k32;
+  switch (cls) {
+    case 1:
+      return Action::kDigit;
+    case 2:
+      return Action::kAppend;
+    case 3:
+      return Action::kSeparate;
+    case 4:
+      if (k32) return ignore_angle ? Action::kNone : Action::kSkipTag;
+      return ignore_angle ? Action::kClose : Action::kAppend;
+    case 5:
+      if (k32) return Action::kNone;
+      return ignore_angle ? Action::kClose : Action::kAppend;
+    case 6:
+      return k32 ? Action::kNone : Action::kClose;
+    case 9:
+      return k32 ? Action::kCloseWithStop : Action::kClose;
+    default:
+      return Action::kNone;
+  }
+}
+
+Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle)
+    : G_VALID_CHARS_(G_VALID_CHARS) {
+  for (size_t code = 0; code < actions_.size(); ++code)
+    actions_[code] = action_of(G_VALID_CHARS[lower(static_cast<char>(code))], dialect, ignore_angle);
+}
+
+int32_t Tokenizer::split(std::string_view line, Tokens& out) {
+  out.clear();
+  words_ = 0;
+  wrd_length_ = 0;
+  wrd_hash_ = 0;
+  wrd_visible_ = false;
+  if (line.empty()) return 0;
+  line_.assign(line);
+  line_.push_back(SPACE);
+  const size_t n = line_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char raw = line_[i];
+    switch (actions_[static_cast<unsigned char>(raw)]) {
+      case Action::kNone:
+        break;
+      case Action::kDigit:
+        if (wrd_visible_ && G_VALID_CHARS_[wrd_[0]] == 2) append(lower(raw));
+        break;
+      case Action::kAppend:
+        append(lower(raw));
+        break;
+      case Action::kSeparate:
+        if (wrd_visible_) close_word(out);
+        break;
+      case Action::kClose:
+        close_word(out);
+        break;
+      case Action::kCloseWithStop:
+        close_word(out);
+        out.add(kFullStopToken, hash_text(0, kFullStopToken));
+        break;
+      case Action::kSkipTag:
+        // Without a ">" the stretch runs to the end, the appended blank included.
+        i = line_.find(kCloseTag, i + 1);
+        if (i == std::string::npos) return words_;
+        break;
+    }
+  }
+  return words_;  // a word still being built at the end is dropped
+}
+
+void Tokenizer::append(char c) {
+  if (wrd_length_ == wrd_.size()) return;
+  wrd_[wrd_length_++] = c;
+  wrd_hash_ = hash_byte(wrd_hash_, static_cast<unsigned char>(c));
+  if (static_cast<unsigned char>(c) > 32) wrd_visible_ = true;
+}
+
+void Tokenizer::close_word(Tokens& out) {
+  const std::string_view word = trim(std::string_view(wrd_.data(), wrd_length_));
+  out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word));
+  wrd_length_ = 0;
+  wrd_hash_ = 0;
+  wrd_visible_ = false;
+  ++words_;
+}
+
+}  // namespace brixtel

@@ -1,0 +1,330 @@
+#include "scan/LineMatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "FakeHost.h"
+#include "TempDir.h"
+#include "io/IoError.h"
+
+namespace brixtel {
+namespace {
+
+// A letter settings file: a to z letters and the given further lines.
+std::string letters_and(const std::string& extra) {
+  std::string text;
+  for (char c = 'a'; c <= 'z'; ++c) text += std::string(1, c) + "2\n";
+  return text + extra;
+}
+
+const std::string kWorkedList = "look up\nlook up to\nto date\ndate back\n";
+
+class LineMatcherTest : public ::testing::Test {
+ protected:
+  LineMatcherTest() {
+    ctx.state.FLAGS.BASEONE = ctx.state.FLAGS.BASETWO = ctx.state.FLAGS.BASETHREE = true;
+    ctx.G_BASEWRDMAX = 1;
+    ctx.store.reset(ctx.scratch_path("tree.dvp"));
+    ctx.trees.reset();
+    ctx.state.G_FILENUM = 1;
+  }
+
+  void use(Dialect dialect, bool ignore_angle = false, const char* settings = nullptr) {
+    if (settings != nullptr) dir.write("tolvane.txt", settings);
+    ctx.settings.dialect = dialect;
+    ctx.settings.Ignore_Angle = ignore_angle;
+    CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, dialect);
+  }
+  void list(const std::string& content) { dir.write("Basecollo1.txt", content); }
+  void scan(const std::string& text, const std::string& name = "input.txt") {
+    dir.write(name, text);
+    PROCESS_FILE(ctx, dir.file(name));
+  }
+
+  // Every type in the trees with its count in the given file slot (0: FREQ).
+  std::map<std::string, int32_t> found(int32_t slot = 0) {
+    std::map<std::string, int32_t> out;
+    for (char letter = 'a'; letter <= 'z'; ++letter) collect(ctx.trees.TYPE_TREE_ARRAY[letter], slot, out);
+    return out;
+  }
+  void collect(int32_t p, int32_t slot, std::map<std::string, int32_t>& out) {
+    if (p == -1) return;
+    NODE_TYPE node;
+    ctx.store.READ_NODE(p, node, "test");
+    out[std::string(node.WRD.view())] = slot == 0 ? node.FREQ : node.COUNTS[slot];
+    collect(node.LEFTPTR, slot, out);
+    collect(node.RIGHTPTR, slot, out);
+  }
+  // The four logged lines of the last file scanned.
+  std::vector<std::string> totals_lines() const {
+    return std::vector<std::string>(host.pane.end() - 4, host.pane.end());
+  }
+  std::vector<std::string> totals(const std::string& name, const char* lines, const char* words,
+                                  const char* collos) const {
+    return {" Input File Name: " + dir.file(name), std::string(" \tNumber of lines: ") + lines,
+            std::string(" \tNumber of words: ") + words, std::string(" \tNumber of collocations: ") + collos};
+  }
+
+  test::TempDir dir;
+  test::FakeHost host;
+  RunContext ctx{host, dir.path(), dir.path()};
+};
+
+struct ScanCase {
+  const char* name;
+  Dialect dialect;
+  bool ignore_angle;
+  const char* settings;  // letter settings file, or none
+  std::string list;
+  std::string line;
+  int32_t words;
+  std::map<std::string, int32_t> found;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
+
+class ScanCaseTest : public LineMatcherTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(ScanCaseTest, TokensAndCollocations) {
+  const ScanCase& c = GetParam();
+  use(c.dialect, c.ignore_angle, c.settings);
+  list(c.list);
+  scan(c.line);
+  EXPECT_EQ(ctx.state.WHOLE_WORDS, c.words);
+  EXPECT_EQ(found(), c.found);
+  int32_t occurrences = 0;
+  for (const auto& [text, freq] : c.found) occurrences += freq;
+  EXPECT_EQ(ctx.state.WHOLE_COLLOS, occurrences);
+  EXPECT_EQ(ctx.state.COUNTERS.TOTAL_COUNT, occurrences);
+}
+
+const std::string kTagSettings = letters_and(" 3\n<4\n");
+const std::string kDotLetterSettings = letters_and(" 3\n.2\n");
+const std::string kClassOneQSettings = letters_and(" 3\nq1\n");
+const std::string kTen = "aa bb cc dd ee ff gg hh ii jj";
+const std::string kLong = std::string(250, 'a') + " bbbb";  // 255 bytes
+
+const ScanCase kScanCases[] = {
+    {"WorkedExample", Dialect::k64, false, nullptr, kWorkedList, "They look up to date back.", 6,
+     {{"look up to", 1}, {"date back", 1}}},
+    {"WorkedExample32", Dialect::k32, false, nullptr, kWorkedList, "They look up to date back.", 6,
+     {{"look up to", 1}, {"date back", 1}}},
+    {"StopAfterWordOnlyClosesIt", Dialect::k64, false, nullptr, kWorkedList, "They look up. To date", 5,
+     {{"look up to", 1}}},
+    {"FullStopTokenEndsTheWindow32", Dialect::k32, false, nullptr, kWorkedList, "They look up. To date", 5,
+     {{"look up", 1}, {"to date", 1}}},
+    {"FreeStopIsAnEmptyToken", Dialect::k64, false, nullptr, kWorkedList, "They look up . To date", 6,
+     {{"look up", 1}, {"to date", 1}}},
+    {"FreeStopIsEmptyAndFullStop32", Dialect::k32, false, nullptr, kWorkedList, "They look up . To date", 6,
+     {{"look up", 1}, {"to date", 1}}},
+    {"ColonEndsTheWindow32", Dialect::k32, false, nullptr, kWorkedList, "look: up to date", 4,
+     {{"to date", 1}}},
+    {"TagsDropped32", Dialect::k32, false, kTagSettings.c_str(), "a big\na big deal\n", "a <b>big</b> deal", 3,
+     {{"a big deal", 1}}},
+    {"UnclosedTagRunsToLineEnd32", Dialect::k32, false, kTagSettings.c_str(), "a big\na big deal\n",
+     "a big <deal", 2, {{"a big", 1}}},
+    {"IgnoreAngleDropsOnlyTheBrackets32", Dialect::k32, true, kTagSettings.c_str(), "a big deal\n",
+     "a <b>big</b> deal", 3, {}},
+    {"AngleBracketsGlueToWords", Dialect::k64, false, nullptr, "big deal\nb deal\n", "<b>big</b> deal", 2, {}},
+    {"IgnoreAngleClosesWords", Dialect::k64, true, nullptr, "big deal\nb deal\n", "<b>big</b> deal", 5,
+     {{"b deal", 1}}},
+    {"ApostropheSplits", Dialect::k64, false, nullptr, "mother s\n", "Mother's day", 3, {{"mother s", 1}}},
+    {"DigitsOnlyInsideWords", Dialect::k64, false, nullptr, "mp3 d files\n", "mp3 3d 2016 files", 3,
+     {{"mp3 d files", 1}}},
+    {"NumbersAndCommasGiveNoToken", Dialect::k64, false, nullptr, "take part\n", "12, 3-4", 0, {}},
+    {"WordWithoutSeparatorIsDropped", Dialect::k64, false, "a2\n", "a\n", "a b", 0, {}},
+    {"FullStopLetterEndsTheWindowOnly", Dialect::k64, false, kDotLetterSettings.c_str(), "b c\n", "a b c . d", 5,
+     {{"b c", 1}}},
+    {"ClassOneBytesAreLowerCased", Dialect::k64, false, kClassOneQSettings.c_str(), "aq b\n", "aQ Qb", 2,
+     {{"aq b", 1}}},
+    {"EmptyTokenBlocks", Dialect::k64, false, nullptr, "take part\n", "take . part", 3, {}},
+    {"BlankAndStop", Dialect::k64, false, nullptr, "take part\n", " .", 1, {}},
+    {"TenWordsFound", Dialect::k64, false, nullptr, kTen + "\n", "x " + kTen, 11, {{kTen, 1}}},
+    {"ElevenWordsNever", Dialect::k64, false, nullptr, kTen + " kk\n", kTen + " kk", 11, {}},
+    {"TwiceOnALine", Dialect::k64, false, nullptr, "take part\n", "TAKE PART and take part", 5,
+     {{"take part", 2}}},
+    {"CutCandidateIsLookedUp", Dialect::k64, false, nullptr, kLong + "\n", std::string(250, 'a') + " bbbbbbbb", 2,
+     {{kLong, 1}}},
+    {"BytesAbove122AreDropped", Dialect::k64, false, nullptr, "caf au lait\n", "caf\xc3\xa9 au lait", 3,
+     {{"caf au lait", 1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),
+                         [](const ::testing::TestParamInfo<ScanCase>& row) { return std::string(row.param.name); });
+
+// The matching rules applied literally to a token list, with an ordered set
+// of listed texts: the model the matcher's hashed lookups must agree with.
+std::map<std::string, int32_t> model_matches(const std::vector<std::string>& tokens,
+                                             const std::set<std::string>& listed) {
+  std::map<std::string, int32_t> out;
+  int32_t skip = 0;
+  const size_t n = tokens.size();
+  for (size_t j = 0; j < n; ++j) {
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    std::string wrd = tokens[j];
+    const size_t last = std::min(j + 9, n - 1);
+    for (size_t k = j + 1; k <= last; ++k) {
+      if (tokens[k] == ".") break;
+      wrd += " " + tokens[k];
+      if (listed.count(wrd) == 0) continue;
+      std::string ahead = wrd;
+      bool longer = false;
+      for (size_t m = k + 1; m <= last && !longer; ++m) longer = listed.count(ahead += " " + tokens[m]) == 1;
+      if (longer) continue;
+      skip = static_cast<int32_t>(std::count(wrd.begin(), wrd.end(), ' '));
+      ++out[wrd];
+      break;
+    }
+  }
+  return out;
+}
+
+TEST_F(LineMatcherTest, AgreesWithTheLiteralRulesOnRandomText) {
+  // "." is a letter here, so "." is a token of its own; "!" gives empty tokens.
+  use(Dialect::k64, false, letters_and(" 3\n.2\n!6\n").c_str());
+  const std::vector<std::string> vocabulary = {"a", "b", "c", ".", ""};
+  std::mt19937 rng(5);
+  const auto pick = [&] { return vocabulary[rng() % vocabulary.size()]; };
+  const auto written = [](const std::string& token) { return token.empty() ? std::string("!") : token; };
+
+  std::set<std::string> listed;
+  std::string list_text;
+  for (int i = 0; i < 60; ++i) {
+    std::string entry = "a";
+    const int words = 1 + static_cast<int>(rng() % 5);
+    for (int w = 0; w < words; ++w) entry += " " + pick();
+    entry += " a";
+    listed.insert(entry);
+    list_text += entry + "\n";
+  }
+  list(list_text);
+
+  std::map<std::string, int32_t> expected;
+  std::string text;
+  for (int line = 0; line < 300; ++line) {
+    std::vector<std::string> tokens;
+    std::string written_line;
+    for (int t = 0; t < 25; ++t) {
+      tokens.push_back(rng() % 3 == 0 ? "a" : pick());
+      written_line += written(tokens.back()) + " ";
+    }
+    for (const auto& [wrd, count] : model_matches(tokens, listed)) expected[wrd] += count;
+    text += written_line + "\n";
+  }
+  scan(text);
+  EXPECT_EQ(ctx.state.WHOLE_WORDS, 300 * 25);
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(found(), expected);
+}
+
+TEST_F(LineMatcherTest, LogsProgressAndTotalsOfAFile) {
+  use(Dialect::k64);
+  list("take part\n");
+  scan("Take part.\n\nWe take part\r and take\rpart");
+  ASSERT_EQ(host.pane.size(), 5u);
+  EXPECT_EQ(host.pane.front(), "Start.......................................................");
+  EXPECT_EQ(totals_lines(), totals("input.txt", "5", "8", "2"));
+  EXPECT_EQ(host.progress, (std::vector<int>{20, 40, 60, 80, 100}));
+  EXPECT_EQ(ctx.state.WHOLE_LINES, 5);
+}
+
+TEST_F(LineMatcherTest, ProgressRoundsHalvesToEven) {
+  use(Dialect::k64);
+  list("take part\n");
+  scan("a\nb\nc\nd\ne\nf\ng\nh\n");
+  EXPECT_EQ(host.progress, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100}));
+}
+
+TEST_F(LineMatcherTest, ShowsALineEveryThousandLines) {
+  use(Dialect::k64);
+  list("take part\n");
+  std::string text;
+  for (int i = 0; i < 999; ++i) text += "take part\n";
+  scan(text, "short.txt");
+  EXPECT_EQ(host.pane.size(), 5u);
+  EXPECT_EQ(totals_lines(), totals("short.txt", "999", "1,998", "999"));
+
+  host.pane.clear();
+  for (int i = 999; i < 2500; ++i) text += "take part\n";
+  scan(text, "long.txt");
+  const std::vector<std::string> progress_lines(host.pane.begin(), host.pane.end() - 4);
+  EXPECT_EQ(progress_lines, (std::vector<std::string>{std::string("Start") + std::string(55, '.'), "Line: 1000",
+                                                      "Line: 2000"}));
+  EXPECT_EQ(totals_lines(), totals("long.txt", "2,500", "5,000", "2,500"));
+  EXPECT_EQ(ctx.state.WHOLE_LINES, 3499);
+  EXPECT_EQ(ctx.state.WHOLE_COLLOS, 3499);
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 3499}}));
+}
+
+TEST_F(LineMatcherTest, EmptyFileHasNoLines) {
+  use(Dialect::k64);
+  list("take part\n");
+  scan("");
+  EXPECT_TRUE(host.progress.empty());
+  EXPECT_EQ(totals_lines(), totals("input.txt", "0", "0", "0"));
+}
+
+TEST_F(LineMatcherTest, ResultFileGetsABlankLineAndTheTotalsOnly) {
+  use(Dialect::k64);
+  list("take part\n");
+  ctx.OUTFILE.emplace(dir.file("result.txt"), TextWriter::Mode::kCreate);
+  scan("take part\n");
+  ctx.OUTFILE->close();
+  EXPECT_EQ(dir.read("result.txt"), "\r\n Input File Name: " + dir.file("input.txt") +
+                                        "\r\n \tNumber of lines: 1\r\n \tNumber of words: 2\r\n"
+                                        " \tNumber of collocations: 1\r\n");
+}
+
+TEST_F(LineMatcherTest, CountsGoToTheFileSlotOrToSlotOneInBatchMode) {
+  use(Dialect::k64);
+  list("take part\n");
+  ctx.state.G_FILENUM = 3;
+  scan("take part");
+  EXPECT_EQ(found(3), (std::map<std::string, int32_t>{{"take part", 1}}));
+  ctx.settings.BatchFiles = true;
+  scan("take part");
+  EXPECT_EQ(found(1), (std::map<std::string, int32_t>{{"take part", 1}}));
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 2}}));
+}
+
+TEST_F(LineMatcherTest, ListsAreReadAgainForEveryFile) {
+  use(Dialect::k64);
+  list("take part\n");
+  scan("take part look up", "one.txt");
+  list("look up\n");
+  scan("take part look up", "two.txt");
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 1}, {"look up", 1}}));
+  EXPECT_EQ(ctx.state.WHOLE_WORDS, 8);
+  EXPECT_EQ(ctx.state.WHOLE_LINES, 2);
+}
+
+TEST_F(LineMatcherTest, FailedInsertionIsLoggedAndTheScanGoesOn) {
+  use(Dialect::k64);
+  list("take part\n");
+  ctx.store.MAX_CACHE = 0;  // every record goes to the node file...
+  ctx.store.close_file();   // ...which cannot be written
+  scan("take part take part");
+  const std::vector<std::string> errors(host.pane.begin() + 1, host.pane.end() - 4);
+  EXPECT_EQ(errors, (std::vector<std::string>{" ERROR Collocation:::take part", " ", " ERROR Collocation:::take part",
+                                              " "}));
+  EXPECT_EQ(totals_lines(), totals("input.txt", "1", "4", "0"));
+  EXPECT_EQ(ctx.state.COUNTERS.TOTAL_COUNT, 0);
+}
+
+TEST_F(LineMatcherTest, UnreadableInputLogsNoTotals) {
+  use(Dialect::k64);
+  list("take part\n");
+  EXPECT_THROW(PROCESS_FILE(ctx, dir.file("missing.txt")), IoError);
+  EXPECT_TRUE(host.pane.empty());
+  EXPECT_EQ(ctx.state.WHOLE_LINES, 0);
+}
+
+}  // namespace
+}  // namespace brixtel
