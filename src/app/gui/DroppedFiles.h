@@ -1,0 +1,15 @@
+// FORMDROPFILES' reading of dropped names: a folder stands for every "*.txt"
+// file in it and in all its subfolders, a file for itself.
+#pragma once
+
+#include <QStringList>
+
+namespace brixtel {
+
+// The file names to add to "Files to process", in the order received. Inside
+// a folder its own files come first, by name, then each subfolder's, by
+// name; the ".txt" match ignores letter case. A name that is neither an
+// existing file nor an existing folder gives nothing.
+QStringList expand_dropped_names(const QStringList& names);
+
+}  // namespace brixtel

@@ -1,0 +1,36 @@
+// The window's open and save dialogs (OpenDialog1, SaveDialog). Tests give the
+// next answers in advance instead of facing a modal dialog.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+class QFileDialog;
+
+namespace brixtel {
+
+class FileDialogs {
+ public:
+  // Both dialogs must outlive this object.
+  FileDialogs(QFileDialog& open_dialog, QFileDialog& save_dialog) : open_(open_dialog), save_(save_dialog) {}
+
+  // The names chosen in the open dialog, started in folder, in the dialog's
+  // order; empty on Cancel.
+  QStringList open_file_names(const QString& folder);
+  // The name chosen in the save dialog, started in folder; empty on Cancel.
+  QString save_file_name(const QString& folder);
+
+  // The next dialog of that kind returns this without being shown; an empty
+  // answer stands for Cancel.
+  void push_open_answer(const QStringList& names) { open_answers_.push_back(names); }
+  void push_save_answer(const QString& name) { save_answers_.push_back(name); }
+
+ private:
+  QFileDialog& open_;
+  QFileDialog& save_;
+  std::deque<QStringList> open_answers_;
+  std::deque<QString> save_answers_;
+};
+
+}  // namespace brixtel

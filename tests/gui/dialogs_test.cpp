@@ -1,0 +1,149 @@
+// The two list-command dialogs: titles, controls with their captions and
+// defaults, the settings they hand over, modality and centring.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "app/gui/TFormCopyHeadWords.h"
+#include "app/gui/TFormMakeHeadWords.h"
+
+using brixtel::TFormCopyHeadWords;
+using brixtel::TFormMakeHeadWords;
+
+namespace {
+
+template <class T>
+T* find(QWidget& dialog, const QString& name) {
+  T* control = dialog.findChild<T*>(name);
+  if (control == nullptr) qFatal("no control named %s", qPrintable(name));
+  return control;
+}
+
+// The text of an edit field, or "T"/"-" for a ticked/unticked button.
+QString value_of(QWidget& dialog, const QString& name) {
+  if (auto* edit = dialog.findChild<QLineEdit*>(name)) return edit->text();
+  return find<QAbstractButton>(dialog, name)->isChecked() ? "T" : "-";
+}
+
+bool centred(const QWidget& dialog) {
+  const QPoint offset = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+  return qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;  // to within the frame
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void copy_dialog_defaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("source") << "FileCopyFrom" << "File Name" << "source file name" << "*";
+    QTest::newRow("target") << "FileCopyTo" << "File Name" << "save file name" << "basecollo_user";
+    QTest::newRow(">=") << "greater_than" << "Operator" << "Equal to and Greater than" << "-";
+    QTest::newRow("=") << "equal_to" << "Operator" << "Equal to" << "T";
+    QTest::newRow("<") << "less_than" << "Operator" << "Less than" << "-";
+    QTest::newRow("number") << "FilterNum" << "Filter Number" << "" << "0";
+    QTest::newRow("family total") << "usefamilytotal" << "Filter Number" << "Use Family Total" << "-";
+    QTest::newRow("copy") << "Copy_Words" << "Option" << "Copy Collocations" << "-";
+    QTest::newRow("heads only") << "headwrds_only" << "Option" << "Head Collocations Only" << "-";
+    QTest::newRow("append") << "appendtofile" << "Option" << "Append to file" << "T";
+  }
+  void copy_dialog_defaults() {
+    QFETCH(QString, name);
+    QFETCH(QString, group);
+    QFETCH(QString, caption);
+    TFormCopyHeadWords dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Move/Copy Base Collocations to other files"));
+    QWidget* control = find<QWidget>(dialog, name);
+    auto* box = qobject_cast<QGroupBox*>(control->parentWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->title(), group);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+    } else if (!caption.isEmpty()) {
+      QStringList labels;
+      for (const QLabel* l : box->findChildren<QLabel*>()) {
+        if (l->buddy() == control) labels << l->text();
+      }
+      QCOMPARE(labels, QStringList{caption});
+    }
+    QTEST(value_of(dialog, name), "value");
+  }
+
+  void copy_dialog_hands_over_its_controls() {
+    TFormCopyHeadWords dialog;
+    find<QLineEdit>(dialog, "FileCopyFrom")->setText("mine");
+    find<QLineEdit>(dialog, "FileCopyTo")->setText("out");
+    find<QRadioButton>(dialog, "less_than")->click();
+    find<QLineEdit>(dialog, "FilterNum")->setText("5");
+    for (const char* name : {"usefamilytotal", "Copy_Words", "headwrds_only", "appendtofile"}) {
+      find<QCheckBox>(dialog, name)->click();
+    }
+    QCOMPARE(value_of(dialog, "equal_to"), QString("-"));
+    const brixtel::copy_head_words::CopyHeadWordsSettings s = dialog.settings();
+    QCOMPARE(s.FileCopyFrom, std::string("mine"));
+    QCOMPARE(s.FileCopyTo, std::string("out"));
+    QVERIFY(s.op == brixtel::copy_head_words::Operator::less_than);
+    QCOMPARE(s.FilterNum, std::string("5"));
+    QVERIFY(s.usefamilytotal && s.Copy_Words && s.headwrds_only && !s.appendtofile);
+  }
+
+  void head_dialog_reads_as_one_sentence() {
+    TFormMakeHeadWords dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Make Head Collocations List"));
+    QCOMPARE(value_of(dialog, "FileCopyFrom"), QString("baseCollo1"));
+    QCOMPARE(value_of(dialog, "FileCopyTo"), QString("headCollo"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<QWidget*> sentence;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) sentence << label;
+    QCOMPARE(sentence.size(), 2);
+    QCOMPARE(static_cast<QLabel*>(sentence[0])->text(), QString("Copy"));
+    QCOMPARE(static_cast<QLabel*>(sentence[1])->text(), QString("head collocations to file"));
+    const QList<QWidget*> in_order = {sentence[0], find<QWidget>(dialog, "FileCopyFrom"), sentence[1],
+                                      find<QWidget>(dialog, "FileCopyTo"), find<QWidget>(dialog, "CopyOK"),
+                                      find<QWidget>(dialog, "CopyCancel")};
+    for (int i = 1; i < in_order.size(); ++i) {
+      QVERIFY(in_order[i - 1]->mapTo(&dialog, QPoint()).x() < in_order[i]->mapTo(&dialog, QPoint()).x());
+    }
+  }
+
+  void dialogs_are_modal_centred_and_close_on_their_buttons_data() {
+    QTest::addColumn<bool>("head_list");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("move/copy OK") << false << "CopyOK" << int(QDialog::Accepted);
+    QTest::newRow("move/copy Cancel") << false << "CopyCancel" << int(QDialog::Rejected);
+    QTest::newRow("head list OK") << true << "CopyOK" << int(QDialog::Accepted);
+    QTest::newRow("head list Cancel") << true << "CopyCancel" << int(QDialog::Rejected);
+  }
+  void dialogs_are_modal_centred_and_close_on_their_buttons() {
+    QFETCH(bool, head_list);
+    QFETCH(QString, button);
+    std::unique_ptr<QDialog> dialog;
+    if (head_list) {
+      dialog = std::make_unique<TFormMakeHeadWords>();
+    } else {
+      dialog = std::make_unique<TFormCopyHeadWords>();
+    }
+    QVERIFY(dialog->isModal());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(centred(*dialog));
+    find<QPushButton>(*dialog, button)->click();
+    QVERIFY(!dialog->isVisible());
+    QTEST(dialog->result(), "result");
+  }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "dialogs_test.moc"

@@ -1,0 +1,158 @@
+// The main window as it opens: controls by name with their captions,
+// defaults, order and placement, the menu and the status bar.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "WindowFixture.h"
+
+using brixtel::test::WindowFixture;
+
+class TestWindowControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture_ = std::make_unique<WindowFixture>(); }
+  void cleanup() { fixture_.reset(); }
+
+  void check_boxes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("list 1 on") << "Basewrd1_on" << "Basecollo1 On" << true << true << QPoint(15, 32);
+    QTest::newRow("list 2 on") << "Basewrd2_on" << "Basecollo2 On" << true << true << QPoint(15, 56);
+    QTest::newRow("list 3 on") << "Basewrd3_on" << "Basecollo3 On" << true << true << QPoint(15, 80);
+    QTest::newRow("alpha ticked") << "sortbyalpha" << "Sort by Alpha" << true << true << QPoint(135, 32);
+    QTest::newRow("freq enabled") << "sortbyfreq" << "Sort by Freq" << false << true << QPoint(135, 56);
+    QTest::newRow("range enabled") << "sortbyrange" << "Sort by Range" << false << true << QPoint(135, 80);
+    QTest::newRow("update off") << "Udate_Basewords" << "Update Basecollos" << false << true << QPoint(255, 32);
+    QTest::newRow("zero disabled") << "Zero_base" << "Zero Basecollos" << false << false << QPoint(255, 56);
+    QTest::newRow("angle off") << "Ignore_Angle" << "Ignore '<>'" << false << true << QPoint(390, 32);
+    QTest::newRow("batch off") << "BatchFiles" << "BatchFiles" << false << true << QPoint(390, 56);
+  }
+  void check_boxes() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, ticked);
+    QFETCH(bool, enabled);
+    QFETCH(QPoint, place);
+    auto* box = fixture_->find<QCheckBox>(qPrintable(name));
+    QCOMPARE(box->text(), caption);
+    QCOMPARE(box->isChecked(), ticked);
+    QCOMPARE(box->isEnabled(), enabled);
+    QCOMPARE(box->pos(), place);
+    QCOMPARE(box->parentWidget()->parentWidget(), fixture_->find<QGroupBox>("GroupBox3"));
+  }
+
+  void settings_fields_and_button() {
+    auto* label1 = fixture_->find<QLabel>("Label1");
+    QCOMPARE(label1->text(), QString("Number of Basecollo Files"));
+    QCOMPARE(label1->geometry(), QRect(16, 10, 152, 17));
+    auto* number = fixture_->find<QLineEdit>("BaseWrdNum");
+    QCOMPARE(number->text(), QString("3"));
+    QCOMPARE(number->geometry(), QRect(176, 5, 40, 29));
+    QCOMPARE(fixture_->window().engine().context().G_BASEWRDMAX, 3);
+    auto* label2 = fixture_->find<QLabel>("Label2");
+    QCOMPARE(label2->text(), QString("File to save a result as"));
+    QCOMPARE(label2->pos(), QPoint(496, 10));
+    auto* results = fixture_->find<QPlainTextEdit>("memoSaveFiles");
+    QVERIFY(results->toPlainText().isEmpty());
+    QCOMPARE(results->geometry(), QRect(496, 32, 270, 67));
+    auto* process = fixture_->find<QPushButton>("Process_files");
+    QCOMPARE(process->text(), QString("Process Files"));
+    // At 800 x 600 the resize rule puts the button at 680.
+    QCOMPARE(process->geometry(), QRect(680, 0, 90, 25));
+    QCOMPARE(fixture_->window().focusWidget(), process);
+  }
+
+  void panes_and_group_boxes() {
+    auto* files_group = fixture_->find<QGroupBox>("GroupBox1");
+    auto* progress_group = fixture_->find<QGroupBox>("GroupBox2");
+    auto* settings_group = fixture_->find<QGroupBox>("GroupBox3");
+    QCOMPARE(files_group->title(), QString("Files to process"));
+    QCOMPARE(progress_group->title(), QString("Progress"));
+    QCOMPARE(settings_group->title(), QString("Settings"));
+
+    auto* files = fixture_->find<QPlainTextEdit>("ListFiles");
+    QVERIFY(files_group->isAncestorOf(files));
+    QCOMPARE(files->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!files->isReadOnly());
+    QVERIFY(files->toPlainText().isEmpty());
+    auto* log = fixture_->find<QPlainTextEdit>("Progress");
+    QVERIFY(progress_group->isAncestorOf(log));
+    QVERIFY(log->toPlainText().isEmpty());
+    auto* bar = fixture_->find<QProgressBar>("ProgressBar1");
+    QVERIFY(progress_group->isAncestorOf(bar));
+    QVERIFY(bar->y() > log->y());
+    QCOMPARE(bar->maximum(), 100);
+    QVERIFY(bar->isTextVisible());
+
+    // Margins of 10 on the open sides, 20 between the panes and "Settings".
+    const QRect area = fixture_->find<QWidget>("ClientArea")->rect();
+    QCOMPARE(settings_group->height(), 130);
+    QCOMPARE(settings_group->geometry(), QRect(10, area.height() - 140, area.width() - 20, 130));
+    QCOMPARE(files_group->geometry(), QRect(10, 10, 290, settings_group->y() - 30));
+    QCOMPARE(progress_group->geometry(), QRect(area.width() - 480, 10, 470, settings_group->y() - 30));
+  }
+
+  void controls_in_documented_order() {
+    const QStringList documented = {
+        "GroupBox1",   "ListFiles",   "GroupBox2",   "Progress",    "ProgressBar1",    "GroupBox3",
+        "Label1",      "BaseWrdNum",  "Basewrd1_on", "Basewrd2_on", "Basewrd3_on",     "sortbyalpha",
+        "sortbyfreq",  "sortbyrange", "Udate_Basewords", "Zero_base", "Ignore_Angle",  "BatchFiles",
+        "Label2",      "memoSaveFiles", "Process_files"};
+    QStringList chain;
+    QWidget* start = fixture_->find<QWidget>("GroupBox1");
+    QWidget* w = start;
+    do {
+      if (documented.contains(w->objectName())) chain << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(chain, documented);
+  }
+
+  void file_menu_commands_in_order() {
+    auto* bar = fixture_->find<QMenuBar>("MainMenu1");
+    QCOMPARE(bar->actions().size(), 1);
+    auto* file = fixture_->find<QMenu>("File1");
+    QCOMPARE(file->title(), QString("File"));
+    QStringList captions;
+    for (const QAction* command : file->actions()) captions << command->text();
+    QCOMPARE(captions, QStringList({"Open", "Save", "Move/Copy Base Collocations", "Make Head Collocation List",
+                                    "Remove duplicate collocations", "Exit"}));
+  }
+
+  void opens_centred_at_800_by_600_and_takes_drops() {
+    brixtel::TCollocations& window = fixture_->window();
+    QCOMPARE(window.size(), QSize(800, 600));
+    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    // Centred to within the window frame, whose size is known only once shown.
+    QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, "window not centred");
+    QVERIFY(window.acceptDrops());
+  }
+
+  void status_bar_credit_panel_on_the_right() {
+    auto* status = fixture_->find<QStatusBar>("StatusBar1");
+    auto* panel = fixture_->find<QLabel>("StatusPanel");
+    QVERIFY(!panel->text().isEmpty());
+    QCOMPARE(panel->width(), 100);
+    QVERIFY(panel->geometry().left() > status->width() / 2);
+  }
+
+ private:
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+QTEST_MAIN(TestWindowControls)
+#include "window_controls_test.moc"

@@ -1,0 +1,190 @@
+// Work started from the window: a profiling run by "Process Files" on the
+// worker thread, with its question answered, its controls disabled and its
+// result file written; errors shown in the error box; the log pane; the list
+// commands of the "File" menu; closing the window during a run.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "WindowFixture.h"
+
+using brixtel::MessageBoxes;
+using brixtel::test::WindowFixture;
+
+namespace {
+
+const char* const kRenameQuestion =
+    "The file BaseCollo2.txt\rseems to be called: BaseCollo2.txt.txt\rWould you like me to fix this?";
+
+// Acts on the next modal dialog once it is shown.
+void answer_next_dialog(std::function<void(QDialog&)> act) {
+  QTimer::singleShot(10, [act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      answer_next_dialog(act);
+      return;
+    }
+    act(*dialog);
+  });
+}
+
+}  // namespace
+
+class TestWindowRun : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    fixture_->write("BaseCollo1.txt", "make a decision\t0\r\n\tmade a decision\t0\r\n");
+    fixture_->write("BaseCollo2.txt", "look up\t0\r\n");
+    fixture_->write("BaseCollo3.txt", "take part\t0\r\n");
+    fixture_->write("corpus.txt", "We make a decision and take part.\r\nThey made a decision to look up.\r\n");
+  }
+  void cleanup() { fixture_.reset(); }
+
+  void process_files_runs_off_the_ui_thread_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("combined, named by Save") << false << "result_collo.txt";
+    QTest::newRow("batch, named after the input") << true << "corpus_collo.txt";
+  }
+  void process_files_runs_off_the_ui_thread() {
+    QFETCH(bool, batch);
+    QFETCH(QString, result);
+    // List 2 is misnamed: the run asks to fix it, and the test says OK.
+    QFile::rename(fixture_->path("BaseCollo2.txt"), fixture_->path("BaseCollo2.txt.txt"));
+    MessageBoxes& boxes = window().message_boxes();
+    boxes.push_answer(MessageBoxes::Answer::kOk);
+    if (!batch) save_as("result");
+    if (batch) find<QCheckBox>("BatchFiles")->click();
+    const QString corpus = fixture_->path("corpus.txt");
+    find<QPlainTextEdit>("ListFiles")->setPlainText(corpus);
+
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(window().busy());
+    for (const char* name : {"ListFiles", "BaseWrdNum", "Basewrd1_on", "sortbyfreq", "BatchFiles", "Process_files"}) {
+      QVERIFY2(!find<QWidget>(name)->isEnabled(), name);
+    }
+    for (const char* name : {"Open1", "Save1", "CopyNewBaseList1", "MakeHeadWordList1", "RemoveDupColloc"}) {
+      QVERIFY2(!find<QAction>(name)->isEnabled(), name);
+    }
+    QVERIFY(find<QAction>("Exit1")->isEnabled());
+    QVERIFY(fixture_->wait_idle());
+
+    QCOMPARE(boxes.texts(), QStringList{kRenameQuestion});
+    QVERIFY(QFile::exists(fixture_->path("BaseCollo2.txt")));
+    const QString text = QString::fromStdString(fixture_->dir().read(result.toStdString()));
+    QVERIFY2(text.contains(" Input File Name: " + corpus + "\r\n"), qPrintable(text));
+    QVERIFY(text.contains(" \tNumber of lines: 2\r\n"));
+    QVERIFY(text.contains(" \tNumber of collocations: 4\r\n"));
+    QVERIFY(text.contains("Types Found In Collo List One"));
+    QVERIFY(!fixture_->dir().exists("tree.dvp"));
+    QVERIFY(!fixture_->dir().exists("temp$$$.dvp"));
+
+    const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
+    QVERIFY(log.startsWith("Start......................................................."));
+    QVERIFY(log.contains("\n Input File Name: " + corpus + "\n"));
+    QCOMPARE(find<QProgressBar>("ProgressBar1")->value(), 100);
+    QCOMPARE(find<QPlainTextEdit>("memoSaveFiles")->toPlainText(), fixture_->path(result.toStdString()));
+    for (const char* name : {"ListFiles", "BaseWrdNum", "Basewrd1_on", "BatchFiles", "Process_files"}) {
+      QVERIFY2(find<QWidget>(name)->isEnabled(), name);
+    }
+    QVERIFY(!find<QWidget>("Zero_base")->isEnabled());
+    QVERIFY(find<QWidget>("sortbyfreq")->isEnabled());
+  }
+
+  void file_error_shows_its_text_and_the_next_run_starts_afresh() {
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    save_as("missing/result");
+    MessageBoxes& boxes = window().message_boxes();
+    boxes.push_answer(MessageBoxes::Answer::kOk);
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().front().contains("missing/result_collo.txt"), qPrintable(boxes.texts().front()));
+    QVERIFY(find<QWidget>("Process_files")->isEnabled());
+
+    save_as("result");
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY(fixture_->dir().read("result_collo.txt").find("Number of collocations: 4") != std::string::npos);
+  }
+
+  void log_pane_shows_messages_as_written() {
+    brixtel::RunContext& ctx = window().engine().context();
+    ctx.OUTFILE.emplace(fixture_->dir().file("out.txt"), brixtel::TextWriter::Mode::kCreate);
+    ctx.log.WRITE_MSG("done", "", 1);
+    ctx.log.WRITE_MSG("more", "", -1);
+    ctx.log.WRITE_MSG("bad", "ERROR", -5);
+    ctx.OUTFILE->close();
+    ctx.OUTFILE.reset();
+    QCOMPARE(find<QPlainTextEdit>("Progress")->toPlainText(), QString(" done\n  more\nERROR bad"));
+    QCOMPARE(fixture_->dir().read("out.txt"), std::string(" done\r\n\r\n moreERROR bad\r\n"));
+  }
+
+  void list_commands_run_from_the_menu_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("head list") << "MakeHeadWordList1" << "headCollo.txt" << "make a decision 0";
+    QTest::newRow("move/copy") << "CopyNewBaseList1" << "basecollo_user.txt" << "make a decision";
+    QTest::newRow("duplicates") << "RemoveDupColloc" << "BaseCollo_new.txt" << "take part";
+  }
+  void list_commands_run_from_the_menu() {
+    QFETCH(QString, command);
+    QFETCH(QString, output);
+    QFETCH(QString, expected);
+    if (command != "RemoveDupColloc") {
+      answer_next_dialog([](QDialog& dialog) { dialog.findChild<QPushButton*>("CopyOK")->click(); });
+    }
+    find<QAction>(qPrintable(command))->trigger();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(window().message_boxes().texts().isEmpty());
+    const std::string text = fixture_->dir().read(output.toStdString());
+    QVERIFY2(text.find(expected.toStdString()) != std::string::npos, text.c_str());
+  }
+
+  void closing_during_a_run_ends_it_cleanly() {
+    std::string corpus;
+    for (int i = 0; i < 20000; ++i) corpus += "We make a decision and take part.\r\n";
+    fixture_->write("big.txt", corpus);
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("big.txt"));
+    save_as("result");
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(!window().close());
+    QVERIFY(window().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 20000);
+    QVERIFY(!window().busy());
+    QVERIFY(!fixture_->dir().exists("tree.dvp"));
+    QVERIFY(!fixture_->dir().exists("temp$$$.dvp"));
+    QVERIFY(fixture_->dir().read("result_collo.txt").find("Number of lines") == std::string::npos);
+    QVERIFY(window().message_boxes().texts().isEmpty());
+  }
+
+ private:
+  brixtel::TCollocations& window() { return fixture_->window(); }
+  template <class T>
+  T* find(const char* name) {
+    return fixture_->find<T>(name);
+  }
+  void save_as(const std::string& chosen) {
+    window().file_dialogs().push_save_answer(fixture_->path(chosen));
+    find<QAction>("Save1")->trigger();
+  }
+
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+QTEST_MAIN(TestWindowRun)
+#include "window_run_test.moc"
