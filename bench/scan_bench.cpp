@@ -91,12 +91,13 @@ void BM_ProcessFile(benchmark::State& state) {
     ctx.store.reset(ctx.scratch_path("tree.dvp"));
     ctx.trees.reset();
     ctx.state.WHOLE_WORDS = 0;
+    ctx.state.WHOLE_COLLOS = 0;
     state.ResumeTiming();
     PROCESS_FILE(ctx, dir.file("input.txt"));
     words += ctx.state.WHOLE_WORDS;
   }
   state.counters["words"] = static_cast<double>(ctx.state.WHOLE_WORDS);
-  state.counters["collocations"] = static_cast<double>(ctx.state.WHOLE_COLLOS) / static_cast<double>(state.iterations());
+  state.counters["collocations"] = static_cast<double>(ctx.state.WHOLE_COLLOS);
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * static_cast<int64_t>(kMegabyte));
 }

@@ -87,12 +87,7 @@ class LineMatcher {
         --skip;
         continue;
       }
-      // No candidate can be listed unless the start token and a blank begin an
-      // entry. Every entry begins with a letter, so this also passes over
-      // full-stop tokens. (A start token of MAX_WRD_LENGTH bytes takes the
-      // literal path: the cut candidate equals the token itself.)
-      const std::string_view first = tokens_.text(j);
-      if (first.size() < kMaxWrd && !(set_.lookup(tokens_.hash(j), first) & SearchSet::kBeginsEntry)) continue;
+      if (!worth_trying(j)) continue;
       wrd_.assign(tokens_, j);
       const size_t last = std::min(j + kWindowTail, n - 1);
       for (size_t k = j + 1; k <= last; ++k) {
@@ -112,6 +107,18 @@ class LineMatcher {
         break;
       }
     }
+  }
+
+  // False when the window at j would find nothing: it has no second token,
+  // or its first candidate, uncut, is neither listed nor the beginning of a
+  // listed text, so the window loop would end at once. Checked on the hashes
+  // alone, as this is the fate of most start positions.
+  bool worth_trying(size_t j) const {
+    if (j + 1 == tokens_.size()) return false;
+    const std::string_view next = tokens_.text(j + 1);
+    if (next == kFullStopToken) return false;
+    if (tokens_.text(j).size() + 1 + next.size() > kMaxWrd) return true;
+    return set_.may_contain(hash_join(tokens_.hash(j), tokens_.hash(j + 1), next.size()));
   }
 
   // Whether WRD + " " + T[from] ... up to T[last] is listed for some end; the

@@ -52,6 +52,10 @@ class SearchSet {
   // alone): such a false hint costs the matcher one needless step.
   uint8_t lookup(uint64_t hash, std::string_view text) const;
 
+  // False when no text of the set, entry or beginning of one, has this
+  // TextHash hash; true for all of them and, rarely, for others.
+  bool may_contain(uint64_t hash) const;
+
   static uint64_t hash_of(std::string_view text);
 
  private:
@@ -72,7 +76,6 @@ class SearchSet {
   // candidates of the matcher are no key at all and are turned away by one
   // cache-resident word instead of a probe into the table.
   void add_to_filter(uint64_t hash);
-  bool may_contain(uint64_t hash) const;
 
   std::string keys_;  // the bytes of every distinct entry; prefixes point into them
   std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);

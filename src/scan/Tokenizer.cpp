@@ -63,7 +63,10 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
         if (wrd_visible_ && G_VALID_CHARS_[wrd_[0]] == 2) append(lower(raw));
         break;
       case Action::kAppend:
+        // Letters come in runs: take the whole run at once.
         append(lower(raw));
+        while (i + 1 < n && actions_[static_cast<unsigned char>(line_[i + 1])] == Action::kAppend)
+          append(lower(line_[++i]));
         break;
       case Action::kSeparate:
         if (wrd_visible_) close_word(out);
