@@ -22,7 +22,9 @@ class Tokens {
   }
 
   size_t size() const { return tokens_.size(); }
-  std::string_view text(size_t i) const { return std::string_view(bytes_).substr(tokens_[i].offset, tokens_[i].length); }
+  std::string_view text(size_t i) const {
+    return std::string_view(bytes_).substr(tokens_[i].offset, tokens_[i].length);
+  }
   uint64_t hash(size_t i) const { return tokens_[i].hash; }
 
  private:
