@@ -44,6 +44,12 @@ std::string read_file(const std::filesystem::path& path) {
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (f == nullptr) throw IoError::from_errno("cannot open", name);
   std::string text;
+  // Size the buffer from the file once; a file that grows meanwhile is still read whole.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) text.reserve(static_cast<size_t>(size));
+    std::rewind(f);
+  }
   char buffer[1 << 16];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
