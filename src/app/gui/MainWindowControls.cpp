@@ -25,6 +25,7 @@ constexpr int kPaneBottom = 6;       // room under the panes inside their group 
 constexpr int kBarHeight = 20;
 constexpr int kCreditWidth = 100;
 constexpr const char* kCredit = "BrixtelApp";
+constexpr int kFacePixels = 11;
 
 // A group box with a plain area inside its frame; its controls are placed by
 // their coordinates in that area.
@@ -130,6 +131,11 @@ void build_status_bar(QMainWindow& window) {
 }  // namespace
 
 MainWindowControls build_controls(QMainWindow& window) {
+  // The placement figures inside "Settings" are pixels, laid out for a face
+  // whose captions fit them.
+  QFont face = window.font();
+  face.setPixelSize(kFacePixels);
+  window.setFont(face);
   MainWindowControls c{};
   c.area = new QWidget(&window);
   c.area->setObjectName("ClientArea");
