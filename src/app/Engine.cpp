@@ -62,6 +62,11 @@ bool Engine::PROCESS_FILESCLICK() {
   state.START_TIME = GETSECONDS();
   state.G_FILENUM = 0;
   state.FLAGS.ABORT = false;
+  // A result file left open by a run abandoned on an input/output error is
+  // closed here, so that this run's lines never land in the old file.
+  if (ctx_.OUTFILE.has_value()) {
+    ctx_.OUTFILE.reset();
+  }
   try {
     SETUPRUN();
     CLEAN_FILE_LIST();

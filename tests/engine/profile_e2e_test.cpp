@@ -10,6 +10,7 @@
 #include "FakeHost.h"
 #include "TempDir.h"
 #include "app/Engine.h"
+#include "io/IoError.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -262,6 +263,47 @@ TEST_F(ProfileRunTest, DamagedStoreStopsTheProgramAndKeepsTheScratchFiles) {
   }
   EXPECT_TRUE(dir.exists("work/tree.dvp"));
   EXPECT_TRUE(dir.exists("work/temp$$$.dvp"));
+}
+
+}  // namespace
+}  // namespace brixtel
+
+namespace brixtel {
+namespace {
+
+// A host that moves a list away while the first input file is scanned, so the
+// second file's scan fails with an input/output error.
+class ListRemovingHost : public test::FakeHost {
+ public:
+  void set_progress(int percent) override {
+    FakeHost::set_progress(percent);
+    if (!victim.empty()) fs::rename(victim, victim + ".away");
+    victim.clear();
+  }
+  std::string victim;
+};
+
+TEST(AbandonedRunTest, NextRunDoesNotWriteIntoTheOldResultFile) {
+  test::TempDir dir;
+  for (const char* name : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt", "essay1.txt", "essay2.txt"})
+    fs::copy_file(kData / name, dir.file(name));
+  ListRemovingHost host;
+  Engine engine(host, dir.path(), dir.path());
+  engine.context().G_SAVENAME = dir.file("first_collo.txt");
+  host.victim = dir.file("BaseCollo1.txt");
+  host.files = {dir.file("essay1.txt"), dir.file("essay2.txt")};
+  EXPECT_THROW(engine.PROCESS_FILESCLICK(), IoError);
+  fs::rename(dir.file("BaseCollo1.txt.away"), dir.file("BaseCollo1.txt"));
+
+  engine.context().G_SAVENAME = dir.file("second_collo.txt");
+  host.files = {dir.file("essay1.txt")};
+  EXPECT_TRUE(engine.PROCESS_FILESCLICK());
+  const std::string first = dir.read("first_collo.txt");
+  const std::string second = dir.read("second_collo.txt");
+  EXPECT_EQ(first.find("...Finished"), std::string::npos);
+  EXPECT_EQ(first.find("Input File Name"), first.rfind("Input File Name"));  // only the abandoned run's file
+  EXPECT_NE(second.find(" Input File Name: " + dir.file("essay1.txt")), std::string::npos);
+  EXPECT_NE(second.find(" ...Finished"), std::string::npos);
 }
 
 }  // namespace
