@@ -1,7 +1,10 @@
 #include "scan/SearchSet.h"
 
+#include <algorithm>
+
 #include "app/RunContext.h"
 #include "io/FileNames.h"
+#include "io/FileStamp.h"
 #include "io/TextFile.h"
 #include "scan/TextHash.h"
 
@@ -36,6 +39,9 @@ uint64_t filter_bits(uint64_t mixed) { return (1ULL << (mixed >> 58)) | (1ULL <<
 uint64_t SearchSet::hash_of(std::string_view text) { return hash_text(0, text); }
 
 void SearchSet::clear() {
+  built_ = false;
+  built_paths_.clear();
+  built_stamps_.clear();
   keys_.clear();
   slots_.assign(kInitialSlots, Slot{});
   filter_.assign(kInitialSlots / 4, 0);
@@ -43,10 +49,21 @@ void SearchSet::clear() {
 }
 
 void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) {
-  clear();
+  // The lists are read once a run in the usual case: the set is kept when the
+  // same list files are active and none of them has changed since it was built.
+  std::vector<std::string> paths;
+  std::vector<std::optional<FileStamp>> stamps;
   for (int32_t N = 1; N <= G_BASEWRDMAX; ++N) {
     if (!list_active(FLAGS, N)) continue;
-    const std::string text = read_file(resolve_name(base_list_name(G_ROOT, N)));
+    paths.push_back(resolve_name(base_list_name(G_ROOT, N)));
+    stamps.push_back(stamp_of(paths.back()));
+  }
+  const bool all_stamped = std::all_of(stamps.begin(), stamps.end(), [](const auto& s) { return s.has_value(); });
+  if (built_ && all_stamped && paths == built_paths_ && stamps == built_stamps_) return;
+
+  clear();
+  for (const std::string& path : paths) {
+    const std::string text = read_file(path);
     // Lines end at LF; a CR before it lies outside every letter span.
     size_t start = 0;
     while (start < text.size()) {
@@ -56,9 +73,13 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
       start = end + 1;
     }
   }
+  built_ = all_stamped;
+  built_paths_ = std::move(paths);
+  built_stamps_ = std::move(stamps);
 }
 
 void SearchSet::add_list_line(std::string_view line) {
+  built_ = false;
   size_t first = 0;
   while (first < line.size() && !is_letter(line[first])) ++first;
   size_t last = line.size();

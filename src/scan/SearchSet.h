@@ -1,19 +1,22 @@
 // The collocation search set G_BASETREE: the letter span of every non-blank
-// line of the active base lists, rebuilt by PROCESS_FILE at the start of every
-// input file. It answers whether a text is listed, by exact byte equality, and
-// whether a text followed by a blank begins a listed text, which lets the line
-// matcher stop extending a candidate early.
+// line of the active base lists, brought up to date by PROCESS_FILE at the
+// start of every input file (rebuilt when a list file changed). It answers
+// whether a text is listed, by exact byte equality, and whether a text
+// followed by a blank begins a listed text, which lets the line matcher stop
+// extending a candidate early.
 //
 // Inside it is an open-addressing hash table over TextHash hashes, so the
 // matcher's lookups cost one probe sequence and one byte comparison on a hit.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/RunState.h"
+#include "io/FileStamp.h"
 
 namespace brixtel {
 
@@ -81,6 +84,11 @@ class SearchSet {
   std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
   std::vector<uint64_t> filter_ = std::vector<uint64_t>(kInitialSlots / 4);
   size_t used_ = 0;
+
+  // The list files the set was built from, while it is known to match them.
+  bool built_ = false;
+  std::vector<std::string> built_paths_;
+  std::vector<std::optional<FileStamp>> built_stamps_;
 
   static constexpr size_t kInitialSlots = 1024;
 };

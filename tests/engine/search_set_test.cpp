@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <random>
 #include <set>
 
@@ -125,6 +127,19 @@ TEST_F(SetcollolinesTest, RebuildingReplacesTheOldEntries) {
   flags.BASEONE = flags.BASETWO = flags.BASETHREE = false;
   set.SETCOLLOLINES(dir.path(), 3, flags);
   EXPECT_FALSE(set.SEARCHBASETREE("look up"));
+}
+
+TEST_F(SetcollolinesTest, AListReplacedByAnotherFileOfTheSameSizeIsReadAgain) {
+  dir.write("Basecollo1.txt", "take part\n");
+  set.SETCOLLOLINES(dir.path(), 1, flags);
+  set.SETCOLLOLINES(dir.path(), 1, flags);  // unchanged: the set stands
+  EXPECT_TRUE(set.SEARCHBASETREE("take part"));
+  // The way the list update rewrites a list: a new file renamed over the old.
+  dir.write("Basecollo1.tmp", "make part\n");
+  std::filesystem::rename(dir.file("Basecollo1.tmp"), dir.file("Basecollo1.txt"));
+  set.SETCOLLOLINES(dir.path(), 1, flags);
+  EXPECT_FALSE(set.SEARCHBASETREE("take part"));
+  EXPECT_TRUE(set.SEARCHBASETREE("make part"));
 }
 
 TEST_F(SetcollolinesTest, MissingListFails) {
