@@ -66,8 +66,6 @@ QAction* add_command(QMenu* menu, const char* name, const QString& caption) {
   return action;
 }
 
-QWidget* area_of(QGroupBox* group) { return group->findChild<QWidget*>(group->objectName() + "Area"); }
-
 void build_settings(MainWindowControls& c, QWidget* area) {
   c.Label1 = make_label("Label1", "Number of Basecollo Files", area);
   c.Label1->setGeometry(16, 10, 152, 17);
@@ -140,23 +138,21 @@ MainWindowControls build_controls(QMainWindow& window) {
   c.area = new QWidget(&window);
   c.area->setObjectName("ClientArea");
   window.setCentralWidget(c.area);
-  QWidget* inside = nullptr;
-
-  c.GroupBox1 = make_group("GroupBox1", "Files to process", c.area, inside);
-  c.ListFiles = make_pane("ListFiles", inside);
+  c.GroupBox1 = make_group("GroupBox1", "Files to process", c.area, c.files_area);
+  c.ListFiles = make_pane("ListFiles", c.files_area);
   c.ListFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  c.GroupBox2 = make_group("GroupBox2", "Progress", c.area, inside);
-  c.Progress = make_pane("Progress", inside);
+  c.GroupBox2 = make_group("GroupBox2", "Progress", c.area, c.progress_area);
+  c.Progress = make_pane("Progress", c.progress_area);
   c.Progress->setReadOnly(true);
-  c.ProgressBar1 = new QProgressBar(inside);
+  c.ProgressBar1 = new QProgressBar(c.progress_area);
   c.ProgressBar1->setObjectName("ProgressBar1");
   c.ProgressBar1->setRange(0, 100);
   c.ProgressBar1->setValue(0);
   c.ProgressBar1->setTextVisible(true);
 
-  c.GroupBox3 = make_group("GroupBox3", "Settings", c.area, inside);
-  build_settings(c, inside);
+  c.GroupBox3 = make_group("GroupBox3", "Settings", c.area, c.settings_area);
+  build_settings(c, c.settings_area);
 
   build_menu(c, window);
   build_dialogs(c, window);
@@ -171,12 +167,14 @@ void place_controls(const MainWindowControls& c, const WindowFigures& f) {
   c.GroupBox3->setGeometry(kMargin, settings_top, size.width() - 2 * kMargin, kSettingsHeight);
   c.GroupBox1->setGeometry(kMargin, kMargin, f.GroupBox1, pane_height);
   c.GroupBox2->setGeometry(size.width() - kMargin - f.GroupBox2, kMargin, f.GroupBox2, pane_height);
-  for (QGroupBox* group : {c.GroupBox1, c.GroupBox2, c.GroupBox3}) area_of(group)->setGeometry(group->contentsRect());
+  c.files_area->setGeometry(c.GroupBox1->contentsRect());
+  c.progress_area->setGeometry(c.GroupBox2->contentsRect());
+  c.settings_area->setGeometry(c.GroupBox3->contentsRect());
 
-  const QSize files = area_of(c.GroupBox1)->size();
+  const QSize files = c.files_area->size();
   c.ListFiles->setGeometry((files.width() - f.ListFiles) / 2, 0, f.ListFiles, files.height() - kPaneBottom);
 
-  const QSize progress = area_of(c.GroupBox2)->size();
+  const QSize progress = c.progress_area->size();
   const int bar_top = progress.height() - kPaneBottom - kBarHeight;
   c.Progress->setGeometry((progress.width() - f.Progress) / 2, 0, f.Progress, bar_top - kPaneBottom);
   c.ProgressBar1->setGeometry((progress.width() - f.ProgressBar1) / 2, bar_top, f.ProgressBar1, kBarHeight);

@@ -23,6 +23,10 @@ namespace brixtel {
 
 struct MainWindowControls {
   QWidget* area;  // the window's central widget
+  // The plain areas inside the group boxes' frames that hold their controls.
+  QWidget* files_area;
+  QWidget* progress_area;
+  QWidget* settings_area;
   QGroupBox* GroupBox1;
   QPlainTextEdit* ListFiles;
   QGroupBox* GroupBox2;

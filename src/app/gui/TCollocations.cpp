@@ -87,6 +87,9 @@ void TCollocations::connect_handlers() {
 void TCollocations::FORMCREATE() {
   engine_ = std::make_unique<Engine>(host_, current_folder());
   engine_->context().G_BASEWRDMAX = 3;
+  // The size hint keeps window managers from offering smaller sizes; the
+  // resize rule snaps back whatever gets through.
+  setMinimumSize(MINW, MINH);
   resize(MINW, MINH);
   FORMRESIZE();
   centre_on_screen(*this);

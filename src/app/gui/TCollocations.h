@@ -19,8 +19,8 @@
 
 namespace brixtel {
 
-// The exit status after the node store was found damaged.
-inline constexpr int kFatalStopExitCode = 1;
+// The exit status after the node store was found damaged (the command line's too).
+inline constexpr int kFatalStopExitCode = 3;
 
 class TCollocations : public QMainWindow {
   Q_OBJECT
