@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
+#include "app/gui/MessageBoxes.h"
 #include "app/gui/TFormCopyHeadWords.h"
 #include "app/gui/TFormMakeHeadWords.h"
 
@@ -142,6 +145,31 @@ class TestDialogs : public QObject {
     find<QPushButton>(*dialog, button)->click();
     QVERIFY(!dialog->isVisible());
     QTEST(dialog->result(), "result");
+  }
+
+  void message_box_shows_each_line_as_plain_text_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << int(QMessageBox::Ok) << true;
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+  }
+  void message_box_shows_each_line_as_plain_text() {
+    QFETCH(int, button);
+    QWidget owner;
+    brixtel::MessageBoxes boxes(owner);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      shown = box->text();
+      format = box->textFormat();
+      box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+    });
+    QTEST(boxes.ask_ok_cancel("The file <b>x</b>.txt\rseems to be called: x.TXT"), "ok");
+    QCOMPARE(shown, QString("The file <b>x</b>.txt\nseems to be called: x.TXT"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(boxes.texts(), QStringList{"The file <b>x</b>.txt\rseems to be called: x.TXT"});
   }
 };
 
