@@ -1,16 +1,33 @@
 #include "io/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <numeric>
 
 #include "io/IoError.h"
 
 namespace brixtel {
 
+namespace {
+
+// A window spans at least this many bytes; on 32-bit builds only a few
+// windows stay mapped at once, so the address space is never exhausted.
+constexpr size_t kMinWindowBytes = size_t{16} << 20;
+constexpr size_t kMaxMappedWindows = sizeof(void*) == 4 ? 16 : SIZE_MAX;
+
+}  // namespace
+
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  try {
+    close();
+  } catch (const IoError&) {
+    // Destruction ends the file's use; there is nothing to report to.
+  }
 }
 
 void RecordFile::create(const std::string& path) {
@@ -18,37 +35,67 @@ void RecordFile::create(const std::string& path) {
   path_ = path;
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) throw IoError::from_errno("cannot create", path);
+  // A whole number of records that is also a whole number of pages.
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t unit = std::lcm(page, record_size_);
+  window_records_ = ((kMinWindowBytes + unit - 1) / unit) * unit / record_size_;
+  reserved_bytes_ = 0;
+  written_end_ = 0;
 }
 
 void RecordFile::close() {
   if (fd_ < 0) return;
+  const size_t window_bytes = window_records_ * record_size_;
+  for (unsigned char*& window : windows_) {
+    if (window != nullptr) ::munmap(window, window_bytes);
+    window = nullptr;
+  }
+  windows_.clear();
+  mapped_order_.clear();
   const int fd = fd_;
   fd_ = -1;
+  const bool cut = ::ftruncate(fd, static_cast<off_t>(written_end_)) == 0;
+  const int cut_errno = errno;
   if (::close(fd) != 0) throw IoError::from_errno("cannot close", path_);
+  if (!cut) throw IoError("cannot write", path_, std::strerror(cut_errno));
 }
 
-void RecordFile::read_at(int64_t offset, void* data, size_t size) {
-  if (fd_ < 0) throw IoError("cannot read", path_, "file is closed");
-  auto* out = static_cast<char*>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (got < 0) throw IoError::from_errno("cannot read", path_);
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
+void RecordFile::map_window(size_t window) {
+  const size_t window_bytes = window_records_ * record_size_;
+  const int64_t end = static_cast<int64_t>((window + 1) * window_bytes);
+  if (end > reserved_bytes_) {
+    const int error = ::posix_fallocate(fd_, static_cast<off_t>(reserved_bytes_), static_cast<off_t>(end - reserved_bytes_));
+    if (error != 0) throw IoError("cannot write", path_, std::strerror(error));
+    reserved_bytes_ = end;
   }
-  if (done < size) std::memset(out + done, 0, size - done);
+  if (mapped_order_.size() >= kMaxMappedWindows) {
+    const size_t oldest = mapped_order_.front();
+    mapped_order_.erase(mapped_order_.begin());
+    ::munmap(windows_[oldest], window_bytes);
+    windows_[oldest] = nullptr;
+  }
+  void* base = ::mmap(nullptr, window_bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_,
+                      static_cast<off_t>(window * window_bytes));
+  if (base == MAP_FAILED) throw IoError::from_errno("cannot map", path_);
+  windows_[window] = static_cast<unsigned char*>(base);
+  mapped_order_.push_back(window);
 }
 
-void RecordFile::write_at(int64_t offset, const void* data, size_t size) {
-  if (fd_ < 0) throw IoError("cannot write", path_, "file is closed");
-  const auto* in = static_cast<const char*>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t put = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (put < 0) throw IoError::from_errno("cannot write", path_);
-    done += static_cast<size_t>(put);
-  }
+unsigned char* RecordFile::record_at(int64_t record) {
+  if (fd_ < 0) throw IoError("cannot use", path_, "file is closed");
+  const auto index = static_cast<size_t>(record);
+  const size_t window = index / window_records_;
+  if (window >= windows_.size()) windows_.resize(window + 1, nullptr);
+  if (windows_[window] == nullptr) map_window(window);
+  return windows_[window] + (index % window_records_) * record_size_;
+}
+
+const unsigned char* RecordFile::read(int64_t record) { return record_at(record); }
+
+unsigned char* RecordFile::write(int64_t record) {
+  unsigned char* at = record_at(record);
+  written_end_ = std::max(written_end_, (record + 1) * static_cast<int64_t>(record_size_));
+  return at;
 }
 
 }  // namespace brixtel

@@ -1,32 +1,47 @@
 // A random-access file of fixed-size records: the node file "tree.dvp".
-// Every transfer is one positioned read or write, checked at once.
+// Records are reached through memory-mapped windows of the file, so a record
+// transfer is one copy with no system call; space is reserved on disk before
+// a window is mapped, so a full disk fails as an IoError, not as a fault.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brixtel {
 
 class RecordFile {
  public:
-  RecordFile() = default;
+  explicit RecordFile(size_t record_size) : record_size_(record_size) {}
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   // Creates the file empty, replacing any old one. Throws IoError.
   void create(const std::string& path);
+  // Unmaps the windows and cuts the file to the records written. Throws IoError.
   void close();
   bool is_open() const { return fd_ >= 0; }
 
-  // A read beyond the end of the file reads zero bytes for the missing part.
-  void read_at(int64_t offset, void* data, size_t size);
-  void write_at(int64_t offset, const void* data, size_t size);
+  // Record number `record` (0-based) as a byte range of record_size bytes;
+  // its place in the file is record × record_size. A record never written
+  // reads as zero bytes. The pointer stays valid until the next call.
+  const unsigned char* read(int64_t record);
+  unsigned char* write(int64_t record);
 
  private:
+  unsigned char* record_at(int64_t record);
+  void map_window(size_t window);
+
+  size_t record_size_;
+  size_t window_records_ = 0;  // records a window holds; windows are page-aligned
   int fd_ = -1;
   std::string path_;
+  int64_t reserved_bytes_ = 0;  // file size set aside on disk
+  int64_t written_end_ = 0;     // end of the last record written: the file's true length
+  std::vector<unsigned char*> windows_;
+  std::vector<size_t> mapped_order_;  // windows in the order they were mapped
 };
 
 }  // namespace brixtel

@@ -23,13 +23,10 @@ void NodeStore::release_cache() {
 
 void NodeStore::WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE) {
   if (LIST_PTR > MAX_CACHE) {
-    // INDEX is stamped with the node number, whatever the caller passed.
-    NODE_TYPE stamped = NODE;
-    stamped.INDEX = LIST_PTR;
-    unsigned char record[kNodeRecordSize];
-    encode_node(stamped, record);
-    file_.write_at(static_cast<int64_t>(LIST_PTR - MAX_CACHE) * static_cast<int64_t>(kNodeRecordSize), record,
-                   kNodeRecordSize);
+    unsigned char* record = file_.write(LIST_PTR - MAX_CACHE);
+    encode_node(NODE, record);
+    // INDEX, the first field, is stamped with the node number, whatever the caller passed.
+    std::memcpy(record, &LIST_PTR, sizeof LIST_PTR);
     ++WRITE_NODES;
     return;
   }
@@ -48,10 +45,7 @@ void NodeStore::WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE) {
 void NodeStore::READ_NODE(int32_t LIST_PTR, NODE_TYPE& NODE, const char* WHEREAMI) {
   if (LIST_PTR > MAX_CACHE) {
     if (LIST_PTR > SIZEOFTREE) throw DamagedStoreError(WHEREAMI, LIST_PTR);
-    unsigned char record[kNodeRecordSize];
-    file_.read_at(static_cast<int64_t>(LIST_PTR - MAX_CACHE) * static_cast<int64_t>(kNodeRecordSize), record,
-                  kNodeRecordSize);
-    decode_node(record, NODE);
+    decode_node(file_.read(LIST_PTR - MAX_CACHE), NODE);
     ++READ_NODES;
     return;
   }

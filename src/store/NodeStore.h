@@ -57,7 +57,7 @@ class NodeStore {
  private:
   using Block = std::unique_ptr<NODE_TYPE[]>;
   std::array<Block, CACHE_PTR_LEN + 1> CACHE_ARRAY;
-  RecordFile file_;
+  RecordFile file_{kNodeRecordSize};
 };
 
 }  // namespace brixtel

@@ -58,8 +58,9 @@ struct NODE_TYPE {
 
 inline constexpr size_t kNodeRecordSize = 1312;
 
-// Stored form of a record; the byte offsets are those of the node file.
-void encode_node(const NODE_TYPE& node, unsigned char (&out)[kNodeRecordSize]);
-void decode_node(const unsigned char (&in)[kNodeRecordSize], NODE_TYPE& node);
+// Stored form of a record (kNodeRecordSize bytes at the given place); the
+// byte offsets are those of the node file.
+void encode_node(const NODE_TYPE& node, unsigned char* out);
+void decode_node(const unsigned char* in, NODE_TYPE& node);
 
 }  // namespace brixtel
