@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ResultNames.h"
+#include "app/RunLock.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
 #include "report/ReportWriter.h"
@@ -62,6 +63,12 @@ bool Engine::PROCESS_FILESCLICK() {
   state.START_TIME = GETSECONDS();
   state.G_FILENUM = 0;
   state.FLAGS.ABORT = false;
+  // The scratch files have fixed names in the work folder: one run there at a time.
+  const RunLock lock(ctx_);
+  if (!lock.held()) {
+    state.FLAGS.ABORT = true;
+    return false;
+  }
   // A result file left open by a run abandoned on an input/output error is
   // closed here, so that this run's lines never land in the old file.
   if (ctx_.OUTFILE.has_value()) {
@@ -171,9 +178,7 @@ bool Engine::FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILE
   const std::string question = "The file " + FILENAME + std::string(EXTENSION) + "\r" +
                                "seems to be called: " + entry + "\r" + "Would you like me to fix this?";
   if (!ctx_.host.ask_ok_cancel(question)) return true;
-  std::error_code ec;
-  fs::rename(G_ROOT + entry, G_ROOT + FILENAME + std::string(EXTENSION), ec);
-  if (!ec) return false;
+  if (!rename_file(G_ROOT + entry, G_ROOT + FILENAME + std::string(EXTENSION))) return false;
   log_error("Couldn't Rename " + entry + "cannot run");
   return true;
 }

@@ -11,6 +11,7 @@
 #include "baselists/ColloHeader.h"
 #include "baselists/ListLines.h"
 #include "io/FileNames.h"
+#include "io/IoError.h"
 
 namespace brixtel {
 
@@ -50,13 +51,19 @@ void UPDATEBASELISTS(RunContext& ctx) {
     {
       LineReader BASE_TABLE(list_file);
       TextWriter UPDATE_TABLE(temp_file, TextWriter::Mode::kCreate);
-      UPDATE_BASE_WRDS(ctx, BASE_TABLE, UPDATE_TABLE);
-      UPDATE_TABLE.close();
+      try {
+        UPDATE_BASE_WRDS(ctx, BASE_TABLE, UPDATE_TABLE);
+        UPDATE_TABLE.close();
+      } catch (const IoError&) {
+        // A half-written new list is of no use and must not pass for one.
+        std::error_code ignored;
+        std::filesystem::remove(temp_file, ignored);
+        throw;
+      }
     }
     // One rename replaces the list by its complete new content, so a failure
     // at any point leaves either the old list or the new one, never neither.
-    std::error_code ec;
-    std::filesystem::rename(temp_file, list_file, ec);
+    const std::error_code ec = rename_file(temp_file, list_file);
     if (ec) ctx.log.WRITE_MSG("Couldn't replace " + list_file + ", new content kept in " + temp_file, "ERROR", 0);
   }
 }

@@ -1,7 +1,10 @@
 #include "io/FileNames.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "io/FaultHook.h"
 
 namespace brixtel {
 
@@ -39,6 +42,13 @@ std::string resolve_name(const std::string& full_name) {
 bool file_exists(const std::string& name) {
   std::error_code ec;
   return fs::is_regular_file(fs::path(name), ec);
+}
+
+std::error_code rename_file(const std::string& from, const std::string& to) {
+  if (fault_injected(FileStep::kRename, to)) return std::error_code(errno, std::generic_category());
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return ec;
 }
 
 bool file_exists_nocase(const std::string& full_name) { return file_exists(resolve_name(full_name)); }

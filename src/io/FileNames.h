@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace brixtel {
 
@@ -17,6 +18,10 @@ bool file_exists_nocase(const std::string& full_name);
 
 // True when the exact name is a regular file.
 bool file_exists(const std::string& name);
+
+// Renames from to to, replacing to in one step when it exists. Returns the
+// error, empty on success.
+std::error_code rename_file(const std::string& from, const std::string& to);
 
 // ASCII-only case-insensitive equality.
 bool equals_nocase(const std::string& a, const std::string& b);

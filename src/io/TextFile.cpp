@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/FaultHook.h"
 #include "io/IoError.h"
 
 namespace brixtel {
@@ -41,7 +42,7 @@ std::vector<std::string> split_lines(std::string_view text, LineEnds ends) {
 
 std::string read_file(const std::filesystem::path& path) {
   const std::string name = path.string();
-  std::FILE* f = std::fopen(name.c_str(), "rb");
+  std::FILE* f = fault_injected(FileStep::kOpen, name) ? nullptr : std::fopen(name.c_str(), "rb");
   if (f == nullptr) throw IoError::from_errno("cannot open", name);
   std::string text;
   // Size the buffer from the file once; a file that grows meanwhile is still read whole.
@@ -51,9 +52,14 @@ std::string read_file(const std::filesystem::path& path) {
     std::rewind(f);
   }
   char buffer[1 << 16];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(f) != 0;
+  bool failed = false;
+  for (;;) {
+    failed = fault_injected(FileStep::kRead, name);
+    const size_t got = failed ? 0 : std::fread(buffer, 1, sizeof buffer, f);
+    if (got == 0) break;
+    text.append(buffer, got);
+  }
+  failed = failed || std::ferror(f) != 0;
   std::fclose(f);
   if (failed) throw IoError("cannot read", name, "read error");
   return text;
@@ -64,7 +70,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds 
 }
 
 LineReader::LineReader(const std::filesystem::path& path) : path_(path.string()) {
-  file_ = std::fopen(path_.c_str(), "rb");
+  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
   if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
 }
 
@@ -74,6 +80,7 @@ LineReader::~LineReader() {
 
 bool LineReader::next(std::string& line) {
   line.clear();
+  if (fault_injected(FileStep::kRead, path_)) throw IoError::from_errno("cannot read", path_);
   int c;
   bool any = false;
   while ((c = std::getc(file_)) != EOF) {
@@ -89,7 +96,8 @@ bool LineReader::next(std::string& line) {
 }
 
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode) : path_(path.string()) {
-  file_ = std::fopen(path_.c_str(), mode == Mode::kCreate ? "wb" : "ab");
+  const char* how = mode == Mode::kCreate ? "wb" : "ab";
+  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), how);
   if (file_ == nullptr) throw IoError::from_errno("cannot create", path_);
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
 }
@@ -100,7 +108,8 @@ TextWriter::~TextWriter() {
 
 void TextWriter::write(std::string_view text) {
   if (file_ == nullptr) throw IoError("cannot write", path_, "file is closed");
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+  if (text.empty()) return;
+  if (fault_injected(FileStep::kWrite, path_) || std::fwrite(text.data(), 1, text.size(), file_) != text.size())
     throw IoError::from_errno("cannot write", path_);
 }
 
@@ -113,7 +122,11 @@ void TextWriter::close() {
   if (file_ == nullptr) return;
   std::FILE* f = file_;
   file_ = nullptr;
+  // A failed close still releases the stream, so the fault is raised after it.
+  const bool injected = fault_injected(FileStep::kClose, path_);
+  const int injected_errno = errno;
   if (std::fclose(f) != 0) throw IoError::from_errno("cannot close", path_);
+  if (injected) throw IoError("cannot close", path_, std::strerror(injected_errno));
 }
 
 }  // namespace brixtel

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/RunLock.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
 #include "tools/CollocationKey.h"
@@ -65,6 +66,12 @@ TextWriter fresh_output(const RunContext& ctx, const char* name) {
 }  // namespace
 
 void CLEANCOLLOCATIONS(RunContext& ctx) {
+  // The three outputs have fixed names in the work folder, as a run's scratch files do.
+  const RunLock lock(ctx);
+  if (!lock.held()) {
+    ctx.state.FLAGS.ABORT = true;
+    return;
+  }
   FLAGS_REC& flags = ctx.state.FLAGS;
   flags.BASEONE = ctx.settings.Basewrd1_on;
   flags.BASETWO = ctx.settings.Basewrd2_on;

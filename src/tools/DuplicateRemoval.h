@@ -8,7 +8,8 @@
 namespace brixtel {
 
 // Reads the list switches from ctx.settings, the lists from ctx.G_ROOT.
-// Throws IoError.
+// Holds the work folder's run lock meanwhile; when another run holds it,
+// logs why, sets ABORT and writes nothing. Throws IoError.
 void CLEANCOLLOCATIONS(RunContext& ctx);
 
 }  // namespace brixtel

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "io/FileNames.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
 
@@ -38,8 +39,7 @@ void replace_file(const std::string& path, const std::vector<std::string>& lines
     fs::remove(temp, ignored);
     throw;
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
+  const std::error_code ec = rename_file(temp, path);
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);

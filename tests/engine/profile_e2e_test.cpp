@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "FakeHost.h"
+#include "ResultText.h"
 #include "TempDir.h"
 #include "app/Engine.h"
 #include "io/IoError.h"
@@ -20,32 +21,8 @@ namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(__FILE__).parent_path().parent_path() / "data" / "profile";
 
-// The time of the run shows in two lines; only their labels are compared.
-std::string mask_timing(const std::string& text) {
-  std::string out;
-  for (const std::string& line : split_lines(text, LineEnds::kLfOrCrLf)) {
-    if (line.rfind(" Process Time: ", 0) == 0)
-      out += " Process Time: <time>";
-    else if (line.rfind("Number of disk nodes per second, ", 0) == 0)
-      out += "Number of disk nodes per second, <rate>";
-    else
-      out += line;
-    out += "\r\n";
-  }
-  return out;
-}
-
-// The first line where the two texts differ, for a readable failure.
-std::string first_difference(const std::string& expected, const std::string& actual) {
-  const auto want = split_lines(expected, LineEnds::kLfOrCrLf);
-  const auto got = split_lines(actual, LineEnds::kLfOrCrLf);
-  for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-    const std::string a = i < want.size() ? want[i] : "<none>";
-    const std::string b = i < got.size() ? got[i] : "<none>";
-    if (a != b) return "line " + std::to_string(i + 1) + "\n  expected: [" + a + "]\n  actual:   [" + b + "]";
-  }
-  return "line ends differ";
-}
+using test::first_difference;
+using test::mask_timing;
 
 class ProfileRunTest : public ::testing::Test {
  protected:

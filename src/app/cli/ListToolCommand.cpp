@@ -25,7 +25,7 @@ int run_list_tool(CliIo& io, const std::string& root, const std::function<void(R
     RunContext ctx(host, root_folder(root), "");
     tool(ctx);
     host.finish();
-    return kExitOk;
+    return ctx.state.FLAGS.ABORT ? kExitFailed : kExitOk;
   } catch (const std::exception& e) {
     host.finish();
     io.err << "error: " << e.what() << '\n';

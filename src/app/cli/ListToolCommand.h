@@ -22,7 +22,8 @@ std::string root_value(ArgReader& reader);
 // Runs tool with G_ROOT from root (the current folder when empty) and the
 // current folder as work folder; standard output gets the log pane. Returns
 // kExitOk, or kExitFailed with "error: " and the text on standard error when
-// a file cannot be read or written.
+// a file cannot be read or written; kExitFailed as well when the tool stopped
+// with ABORT (another run holds the work folder).
 int run_list_tool(CliIo& io, const std::string& root, const std::function<void(RunContext&)>& tool);
 
 }  // namespace brixtel::cli

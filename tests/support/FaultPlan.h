@@ -1,0 +1,80 @@
+// Fails chosen file steps through the file layer's fault hook, for tests.
+// A plan either records every step it sees (to list the points a command
+// passes) or fails the nth step of one kind on the file of one name. The
+// hook is removed when the plan goes.
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/FaultHook.h"
+
+namespace brixtel::test {
+
+inline const char* step_name(FileStep step) {
+  switch (step) {
+    case FileStep::kOpen: return "open";
+    case FileStep::kRead: return "read";
+    case FileStep::kWrite: return "write";
+    case FileStep::kRename: return "rename";
+    case FileStep::kClose: return "close";
+  }
+  return "?";
+}
+
+// One point of failure: the nth step of a kind on the file named leaf.
+struct FaultPoint {
+  FileStep step;
+  std::string leaf;
+  int nth;
+
+  std::string describe() const { return std::string(step_name(step)) + " #" + std::to_string(nth) + " of " + leaf; }
+};
+
+class FaultPlan {
+ public:
+  // Records every step; fails none.
+  FaultPlan() { install(); }
+  // Fails the point's step with error (EIO: "Input/output error").
+  explicit FaultPlan(FaultPoint point, int error = EIO) : point_(std::move(point)), error_(error), armed_(true) {
+    install();
+  }
+  ~FaultPlan() { set_fault_hook({}); }
+  FaultPlan(const FaultPlan&) = delete;
+  FaultPlan& operator=(const FaultPlan&) = delete;
+
+  bool fired() const { return fired_; }
+
+  // Every recorded kind of step on every file, at its first and last occurrence.
+  std::vector<FaultPoint> first_and_last() const {
+    std::vector<FaultPoint> points;
+    for (const auto& [key, count] : counts_) {
+      points.push_back({key.first, key.second, 1});
+      if (count > 1) points.push_back({key.first, key.second, count});
+    }
+    return points;
+  }
+
+ private:
+  void install() {
+    set_fault_hook([this](FileStep step, const std::string& path) {
+      const std::string leaf = std::filesystem::path(path).filename().string();
+      const int seen = ++counts_[{step, leaf}];
+      if (!armed_ || fired_ || step != point_.step || leaf != point_.leaf || seen != point_.nth) return 0;
+      fired_ = true;
+      return error_;
+    });
+  }
+
+  FaultPoint point_{FileStep::kOpen, "", 0};
+  int error_ = 0;
+  bool armed_ = false;
+  bool fired_ = false;
+  std::map<std::pair<FileStep, std::string>, int> counts_;
+};
+
+}  // namespace brixtel::test
