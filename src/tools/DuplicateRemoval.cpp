@@ -68,11 +68,9 @@ TextWriter fresh_output(const RunContext& ctx, const char* name) {
 void CLEANCOLLOCATIONS(RunContext& ctx) {
   // The three outputs have fixed names in the work folder, as a run's scratch files do.
   const RunLock lock(ctx);
-  if (!lock.held()) {
-    ctx.state.FLAGS.ABORT = true;
-    return;
-  }
   FLAGS_REC& flags = ctx.state.FLAGS;
+  flags.ABORT = !lock.held();
+  if (flags.ABORT) return;
   flags.BASEONE = ctx.settings.Basewrd1_on;
   flags.BASETWO = ctx.settings.Basewrd2_on;
   flags.BASETHREE = ctx.settings.Basewrd3_on;

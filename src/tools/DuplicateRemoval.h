@@ -9,7 +9,8 @@ namespace brixtel {
 
 // Reads the list switches from ctx.settings, the lists from ctx.G_ROOT.
 // Holds the work folder's run lock meanwhile; when another run holds it,
-// logs why, sets ABORT and writes nothing. Throws IoError.
+// logs why, sets ABORT and writes nothing (ABORT is cleared otherwise).
+// Throws IoError.
 void CLEANCOLLOCATIONS(RunContext& ctx);
 
 }  // namespace brixtel
