@@ -10,116 +10,145 @@ void ItemTrees::reset() {
   DEPTH = 0;
 }
 
+namespace {
+
+// The tree fields of one record, copied out of the store.
+struct Links {
+  int8_t BAL;
+  int32_t LEFTPTR;
+  int32_t RIGHTPTR;
+};
+
+Links links_of(const NODE_TYPE& node) { return Links{node.BAL, node.LEFTPTR, node.RIGHTPTR}; }
+
+// "Write the record as read, with its tree fields changed": the other fields
+// of the stored record are untouched between the read and this write.
+void write_links(NodeStore& store, int32_t P, const Links& links) {
+  NODE_TYPE& stored = store.CHANGE_NODE(P);
+  stored.BAL = links.BAL;
+  stored.LEFTPTR = links.LEFTPTR;
+  stored.RIGHTPTR = links.RIGHTPTR;
+}
+
+// The last step of a rotation: read the new subtree root again, set its
+// balance to 0 and write it back.
+void settle_root(NodeStore& store, int32_t P, const char* tag) {
+  store.VIEW_NODE(P, tag);
+  store.CHANGE_NODE(P).BAL = 0;
+}
+
+}  // namespace
+
+// The AVL insertion on node numbers. Every record visit is a counted store
+// call in the order of the read-modify-write procedure; records are read
+// through views and written by changing their tree fields in place, which
+// leaves the store exactly as whole-record copies would.
 template <typename CreateItem, typename OnRepeat>
 void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
                        OnRepeat on_repeat) {
   ++DEPTH;
-  NODE_TYPE NODE;
-  if (P != -1) store_.READ_NODE(P, NODE, tag);
   if (P == -1) {
     ++store_.SIZEOFTREE;
     P = store_.SIZEOFTREE;
-    create_item(NODE, P);
+    create_item(P);
     H = true;
     return;
   }
-  const std::string_view here = NODE.WRD.view();
-  if (here > text) {
+  Links NODE;
+  int order;
+  {
+    const NODE_TYPE& read = store_.VIEW_NODE(P, tag);
+    NODE = links_of(read);
+    order = read.WRD.view().compare(text);
+  }
+  if (order > 0) {
     insert(NODE.LEFTPTR, text, H, tag, create_item, on_repeat);
-    store_.WRITE_NODE(P, NODE);
+    write_links(store_, P, NODE);
     if (!H) return;
     // Rebalance after left growth.
     if (NODE.BAL == 1) {
       NODE.BAL = 0;
       H = false;
-      store_.WRITE_NODE(P, NODE);
+      write_links(store_, P, NODE);
     } else if (NODE.BAL == 0) {
       NODE.BAL = -1;
-      store_.WRITE_NODE(P, NODE);
+      write_links(store_, P, NODE);
     } else {
       const int32_t P1 = NODE.LEFTPTR;
-      NODE_TYPE LP1;
-      store_.READ_NODE(P1, LP1, tag);
+      Links LP1 = links_of(store_.VIEW_NODE(P1, tag));
       if (LP1.BAL == -1) {
         NODE.LEFTPTR = LP1.RIGHTPTR;
         LP1.RIGHTPTR = P;
         NODE.BAL = 0;
-        store_.WRITE_NODE(P, NODE);
+        write_links(store_, P, NODE);
         P = P1;
-        store_.WRITE_NODE(P1, LP1);
+        write_links(store_, P1, LP1);
       } else {
         const int32_t P2 = LP1.RIGHTPTR;
-        NODE_TYPE LP2;
-        store_.READ_NODE(P2, LP2, tag);
+        Links LP2 = links_of(store_.VIEW_NODE(P2, tag));
         LP1.RIGHTPTR = LP2.LEFTPTR;
         LP2.LEFTPTR = P1;
         NODE.LEFTPTR = LP2.RIGHTPTR;
         LP2.RIGHTPTR = P;
         NODE.BAL = LP2.BAL == -1 ? 1 : 0;
         LP1.BAL = LP2.BAL == 1 ? -1 : 0;
-        store_.WRITE_NODE(P, NODE);
-        store_.WRITE_NODE(P1, LP1);
+        write_links(store_, P, NODE);
+        write_links(store_, P1, LP1);
         P = P2;
-        store_.WRITE_NODE(P2, LP2);
+        write_links(store_, P2, LP2);
       }
-      store_.READ_NODE(P, NODE, tag);
-      NODE.BAL = 0;
-      store_.WRITE_NODE(P, NODE);
+      settle_root(store_, P, tag);
       H = false;
     }
-  } else if (here < text) {
+  } else if (order < 0) {
     insert(NODE.RIGHTPTR, text, H, tag, create_item, on_repeat);
-    store_.WRITE_NODE(P, NODE);
+    write_links(store_, P, NODE);
     if (!H) return;
     // Rebalance after right growth, the mirror image.
     if (NODE.BAL == -1) {
       NODE.BAL = 0;
       H = false;
-      store_.WRITE_NODE(P, NODE);
+      write_links(store_, P, NODE);
     } else if (NODE.BAL == 0) {
       NODE.BAL = 1;
-      store_.WRITE_NODE(P, NODE);
+      write_links(store_, P, NODE);
     } else {
       const int32_t P1 = NODE.RIGHTPTR;
-      NODE_TYPE LP1;
-      store_.READ_NODE(P1, LP1, tag);
+      Links LP1 = links_of(store_.VIEW_NODE(P1, tag));
       if (LP1.BAL == 1) {
         NODE.RIGHTPTR = LP1.LEFTPTR;
         LP1.LEFTPTR = P;
         NODE.BAL = 0;
-        store_.WRITE_NODE(P, NODE);
+        write_links(store_, P, NODE);
         P = P1;
-        store_.WRITE_NODE(P1, LP1);
+        write_links(store_, P1, LP1);
       } else {
         const int32_t P2 = LP1.LEFTPTR;
-        NODE_TYPE LP2;
-        store_.READ_NODE(P2, LP2, tag);
+        Links LP2 = links_of(store_.VIEW_NODE(P2, tag));
         LP1.LEFTPTR = LP2.RIGHTPTR;
         LP2.RIGHTPTR = P1;
         NODE.RIGHTPTR = LP2.LEFTPTR;
         LP2.LEFTPTR = P;
         NODE.BAL = LP2.BAL == 1 ? -1 : 0;
         LP1.BAL = LP2.BAL == -1 ? 1 : 0;
-        store_.WRITE_NODE(P, NODE);
-        store_.WRITE_NODE(P1, LP1);
+        write_links(store_, P, NODE);
+        write_links(store_, P1, LP1);
         P = P2;
-        store_.WRITE_NODE(P2, LP2);
+        write_links(store_, P2, LP2);
       }
-      store_.READ_NODE(P, NODE, tag);
-      NODE.BAL = 0;
-      store_.WRITE_NODE(P, NODE);
+      settle_root(store_, P, tag);
       H = false;
     }
   } else {
-    on_repeat(NODE, P);
+    on_repeat(P);
     H = false;
   }
 }
 
 void ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H, int32_t WHICH_BASE,
                                 int32_t count_slot) {
-  const auto create = [&](NODE_TYPE& NODE, int32_t P) {
-    NODE = NODE_TYPE{};
+  const auto create = [&](int32_t P) {
+    NODE_TYPE NODE;
     NODE.INDEX = P;
     NODE.WRD = WRD;
     NODE.BAL = 0;
@@ -132,36 +161,35 @@ void ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, boo
     store_.WRITE_NODE(P, NODE);
     ++counters_.WRDS_IN_TREE;
   };
-  const auto repeat = [&](NODE_TYPE& NODE, int32_t P) {
+  const auto repeat = [&](int32_t P) {
+    NODE_TYPE& NODE = store_.CHANGE_NODE(P);
     ++NODE.FREQ;
     ++NODE.COUNTS[count_slot];
-    store_.WRITE_NODE(P, NODE);
   };
   insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
 }
 
 void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& H) {
-  const auto create = [&](NODE_TYPE& NODE, int32_t P) {
-    NODE = FAM_NODE;
+  const auto create = [&](int32_t P) {
+    NODE_TYPE NODE = FAM_NODE;
     NODE.INDEX = P;
     NODE.BAL = 0;
     NODE.LEFTPTR = NODE.RIGHTPTR = -1;
     store_.WRITE_NODE(P, NODE);
   };
-  const auto repeat = [&](NODE_TYPE&, int32_t) { log_.WRITE_MSG("Serious Error in Add to Fam List!", "ERROR", 1); };
+  const auto repeat = [&](int32_t) { log_.WRITE_MSG("Serious Error in Add to Fam List!", "ERROR", 1); };
   insert(WRD_LIST_PTR, FAM_NODE.WRD.view(), H, "addtofamlist", create, repeat);
 }
 
 void ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD, NODE_TYPE& FNODE) {
   int32_t P = WRD_LIST_PTR;
-  NODE_TYPE NODE;
   while (true) {
     if (P == -1) {
       BAD = false;
       FNODE.INDEX = -1;
       return;
     }
-    store_.READ_NODE(P, NODE, "checklist");
+    const NODE_TYPE& NODE = store_.VIEW_NODE(P, "checklist");
     const std::string_view here = NODE.WRD.view();
     if (here > WRD) {
       P = NODE.LEFTPTR;
@@ -176,9 +204,8 @@ void ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool&
 }
 
 int32_t ItemTrees::find(int32_t P, std::string_view text, bool fam_count) {
-  NODE_TYPE NODE;
   while (P != -1) {
-    store_.READ_NODE(P, NODE, "checklist");
+    const NODE_TYPE& NODE = store_.VIEW_NODE(P, "checklist");
     const std::string_view here = NODE.WRD.view();
     if (here > text) {
       P = NODE.LEFTPTR;

@@ -45,6 +45,19 @@ class NodeStore {
   void WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE);
   void READ_NODE(int32_t LIST_PTR, NODE_TYPE& NODE, const char* WHEREAMI);
 
+  // Forms of the two calls that spare callers a whole-record copy. Each is
+  // counted exactly as the call it stands for, and the store ends in the same
+  // state, so the statistics and the records are those of the plain calls.
+  // The references stay valid until the next call on the store.
+  //
+  // READ_NODE without the copy: the record as it is stored.
+  const NODE_TYPE& VIEW_NODE(int32_t LIST_PTR, const char* WHEREAMI);
+  // WRITE_NODE of the stored record with some fields changed: the caller
+  // changes them through the reference. REQUIRES: the record was written before.
+  NODE_TYPE& CHANGE_NODE(int32_t LIST_PTR);
+  // READ_NODE of FROM followed by WRITE_NODE of that record as TO.
+  void MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI);
+
   int32_t SIZEOFTREE = 0;
   NODE_TYPE DUMMY_NODE;
   int32_t CACHE_ARRAY_INDEX = 0;
@@ -55,6 +68,9 @@ class NodeStore {
   int32_t WRITE_NODES = 0;
 
  private:
+  const NODE_TYPE& readable(int32_t LIST_PTR, const char* WHEREAMI);  // counts a read
+  NODE_TYPE& writable(int32_t LIST_PTR);                              // counts a write
+
   using Block = std::unique_ptr<NODE_TYPE[]>;
   std::array<Block, CACHE_PTR_LEN + 1> CACHE_ARRAY;
   RecordFile file_{kNodeRecordSize};

@@ -6,8 +6,8 @@
 namespace brixtel {
 
 // The in-memory record is laid out exactly as the stored one (both builds
-// align 32-bit fields to 4 bytes), so on a little-endian machine a record is
-// stored and loaded by one copy. The padding bytes are unspecified.
+// align 32-bit fields to 4 bytes), so on a little-endian machine a record in
+// the node file is used in place. The padding bytes are unspecified.
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
 static_assert(sizeof(NODE_TYPE) == kNodeRecordSize);
 static_assert(offsetof(NODE_TYPE, INDEX) == 0);
@@ -21,8 +21,8 @@ static_assert(offsetof(NODE_TYPE, COUNTS) == 280);
 static_assert(offsetof(NODE_TYPE, LEFTPTR) == 1304);
 static_assert(offsetof(NODE_TYPE, RIGHTPTR) == 1308);
 
-void encode_node(const NODE_TYPE& node, unsigned char* out) { std::memcpy(out, &node, kNodeRecordSize); }
+NODE_TYPE& record_in_place(unsigned char* bytes) { return *reinterpret_cast<NODE_TYPE*>(bytes); }
 
-void decode_node(const unsigned char* in, NODE_TYPE& node) { std::memcpy(&node, in, kNodeRecordSize); }
+const NODE_TYPE& record_in_place(const unsigned char* bytes) { return *reinterpret_cast<const NODE_TYPE*>(bytes); }
 
 }  // namespace brixtel

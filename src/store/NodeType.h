@@ -58,9 +58,9 @@ struct NODE_TYPE {
 
 inline constexpr size_t kNodeRecordSize = 1312;
 
-// Stored form of a record (kNodeRecordSize bytes at the given place); the
-// byte offsets are those of the node file.
-void encode_node(const NODE_TYPE& node, unsigned char* out);
-void decode_node(const unsigned char* in, NODE_TYPE& node);
+// The record stored at bytes (kNodeRecordSize bytes, 4-aligned): the stored
+// form and the in-memory one are the same, field for field and byte for byte.
+NODE_TYPE& record_in_place(unsigned char* bytes);
+const NODE_TYPE& record_in_place(const unsigned char* bytes);
 
 }  // namespace brixtel
