@@ -12,7 +12,9 @@ namespace brixtel {
 void settle_root(std::string& G_ROOT);
 
 // Appends the lines to the file (created when missing), each ended with
-// CR LF, and closes it. Throws IoError.
+// CR LF. Like replace_file, it writes the old content and the lines to a
+// complete temporary file that then replaces the file, so a failure leaves
+// the old file as it was. Throws IoError.
 void append_lines(const std::string& path, const std::vector<std::string>& lines);
 
 // Replaces the file by one holding the lines, each ended with CR LF. The
