@@ -1,5 +1,7 @@
 #include "io/TextFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -45,12 +47,12 @@ std::string read_file(const std::filesystem::path& path) {
   std::FILE* f = fault_injected(FileStep::kOpen, name) ? nullptr : std::fopen(name.c_str(), "rb");
   if (f == nullptr) throw IoError::from_errno("cannot open", name);
   std::string text;
-  // Size the buffer from the file once; a file that grows meanwhile is still read whole.
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0) text.reserve(static_cast<size_t>(size));
-    std::rewind(f);
-  }
+  // Size the buffer from the file once; a file that grows meanwhile is still
+  // read whole. Only a regular file's size means its length: a folder's can
+  // be the largest offset there is.
+  struct stat info;
+  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    text.reserve(static_cast<size_t>(info.st_size));
   char buffer[1 << 16];
   bool failed = false;
   for (;;) {
@@ -60,8 +62,9 @@ std::string read_file(const std::filesystem::path& path) {
     text.append(buffer, got);
   }
   failed = failed || std::ferror(f) != 0;
+  const int read_errno = errno;
   std::fclose(f);
-  if (failed) throw IoError("cannot read", name, "read error");
+  if (failed) throw IoError("cannot read", name, std::strerror(read_errno));
   return text;
 }
 
@@ -91,7 +94,7 @@ bool LineReader::next(std::string& line) {
     }
     line.push_back(static_cast<char>(c));
   }
-  if (std::ferror(file_) != 0) throw IoError("cannot read", path_, "read error");
+  if (std::ferror(file_) != 0) throw IoError::from_errno("cannot read", path_);
   return any;
 }
 
