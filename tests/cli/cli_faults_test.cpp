@@ -102,7 +102,9 @@ TEST_F(CliFaultsTest, MoveIntoAListNeverLeavesAFileHalfWritten) {
       const std::string now = dir.read(files[i]);
       EXPECT_TRUE(now == before[i] || now == after[i]) << files[i] << " is damaged:\n" << now;
     }
-    if (dir.read(files[0]) == after[0]) EXPECT_EQ(dir.read(files[2]), after[2]) << "families lost";
+    if (dir.read(files[0]) == after[0]) {
+      EXPECT_EQ(dir.read(files[2]), after[2]) << "families lost";
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
       EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     EXPECT_EQ(run({"heads", "--from", "BaseCollo1", "--to", "heads"}), 0);

@@ -66,7 +66,9 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
       EXPECT_TRUE(now == test::profile_data(list) || now == updated) << list << " is damaged:\n" << now;
       const bool kept_new_version = point.step == FileStep::kRename && point.leaf == list;
       EXPECT_EQ(bed.dir.exists(temp_of(list)), kept_new_version) << temp_of(list);
-      if (kept_new_version) EXPECT_EQ(bed.dir.read(temp_of(list)), updated);
+      if (kept_new_version) {
+        EXPECT_EQ(bed.dir.read(temp_of(list)), updated);
+      }
     }
 
     // The same engine runs again as a fresh one does over the lists as they now are.
