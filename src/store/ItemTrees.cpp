@@ -19,6 +19,16 @@ struct Links {
   int32_t RIGHTPTR;
 };
 
+// A side of a node: its link on that side, the link on the other side, and
+// the balance of a node whose subtree on that side is the taller.
+struct Side {
+  int32_t Links::*near;
+  int32_t Links::*far;
+  int8_t taller;
+};
+constexpr Side kLeft{&Links::LEFTPTR, &Links::RIGHTPTR, -1};
+constexpr Side kRight{&Links::RIGHTPTR, &Links::LEFTPTR, 1};
+
 Links links_of(const NODE_TYPE& node) { return Links{node.BAL, node.LEFTPTR, node.RIGHTPTR}; }
 
 // "Write the record as read, with its tree fields changed": the other fields
@@ -35,6 +45,45 @@ void write_links(NodeStore& store, int32_t P, const Links& links) {
 void settle_root(NodeStore& store, int32_t P, const char* tag) {
   store.VIEW_NODE(P, tag);
   store.CHANGE_NODE(P).BAL = 0;
+}
+
+// Rebalancing after the subtree on `side` grew taller. The two sides are
+// mirror images: `near` is the link on the side that grew.
+void rebalance(NodeStore& store, int32_t& P, Links& NODE, bool& H, const char* tag, const Side& side) {
+  if (NODE.BAL == -side.taller) {
+    NODE.BAL = 0;
+    H = false;
+    write_links(store, P, NODE);
+  } else if (NODE.BAL == 0) {
+    NODE.BAL = side.taller;
+    write_links(store, P, NODE);
+  } else {
+    const int32_t P1 = NODE.*side.near;
+    Links LP1 = links_of(store.VIEW_NODE(P1, tag));
+    if (LP1.BAL == side.taller) {  // single rotation
+      NODE.*side.near = LP1.*side.far;
+      LP1.*side.far = P;
+      NODE.BAL = 0;
+      write_links(store, P, NODE);
+      P = P1;
+      write_links(store, P1, LP1);
+    } else {  // double rotation
+      const int32_t P2 = LP1.*side.far;
+      Links LP2 = links_of(store.VIEW_NODE(P2, tag));
+      LP1.*side.far = LP2.*side.near;
+      LP2.*side.near = P1;
+      NODE.*side.near = LP2.*side.far;
+      LP2.*side.far = P;
+      NODE.BAL = static_cast<int8_t>(LP2.BAL == side.taller ? -side.taller : 0);
+      LP1.BAL = static_cast<int8_t>(LP2.BAL == -side.taller ? side.taller : 0);
+      write_links(store, P, NODE);
+      write_links(store, P1, LP1);
+      P = P2;
+      write_links(store, P2, LP2);
+    }
+    settle_root(store, P, tag);
+    H = false;
+  }
 }
 
 }  // namespace
@@ -61,84 +110,11 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
     NODE = links_of(read);
     order = read.WRD.view().compare(text);
   }
-  if (order > 0) {
-    insert(NODE.LEFTPTR, text, H, tag, create_item, on_repeat);
+  if (order != 0) {
+    const Side& side = order > 0 ? kLeft : kRight;
+    insert(NODE.*side.near, text, H, tag, create_item, on_repeat);
     write_links(store_, P, NODE);
-    if (!H) return;
-    // Rebalance after left growth.
-    if (NODE.BAL == 1) {
-      NODE.BAL = 0;
-      H = false;
-      write_links(store_, P, NODE);
-    } else if (NODE.BAL == 0) {
-      NODE.BAL = -1;
-      write_links(store_, P, NODE);
-    } else {
-      const int32_t P1 = NODE.LEFTPTR;
-      Links LP1 = links_of(store_.VIEW_NODE(P1, tag));
-      if (LP1.BAL == -1) {
-        NODE.LEFTPTR = LP1.RIGHTPTR;
-        LP1.RIGHTPTR = P;
-        NODE.BAL = 0;
-        write_links(store_, P, NODE);
-        P = P1;
-        write_links(store_, P1, LP1);
-      } else {
-        const int32_t P2 = LP1.RIGHTPTR;
-        Links LP2 = links_of(store_.VIEW_NODE(P2, tag));
-        LP1.RIGHTPTR = LP2.LEFTPTR;
-        LP2.LEFTPTR = P1;
-        NODE.LEFTPTR = LP2.RIGHTPTR;
-        LP2.RIGHTPTR = P;
-        NODE.BAL = LP2.BAL == -1 ? 1 : 0;
-        LP1.BAL = LP2.BAL == 1 ? -1 : 0;
-        write_links(store_, P, NODE);
-        write_links(store_, P1, LP1);
-        P = P2;
-        write_links(store_, P2, LP2);
-      }
-      settle_root(store_, P, tag);
-      H = false;
-    }
-  } else if (order < 0) {
-    insert(NODE.RIGHTPTR, text, H, tag, create_item, on_repeat);
-    write_links(store_, P, NODE);
-    if (!H) return;
-    // Rebalance after right growth, the mirror image.
-    if (NODE.BAL == -1) {
-      NODE.BAL = 0;
-      H = false;
-      write_links(store_, P, NODE);
-    } else if (NODE.BAL == 0) {
-      NODE.BAL = 1;
-      write_links(store_, P, NODE);
-    } else {
-      const int32_t P1 = NODE.RIGHTPTR;
-      Links LP1 = links_of(store_.VIEW_NODE(P1, tag));
-      if (LP1.BAL == 1) {
-        NODE.RIGHTPTR = LP1.LEFTPTR;
-        LP1.LEFTPTR = P;
-        NODE.BAL = 0;
-        write_links(store_, P, NODE);
-        P = P1;
-        write_links(store_, P1, LP1);
-      } else {
-        const int32_t P2 = LP1.LEFTPTR;
-        Links LP2 = links_of(store_.VIEW_NODE(P2, tag));
-        LP1.LEFTPTR = LP2.RIGHTPTR;
-        LP2.RIGHTPTR = P1;
-        NODE.RIGHTPTR = LP2.LEFTPTR;
-        LP2.LEFTPTR = P;
-        NODE.BAL = LP2.BAL == 1 ? -1 : 0;
-        LP1.BAL = LP2.BAL == -1 ? 1 : 0;
-        write_links(store_, P, NODE);
-        write_links(store_, P1, LP1);
-        P = P2;
-        write_links(store_, P2, LP2);
-      }
-      settle_root(store_, P, tag);
-      H = false;
-    }
+    if (H) rebalance(store_, P, NODE, H, tag, side);
   } else {
     on_repeat(P);
     H = false;
