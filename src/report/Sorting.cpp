@@ -58,8 +58,10 @@ void INSERTION_SORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER
     int32_t INDEX2 = INDEX1 + 1;
     bool FLAG = true;
     while (INDEX2 <= UPPER && FLAG) {
-      store.READ_NODE(INDEX2, T2_NODE, "insertion sort");
-      if (COMPARE(T1_NODE, T2_NODE) == kGoesAfter) {
+      // Viewed for the comparison; copied only when it moves down.
+      const NODE_TYPE& T2_VIEW = store.VIEW_NODE(INDEX2, "insertion sort");
+      if (COMPARE(T1_NODE, T2_VIEW) == kGoesAfter) {
+        T2_NODE = T2_VIEW;
         store.WRITE_NODE(INDEX2 - 1, T2_NODE);
         ++INDEX2;
       } else {
@@ -70,33 +72,27 @@ void INSERTION_SORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER
   }
 }
 
+// Records read only to be compared are viewed in place; "read J again and
+// write it to I" is one MOVE_NODE. The pivot alone is copied, as its place is
+// overwritten before the partition ends.
 void QUICKSORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
+  constexpr const char* kTag = "quicksort";
   // Each entry is the upper part a partition still owes once its lower part
   // is sorted; the latest first, as a nested call would return to it.
   std::vector<std::pair<int32_t, int32_t>> pending;
-  NODE_TYPE T1_NODE;
   NODE_TYPE T3_NODE;
   while (true) {
     while (LOWER < UPPER) {
       int32_t I = LOWER;
       int32_t J = UPPER;
-      store.READ_NODE(LOWER, T3_NODE, "quicksort");
+      store.READ_NODE(LOWER, T3_NODE, kTag);
       while (I < J) {
-        store.READ_NODE(J, T1_NODE, "quicksort");
         // Stops at LOWER at the latest: the record there never goes after the pivot.
-        while (COMPARE(T1_NODE, T3_NODE) == kGoesAfter) {
-          --J;
-          store.READ_NODE(J, T1_NODE, "quicksort");
-        }
-        store.READ_NODE(J, T1_NODE, "quicksort");
-        store.WRITE_NODE(I, T1_NODE);
-        store.READ_NODE(I, T1_NODE, "quicksort");
-        while (I < J && COMPARE(T1_NODE, T3_NODE) < kGoesAfter) {
-          ++I;
-          store.READ_NODE(I, T1_NODE, "quicksort");
-        }
-        store.READ_NODE(I, T1_NODE, "quicksort");
-        store.WRITE_NODE(J, T1_NODE);
+        while (COMPARE(store.VIEW_NODE(J, kTag), T3_NODE) == kGoesAfter) --J;
+        store.MOVE_NODE(J, I, kTag);
+        const NODE_TYPE* T1_NODE = &store.VIEW_NODE(I, kTag);
+        while (I < J && COMPARE(*T1_NODE, T3_NODE) < kGoesAfter) T1_NODE = &store.VIEW_NODE(++I, kTag);
+        store.MOVE_NODE(I, J, kTag);
       }
       store.WRITE_NODE(I, T3_NODE);
       if (I - LOWER > kInsertionLimit) {
