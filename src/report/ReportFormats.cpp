@@ -1,5 +1,6 @@
 #include "report/ReportFormats.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace brixtel {
@@ -34,6 +35,13 @@ constexpr int32_t HSECS = 3600;
 constexpr int32_t MSECS = 60;
 
 }  // namespace
+
+void append_right_aligned(std::string& out, int64_t value, int width) {
+  char digits[24];
+  const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+  out.append(digits, static_cast<size_t>(length));
+}
 
 std::string STRPAD(std::string_view ISTR, int32_t PADLEN) {
   std::string out(ISTR);

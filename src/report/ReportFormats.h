@@ -9,6 +9,11 @@
 
 namespace brixtel {
 
+// Appends the decimal value right-aligned in width places (in full when
+// longer): pad_left without a string of its own, for the list tables' many
+// numbers.
+void append_right_aligned(std::string& out, int64_t value, int width);
+
 // ISTR followed by spaces up to PADLEN characters; longer texts unchanged.
 std::string STRPAD(std::string_view ISTR, int32_t PADLEN);
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "io/Text.h"
+#include "report/ReportFormats.h"
 #include "report/Sorting.h"
 
 namespace brixtel {
@@ -34,50 +35,75 @@ bool shown(const NODE_TYPE& NODE, int32_t WHICH_BASE) {
   return is_family_list(WHICH_BASE) ? NODE.FAM_COUNT > 0 : NODE.FREQ > 0;
 }
 
-// One item line; spacing is the width of the text column. Tallies the range.
-void write_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32_t spacing) {
+// One item line into line, replacing it; spacing is the width of the text
+// column. Tallies the item's range.
+void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32_t spacing, std::string& line) {
   const int32_t columns = file_columns(ctx);
   const int32_t range = files_present(NODE, columns);
   RANGE_ARRAY_TYPE& tally = family ? ctx.state.FAM_RANGE_ARRAY : ctx.state.TYPE_RANGE_ARRAY;
   ++tally[range];
 
-  std::string line(NODE.WRD.view());
-  if (ctx.state.FLAGS.WRITE_NUMBERS) {
-    line.append(static_cast<size_t>(std::max<int64_t>(spacing - static_cast<int64_t>(NODE.WRD.size()), 1)), ' ');
-    line += "\t" + pad_left(range, 6) + "\t" + pad_left(NODE.FREQ, 6);
-    if (family) line += "\t" + pad_left(NODE.FAM_COUNT, 6);
-    for (int32_t file = 1; file <= columns; ++file) line += "\t" + pad_left(NODE.COUNTS[file], 6);
-  }
-  ctx.TEMP_FILE->write_line(line);
+  line.assign(NODE.WRD.view());
+  if (!ctx.state.FLAGS.WRITE_NUMBERS) return;
+  line.append(static_cast<size_t>(std::max<int64_t>(spacing - static_cast<int64_t>(NODE.WRD.size()), 1)), ' ');
+  const auto column = [&line](int64_t value) {
+    line.push_back('\t');
+    append_right_aligned(line, value, 6);
+  };
+  column(range);
+  column(NODE.FREQ);
+  if (family) column(NODE.FAM_COUNT);
+  for (int32_t file = 1; file <= columns; ++file) column(NODE.COUNTS[file]);
 }
 
-// In-order walk: one read per visit, left subtree, the record, right subtree.
-void walk(RunContext& ctx, int32_t root, int32_t WHICH_BASE, bool family) {
-  if (root == -1) return;
-  NODE_TYPE NODE;
-  ctx.store.READ_NODE(root, NODE, family ? "writefamlist" : "writetypelist");
-  walk(ctx, NODE.LEFTPTR, WHICH_BASE, family);
-  if (shown(NODE, WHICH_BASE)) write_item_line(ctx, NODE, family, family ? kFamilySpacingAlpha : SPACING);
-  walk(ctx, NODE.RIGHTPTR, WHICH_BASE, family);
-}
+// The in-order walk of one tree: one read per visit, left subtree, the
+// record's line, right subtree. The record is viewed in place, so its line is
+// made at the visit and kept, one per tree level, until its turn comes.
+class TreeWalk {
+ public:
+  TreeWalk(RunContext& ctx, int32_t WHICH_BASE, bool family)
+      : ctx_(ctx), WHICH_BASE_(WHICH_BASE), family_(family), tag_(family ? "writefamlist" : "writetypelist") {}
+
+  void walk(int32_t root, size_t level) {
+    if (root == -1) return;
+    if (lines_.size() <= level) lines_.resize(level + 1);
+    const NODE_TYPE& NODE = ctx_.store.VIEW_NODE(root, tag_);
+    const int32_t left = NODE.LEFTPTR;
+    const int32_t right = NODE.RIGHTPTR;
+    const bool show = shown(NODE, WHICH_BASE_);
+    if (show) format_item_line(ctx_, NODE, family_, family_ ? kFamilySpacingAlpha : SPACING, lines_[level]);
+    walk(left, level + 1);
+    if (show) ctx_.TEMP_FILE->write_line(lines_[level]);
+    walk(right, level + 1);
+  }
+
+ private:
+  RunContext& ctx_;
+  const int32_t WHICH_BASE_;
+  const bool family_;
+  const char* const tag_;
+  std::vector<std::string> lines_;  // by tree level
+};
 
 }  // namespace
 
 void WRITE_OUT_TYPE_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE) {
-  walk(ctx, WRD_LIST_PTR, WHICH_BASE, false);
+  TreeWalk(ctx, WHICH_BASE, false).walk(WRD_LIST_PTR, 0);
 }
 
 void WRITE_OUT_FAM_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE) {
-  walk(ctx, WRD_LIST_PTR, WHICH_BASE, true);
+  TreeWalk(ctx, WHICH_BASE, true).walk(WRD_LIST_PTR, 0);
 }
 
 void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE) {
   const bool family = is_family_list(BASE);
   const int32_t last = ctx.store.SIZEOFTREE;
-  NODE_TYPE NODE;
+  std::string line;
   for (int32_t n = 1; n <= last; ++n) {
-    ctx.store.READ_NODE(n, NODE, "dump sort");
-    if (NODE.WHICH_BASE == BASE && shown(NODE, BASE)) write_item_line(ctx, NODE, family, SPACING);
+    const NODE_TYPE& NODE = ctx.store.VIEW_NODE(n, "dump sort");
+    if (NODE.WHICH_BASE != BASE || !shown(NODE, BASE)) continue;
+    format_item_line(ctx, NODE, family, SPACING, line);
+    ctx.TEMP_FILE->write_line(line);
   }
 }
 
