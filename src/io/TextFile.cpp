@@ -72,7 +72,8 @@ std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds 
   return split_lines(read_file(path), ends);
 }
 
-LineReader::LineReader(const std::filesystem::path& path) : path_(path.string()) {
+LineReader::LineReader(const std::filesystem::path& path)
+    : buffer_(std::make_unique<char[]>(kBufferSize)), path_(path.string()) {
   file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
   if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
 }
@@ -84,18 +85,30 @@ LineReader::~LineReader() {
 bool LineReader::next(std::string& line) {
   line.clear();
   if (fault_injected(FileStep::kRead, path_)) throw IoError::from_errno("cannot read", path_);
-  int c;
   bool any = false;
-  while ((c = std::getc(file_)) != EOF) {
+  while (pos_ < end_ || fill()) {
     any = true;
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
+    const char* const start = buffer_.get() + pos_;
+    const size_t available = end_ - pos_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+    if (lf == nullptr) {
+      line.append(start, available);
+      pos_ = end_;
+      continue;
     }
-    line.push_back(static_cast<char>(c));
+    line.append(start, static_cast<size_t>(lf - start));
+    pos_ += static_cast<size_t>(lf - start) + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
   }
   if (std::ferror(file_) != 0) throw IoError::from_errno("cannot read", path_);
   return any;
+}
+
+bool LineReader::fill() {
+  pos_ = 0;
+  end_ = std::fread(buffer_.get(), 1, kBufferSize, file_);
+  return end_ > 0;
 }
 
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode) : path_(path.string()) {

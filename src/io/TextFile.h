@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ std::string read_file(const std::filesystem::path& path);
 // Reads and splits the whole file. Throws IoError.
 std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends);
 
-// Reads a text file line by line without holding it whole (LF or CR LF).
+// Reads a text file line by line without holding it whole (LF or CR LF),
+// through a buffer of its own.
 class LineReader {
  public:
   explicit LineReader(const std::filesystem::path& path);
@@ -38,6 +40,12 @@ class LineReader {
   bool next(std::string& line);
 
  private:
+  static constexpr size_t kBufferSize = 1 << 16;
+  bool fill();  // false at the end of the file or on an error
+
+  std::unique_ptr<char[]> buffer_;
+  size_t pos_ = 0;  // next unread byte of buffer_
+  size_t end_ = 0;  // bytes held in buffer_
   std::FILE* file_ = nullptr;
   std::string path_;
 };
