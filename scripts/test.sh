@@ -8,3 +8,4 @@ if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXTEL_WERROR=$WERROR
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+bash scripts/test-i386.sh
