@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "io/FaultHook.h"
 #include "io/IoError.h"
 
 namespace brixtel {
@@ -33,7 +34,8 @@ RecordFile::~RecordFile() {
 void RecordFile::create(const std::string& path) {
   close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC;
+  fd_ = fault_injected(FileStep::kOpen, path) ? -1 : ::open(path.c_str(), flags, 0644);
   if (fd_ < 0) throw IoError::from_errno("cannot create", path);
   // A whole number of records that is also a whole number of pages.
   const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -54,7 +56,8 @@ void RecordFile::close() {
   mapped_order_.clear();
   const int fd = fd_;
   fd_ = -1;
-  const bool cut = ::ftruncate(fd, static_cast<off_t>(written_end_)) == 0;
+  const bool cut =
+      !fault_injected(FileStep::kClose, path_) && ::ftruncate(fd, static_cast<off_t>(written_end_)) == 0;
   const int cut_errno = errno;
   if (::close(fd) != 0) throw IoError::from_errno("cannot close", path_);
   if (!cut) throw IoError("cannot write", path_, std::strerror(cut_errno));
@@ -64,6 +67,7 @@ void RecordFile::map_window(size_t window) {
   const size_t window_bytes = window_records_ * record_size_;
   const int64_t end = static_cast<int64_t>((window + 1) * window_bytes);
   if (end > reserved_bytes_) {
+    if (fault_injected(FileStep::kWrite, path_)) throw IoError::from_errno("cannot write", path_);
     const int error = ::posix_fallocate(fd_, static_cast<off_t>(reserved_bytes_), static_cast<off_t>(end - reserved_bytes_));
     if (error != 0) throw IoError("cannot write", path_, std::strerror(error));
     reserved_bytes_ = end;

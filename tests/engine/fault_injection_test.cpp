@@ -12,6 +12,7 @@
 #include "FaultPlan.h"
 #include "ProfileBed.h"
 #include "ResultText.h"
+#include "Sanitized.h"
 #include "io/IoError.h"
 
 namespace brixtel {
@@ -37,6 +38,8 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
   // Lists, their new versions, essays, result and scratch file.
   ASSERT_GE(points.size(), 30u);
   for (const test::FaultPoint& point : points) {
+    // Under the sanitizers the first occurrences do; the last ones only cost time there.
+    if (test::kSanitized && point.nth > 1) continue;
     SCOPED_TRACE(point.describe());
     test::ProfileBed bed;
     bed.ctx().settings.Udate_Basewords = true;
@@ -82,6 +85,35 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
     EXPECT_TRUE(want == got) << test::first_difference(want, got);
     EXPECT_FALSE(bed.scratch_files_left());
   }
+}
+
+TEST(FaultInjectionTest, NodeFileFailureInTheScanCostsOneCollocationAndTheRunGoesOn) {
+  // 50,000 distinct listed texts (comments of list 4: found, claimed by no
+  // list) fill the node cache; the first write beyond it fails.
+  test::ProfileBed bed;
+  std::string list;
+  std::string text;
+  for (int i = 0; i < 50000; ++i) {
+    const std::string collocation = "q" + test::letters_of(i) + " z";
+    list += "# " + collocation + "\r\n";
+    text += collocation + (i % 10 == 9 ? ".\n" : " ");
+  }
+  bed.dir.write("BaseCollo4.txt", list);
+  bed.dir.write("bulk.txt", text);
+  bed.ctx().G_BASEWRDMAX = 4;
+  {
+    test::FaultPlan plan({FileStep::kWrite, "tree.dvp", 1});
+    ASSERT_TRUE(bed.run({"bulk.txt"}));
+    ASSERT_TRUE(plan.fired());
+  }
+  std::vector<std::string> lost;
+  for (const std::string& line : bed.host.pane)
+    if (line.rfind(" ERROR Collocation:::q", 0) == 0) lost.push_back(line);
+  EXPECT_EQ(lost.size(), 1u);
+  const std::string total = " \tNumber of collocations: 49,999";
+  EXPECT_NE(std::find(bed.host.pane.begin(), bed.host.pane.end(), total), bed.host.pane.end());
+  EXPECT_NE(bed.dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
+  EXPECT_FALSE(bed.scratch_files_left());
 }
 
 }  // namespace

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "ProfileBed.h"
+#include "Sanitized.h"
 #include "io/Text.h"
 
 namespace brixtel {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kShrink = 10;
-#else
-constexpr int kShrink = 1;
-#endif
+constexpr int kShrink = test::kSanitized ? 10 : 1;
 
 class ScaleTest : public ::testing::Test {
  protected:
@@ -109,9 +106,7 @@ TEST_F(ScaleTest, ListOf200000LinesIsSearchedLoadedAndUpdated) {
   std::string list;
   std::string text;
   for (int family = 0; family < 20000; ++family) {
-    std::string letters(4, 'a');
-    for (int k = 3, j = family; k >= 0; --k, j /= 26)
-      letters[static_cast<size_t>(k)] = static_cast<char>('a' + j % 26);
+    const std::string letters = test::letters_of(family);
     for (int member = 0; member < 10; ++member) {
       const std::string collocation = "q" + letters + " z" + std::string(1, static_cast<char>('a' + member));
       list += (member == 0 ? "" : "\t") + collocation + "\r\n";

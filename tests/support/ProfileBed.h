@@ -27,6 +27,13 @@ inline std::string replace_all(std::string text, const std::string& from, const 
   return text;
 }
 
+// Four letters "a" to "z" naming n (0 to 456,975) in base 26: "aaaa", "aaab", ...
+inline std::string letters_of(int n) {
+  std::string letters(4, 'a');
+  for (int k = 3; k >= 0; --k, n /= 26) letters[static_cast<size_t>(k)] = static_cast<char>('a' + n % 26);
+  return letters;
+}
+
 // A file of tests/data/profile.
 inline std::string profile_data(const std::string& name) { return read_file(kProfileData / name); }
 
