@@ -7,7 +7,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
   qt6-base-dev libgl1-mesa-dev xvfb xauth >/dev/null
 
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
