@@ -9,3 +9,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXTEL_WERROR=
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 bash scripts/test-i386.sh
+bash scripts/test-sanitizers.sh
+bash scripts/fuzz.sh 20
