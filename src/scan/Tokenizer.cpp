@@ -1,7 +1,5 @@
 #include "scan/Tokenizer.h"
 
-#include <algorithm>
-
 #include "io/Text.h"
 #include "scan/TextHash.h"
 
@@ -64,14 +62,12 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
       case Action::kDigit:
         if (wrd_visible_ && G_VALID_CHARS_[wrd_[0]] == 2) append(lower(raw));
         break;
-      case Action::kAppend: {
+      case Action::kAppend:
         // Letters come in runs: take the whole run at once.
-        size_t end = i + 1;
-        while (end < n && actions_[static_cast<unsigned char>(line_[end])] == Action::kAppend) ++end;
-        append_run(std::string_view(line_).substr(i, end - i));
-        i = end - 1;
+        append(lower(raw));
+        while (i + 1 < n && actions_[static_cast<unsigned char>(line_[i + 1])] == Action::kAppend)
+          append(lower(line_[++i]));
         break;
-      }
       case Action::kSeparate:
         if (wrd_visible_) close_word(out);
         break;
@@ -97,22 +93,6 @@ void Tokenizer::append(char c) {
   wrd_[wrd_length_++] = c;
   wrd_hash_ = hash_byte(wrd_hash_, static_cast<unsigned char>(c));
   if (static_cast<unsigned char>(c) > 32) wrd_visible_ = true;
-}
-
-void Tokenizer::append_run(std::string_view run) {
-  const size_t kept = std::min(run.size(), wrd_.size() - wrd_length_);
-  char* const out = wrd_.data() + wrd_length_;
-  uint64_t hash = wrd_hash_;
-  bool visible = wrd_visible_;
-  for (size_t k = 0; k < kept; ++k) {
-    const char c = lower(run[k]);
-    out[k] = c;
-    hash = hash_byte(hash, static_cast<unsigned char>(c));
-    visible = visible || static_cast<unsigned char>(c) > 32;
-  }
-  wrd_length_ += kept;
-  wrd_hash_ = hash;
-  wrd_visible_ = visible;
 }
 
 void Tokenizer::close_word(Tokens& out) {

@@ -38,7 +38,6 @@ class Tokenizer {
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
 
   void append(char c);
-  void append_run(std::string_view run);  // append of each byte, lower-cased
   void close_word(Tokens& out);
 
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
