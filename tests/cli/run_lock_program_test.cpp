@@ -2,6 +2,7 @@
 // run: its result file is a named pipe, whose opening waits for a reader. The
 // second, started meanwhile, is refused with status 1 and touches nothing;
 // the first, once let go, ends normally with the result a lone run gives.
+// The same refusal meets a program while the test itself holds the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 
 #include "ResultText.h"
 #include "TempDir.h"
+#include "io/FolderLock.h"
 
 namespace {
 
@@ -109,6 +111,22 @@ TEST_F(RunLockProgramTest, SecondRunInTheSameFolderIsRefusedAndTheFirstIsUnharme
   EXPECT_EQ(run("lone", "profile --out lone essay.txt"), 0);
   EXPECT_EQ(brixtel::test::mask_timing(first_result), brixtel::test::mask_timing(dir.read("lone_collo.txt")));
   EXPECT_NE(first_result.find(" \tNumber of collocations: 2\r\n"), std::string::npos);
+}
+
+TEST_F(RunLockProgramTest, ProgramsAreRefusedWhileAnotherProcessHoldsTheFolder) {
+  brixtel::FolderLock other;
+  ASSERT_TRUE(other.try_lock(dir.path()));
+  const std::string refusal = "ERROR Another run is using the folder " + dir.path() + ", cannot run\n";
+  EXPECT_EQ(run("profile", "profile --out result essay.txt"), 1);
+  EXPECT_EQ(dir.read("profile.out"), refusal);
+  EXPECT_EQ(run("dedupe", "dedupe"), 1);
+  EXPECT_EQ(dir.read("dedupe.out"), refusal);
+  EXPECT_FALSE(dir.exists("result_collo.txt"));
+  EXPECT_FALSE(dir.exists("BaseCollo_new.txt"));
+
+  other.release();
+  EXPECT_EQ(run("profile", "profile --out result essay.txt"), 0);
+  EXPECT_EQ(run("dedupe", "dedupe"), 0);
 }
 
 }  // namespace
