@@ -27,6 +27,9 @@ struct RunSettings {
   bool Ignore_Angle = false;    // "Ignore '<>'"
   bool BatchFiles = false;      // "BatchFiles"
   Dialect dialect = default_dialect();
+  // Threads that scan an input file's lines: 0 for one a core. The result
+  // is the same for every number.
+  unsigned threads = 0;
 };
 
 }  // namespace brixtel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,17 +10,16 @@
 #include "io/Text.h"
 #include "io/TextFile.h"
 #include "scan/InputLines.h"
-#include "scan/TextHash.h"
-#include "scan/Tokenizer.h"
+#include "scan/LineScanner.h"
+#include "scan/ScanAhead.h"
+#include "scan/TextList.h"
 
 namespace brixtel {
 
 namespace {
 
-constexpr size_t kMaxWrd = MAX_WRD_LENGTH;
-constexpr size_t kUncut = std::numeric_limits<size_t>::max();
-constexpr size_t kWindowTail = 9;  // tokens after the start token: candidates of 2 to 10 words
-constexpr std::string_view kFullStopToken = ".";
+constexpr size_t kChunkLines = 1024;  // lines scanned as one job
+constexpr size_t kMaxChunksAhead = 64;
 
 struct FileTotals {
   int32_t TOTAL_LINES = 0;
@@ -28,139 +27,27 @@ struct FileTotals {
   int32_t TOTAL_COLLOS = 0;
 };
 
-// A candidate text built from tokens, with its TextHash hash kept up to date.
-struct Candidate {
-  void assign(const Tokens& tokens, size_t i) {
-    text.assign(tokens.text(i));
-    hash = tokens.hash(i);
-  }
-  void assign(const Candidate& other) {
-    text.assign(other.text);
-    hash = other.hash;
-  }
-  // Appends " " + token k; bytes beyond cap are dropped.
-  void extend(const Tokens& tokens, size_t k, size_t cap) {
-    const std::string_view token = tokens.text(k);
-    if (text.size() + 1 + token.size() <= cap) {
-      hash = hash_join(hash, tokens.hash(k), token.size());
-      text.push_back(' ');
-      text.append(token);
-      return;
-    }
-    if (text.size() < cap) {
-      text.push_back(' ');
-      hash = hash_byte(hash, ' ');
-    }
-    const std::string_view kept = token.substr(0, cap - text.size());
-    hash = hash_text(hash, kept);
-    text.append(kept);
-  }
-
-  std::string text;
-  uint64_t hash = 0;
+// What scanning a run of lines found: the collocations in line order, and for
+// each line the number found up to its end.
+struct ScannedChunk {
+  int32_t words = 0;
+  TextList found;
+  std::vector<uint32_t> found_by_line_end;
 };
 
-// The line matcher CLEANDATA of one input file: each line is matched
-// completely, in file order, when it is handed over.
-class LineMatcher {
- public:
-  LineMatcher(RunContext& ctx, FileTotals& totals)
-      : ctx_(ctx),
-        set_(ctx.G_BASETREE),
-        totals_(totals),
-        tokenizer_(ctx.G_VALID_CHARS, ctx.settings.dialect, ctx.settings.Ignore_Angle),
-        count_slot_(ctx.settings.BatchFiles ? 1 : ctx.state.G_FILENUM) {}
-
-  void CLEANDATA(std::string_view line) {
-    totals_.TOTAL_WORDS += tokenizer_.split(line, tokens_);
-    match();
+// Counts WRD for the current input file. WRD equals a listed text, which
+// begins and ends with a letter a-z: it needs no trimming and its letter has
+// a tree.
+void count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
+  try {
+    ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD, count_slot);
+  } catch (const IoError&) {
+    ctx.log.WRITE_MSG("ERROR Collocation:::" + std::string(WRD), "", 1);
+    return;
   }
-
- private:
-  // At each start position the longest listed candidate within the window is
-  // counted, and the tokens it covers are stepped over.
-  void match() {
-    const size_t n = tokens_.size();
-    int32_t skip = 0;  // S
-    for (size_t j = 0; j < n; ++j) {
-      if (skip > 0) {
-        --skip;
-        continue;
-      }
-      if (!worth_trying(j)) continue;
-      wrd_.assign(tokens_, j);
-      const size_t last = std::min(j + kWindowTail, n - 1);
-      for (size_t k = j + 1; k <= last; ++k) {
-        // A full stop ends the window; scanning goes on at the next start
-        // position, so collocations after the start token are still found.
-        if (tokens_.text(k) == kFullStopToken) break;
-        wrd_.extend(tokens_, k, kMaxWrd);
-        const uint8_t flags = set_.lookup(wrd_.hash, wrd_.text);
-        if (!(flags & SearchSet::kListed)) {
-          // Every longer candidate begins with WRD and a blank, unless WRD is
-          // already cut, when it stays as it is.
-          if (wrd_.text.size() < kMaxWrd && !(flags & SearchSet::kBeginsEntry)) break;
-          continue;
-        }
-        if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
-        skip = accept();
-        break;
-      }
-    }
-  }
-
-  // False when the window at j would find nothing: it has no second token,
-  // or its first candidate, uncut, is neither listed nor the beginning of a
-  // listed text, so the window loop would end at once. Checked on the hashes
-  // alone, as this is the fate of most start positions.
-  bool worth_trying(size_t j) const {
-    if (j + 1 == tokens_.size()) return false;
-    const std::string_view next = tokens_.text(j + 1);
-    if (next == kFullStopToken) return false;
-    if (tokens_.text(j).size() + 1 + next.size() > kMaxWrd) return true;
-    return set_.may_contain(hash_join(tokens_.hash(j), tokens_.hash(j + 1), next.size()));
-  }
-
-  // Whether WRD + " " + T[from] ... up to T[last] is listed for some end; the
-  // look-ahead text is not cut and does not stop at full-stop tokens.
-  bool longer_listed(size_t from, size_t last) {
-    ahead_.assign(wrd_);
-    for (size_t m = from; m <= last; ++m) {
-      ahead_.extend(tokens_, m, kUncut);
-      const uint8_t flags = set_.lookup(ahead_.hash, ahead_.text);
-      if (flags & SearchSet::kListed) return true;
-      if (!(flags & SearchSet::kBeginsEntry)) return false;
-    }
-    return false;
-  }
-
-  // Counts WRD for the current input file and returns the number of tokens it
-  // covers after its start token. WRD equals a listed text, which begins and
-  // ends with a letter a-z: it needs no trimming and its letter has a tree.
-  int32_t accept() {
-    const std::string& WRD = wrd_.text;
-    const auto covered = static_cast<int32_t>(std::count(WRD.begin(), WRD.end(), ' '));
-    try {
-      ctx_.trees.ADD_TO_WRD_LIST(ctx_.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx_.trees.HEIGHT1, NOT_BASE_WRD,
-                                 count_slot_);
-    } catch (const IoError&) {
-      ctx_.log.WRITE_MSG("ERROR Collocation:::" + WRD, "", 1);
-      return covered;
-    }
-    ++totals_.TOTAL_COLLOS;
-    ++ctx_.state.COUNTERS.TOTAL_COUNT;
-    return covered;
-  }
-
-  RunContext& ctx_;
-  const SearchSet& set_;
-  FileTotals& totals_;
-  Tokenizer tokenizer_;
-  const int32_t count_slot_;
-  Tokens tokens_;
-  Candidate wrd_;    // WRD
-  Candidate ahead_;  // X, the look-ahead text
-};
+  ++totals.TOTAL_COLLOS;
+  ++ctx.state.COUNTERS.TOTAL_COUNT;
+}
 
 // I / total x 100, rounded to the nearest integer, halves to even.
 int progress_percent(int64_t i, int64_t total) {
@@ -181,15 +68,40 @@ void PROCESS_FILE(RunContext& ctx, const std::string& FN) {
   totals.TOTAL_LINES = static_cast<int32_t>(lines.size());
   ctx.log.add_pane_line("Start" + std::string(55, '.'));
 
-  LineMatcher matcher(ctx, totals);
+  // The lines are scanned in chunks, ahead on helper threads where the
+  // machine has cores to spare, while what they found is counted here
+  // strictly in line order: node numbers and store counts depend on it.
+  const size_t chunks = (lines.size() + kChunkLines - 1) / kChunkLines;
+  std::vector<ScannedChunk> scanned(chunks);
+  const RunSettings& settings = ctx.settings;
+  const auto scan_chunk = [&](size_t c) {
+    LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+    ScannedChunk& chunk = scanned[c];
+    const size_t end = std::min(lines.size(), (c + 1) * kChunkLines);
+    for (size_t i = c * kChunkLines; i < end; ++i) {
+      chunk.words += scanner.scan(lines[i], chunk.found);
+      chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
+    }
+  };
+  ScanAhead ahead(chunks, scan_chunk, ScanAhead::helpers_for(chunks, settings.threads), kMaxChunksAhead);
+
+  const int32_t count_slot = settings.BatchFiles ? 1 : ctx.state.G_FILENUM;
+  int32_t I = 0;
   int last_percent = -1;
-  for (int32_t I = 1; I <= totals.TOTAL_LINES; ++I) {
-    matcher.CLEANDATA(lines[static_cast<size_t>(I - 1)]);
-    if (I % G_BLOCKSIZE == 0) ctx.log.add_pane_line("Line: " + std::to_string(I));
-    // The bar only moves when its value changes.
-    const int percent = progress_percent(I, totals.TOTAL_LINES);
-    if (percent != last_percent) ctx.host.set_progress(percent);
-    last_percent = percent;
+  for (size_t c = 0; c < chunks; ++c) {
+    ahead.await(c);
+    ScannedChunk chunk = std::move(scanned[c]);
+    totals.TOTAL_WORDS += chunk.words;
+    size_t k = 0;
+    for (const uint32_t line_end : chunk.found_by_line_end) {
+      for (; k < line_end; ++k) count_collocation(ctx, chunk.found[k], count_slot, totals);
+      ++I;
+      if (I % G_BLOCKSIZE == 0) ctx.log.add_pane_line("Line: " + std::to_string(I));
+      // The bar only moves when its value changes.
+      const int percent = progress_percent(I, totals.TOTAL_LINES);
+      if (percent != last_percent) ctx.host.set_progress(percent);
+      last_percent = percent;
+    }
   }
 
   ctx.state.WHOLE_LINES += totals.TOTAL_LINES;

@@ -1,6 +1,7 @@
 // PROCESS_FILE, the file scan: rebuilds the search set, loads the input file's
-// lines and runs the line matcher CLEANDATA on each line in order, counting
-// every collocation found into the type trees for the current input file.
+// lines and runs the line matcher CLEANDATA on each line, counting every
+// collocation found into the type trees for the current input file in line
+// order. Lines may be scanned ahead on helper threads (RunSettings::threads).
 #pragma once
 
 #include <string>

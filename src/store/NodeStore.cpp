@@ -9,15 +9,14 @@ void NodeStore::reset(const std::string& node_file) {
   DUMMY_NODE = NODE_TYPE{};
   DUMMY_NODE.INDEX = -1;
   DUMMY_NODE.FREQ = 1;
-  for (Block& block : CACHE_ARRAY) block.reset();
-  CACHE_ARRAY[0] = std::make_unique<NODE_TYPE[]>(kBlockSlots);
-  for (int32_t s = 0; s < kBlockSlots; ++s) CACHE_ARRAY[0][s] = DUMMY_NODE;
+  for (NodeBlock& block : CACHE_ARRAY) block.reset();
+  CACHE_ARRAY[0] = allocate_node_block(kBlockSlots, DUMMY_NODE);
   CACHE_ARRAY_INDEX = 0;
   MAX_CACHE = kMaxCache;
 }
 
 void NodeStore::release_cache() {
-  for (Block& block : CACHE_ARRAY) block.reset();
+  for (NodeBlock& block : CACHE_ARRAY) block.reset();
   CACHE_ARRAY_INDEX = 0;
 }
 
@@ -43,7 +42,7 @@ NODE_TYPE& NodeStore::writable(int32_t LIST_PTR) {
   // Blocks are allocated on the first write into them; numbers are handed
   // out in increasing order, so this happens block after block.
   if (block > CACHE_ARRAY_INDEX || !CACHE_ARRAY[static_cast<size_t>(block)]) {
-    CACHE_ARRAY[static_cast<size_t>(block)] = std::make_unique<NODE_TYPE[]>(kBlockSlots);
+    CACHE_ARRAY[static_cast<size_t>(block)] = allocate_node_block(kBlockSlots, NODE_TYPE{});
     if (block > CACHE_ARRAY_INDEX) CACHE_ARRAY_INDEX = block;
   }
   ++WCACHE_NODES;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "io/RecordFile.h"
+#include "store/NodeBlock.h"
 #include "store/NodeType.h"
 
 namespace brixtel {
@@ -71,8 +72,7 @@ class NodeStore {
   const NODE_TYPE& readable(int32_t LIST_PTR, const char* WHEREAMI);  // counts a read
   NODE_TYPE& writable(int32_t LIST_PTR);                              // counts a write
 
-  using Block = std::unique_ptr<NODE_TYPE[]>;
-  std::array<Block, CACHE_PTR_LEN + 1> CACHE_ARRAY;
+  std::array<NodeBlock, CACHE_PTR_LEN + 1> CACHE_ARRAY;
   RecordFile file_{kNodeRecordSize};
 };
 

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownSort", {"profile", "--sort", "size", "a.txt"}, "--sort takes"},
                       UsageCase{"ZeroWithoutUpdate", {"profile", "--zero", "a.txt"}, "--zero needs --update"},
                       UsageCase{"BadDialect", {"profile", "--dialect", "16", "a.txt"}, "--dialect takes"},
+                      UsageCase{"TooManyThreads", {"profile", "--threads", "65", "a.txt"}, "--threads takes"},
                       UsageCase{"UnknownOption", {"profile", "--verbose", "a.txt"}, "unknown option --verbose"},
                       UsageCase{"MissingValue", {"profile", "a.txt", "--root"}, "--root needs a value"},
                       UsageCase{"ValueOnASwitch", {"profile", "--batch=yes", "a.txt"}, "--batch takes no value"}),
@@ -85,7 +86,7 @@ TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
   EXPECT_EQ(run({"profile", "--help"}), 0);
   EXPECT_EQ(out.str().rfind("Usage: brixtel profile", 0), 0u);
   for (const char* option : {"--root", "--lists", "--off", "--sort", "--update", "--zero", "--ignore-angle",
-                             "--batch", "--out", "--dialect", "--rename-misnamed", "\"Number of Basecollo Files\"",
+                             "--batch", "--out", "--dialect", "--threads", "--rename-misnamed", "\"Number of Basecollo Files\"",
                              "\"Update Basecollos\"", "\"Zero Basecollos\"", "\"BatchFiles\""})
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }

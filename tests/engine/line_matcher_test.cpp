@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <random>
 #include <set>
@@ -186,42 +188,97 @@ std::map<std::string, int32_t> model_matches(const std::vector<std::string>& tok
   return out;
 }
 
-TEST_F(LineMatcherTest, AgreesWithTheLiteralRulesOnRandomText) {
-  // "." is a letter here, so "." is a token of its own; "!" gives empty tokens.
-  use(Dialect::k64, false, letters_and(" 3\n.2\n!6\n").c_str());
-  const std::vector<std::string> vocabulary = {"a", "b", "c", ".", ""};
-  std::mt19937 rng(5);
-  const auto pick = [&] { return vocabulary[rng() % vocabulary.size()]; };
-  const auto written = [](const std::string& token) { return token.empty() ? std::string("!") : token; };
+// Letter settings under which "." is a token of its own and "!" gives an
+// empty token, for random text of few distinct tokens.
+const std::string kRandomTextSettings = letters_and(" 3\n.2\n!6\n");
 
-  std::set<std::string> listed;
-  std::string list_text;
-  for (int i = 0; i < 60; ++i) {
-    std::string entry = "a";
-    const int words = 1 + static_cast<int>(rng() % 5);
-    for (int w = 0; w < words; ++w) entry += " " + pick();
-    entry += " a";
-    listed.insert(entry);
-    list_text += entry + "\n";
-  }
-  list(list_text);
-
-  std::map<std::string, int32_t> expected;
-  std::string text;
-  for (int line = 0; line < 300; ++line) {
-    std::vector<std::string> tokens;
-    std::string written_line;
-    for (int t = 0; t < 25; ++t) {
-      tokens.push_back(rng() % 3 == 0 ? "a" : pick());
-      written_line += written(tokens.back()) + " ";
+// A random list and random text of `lines` lines of 25 tokens, with the
+// collocations the literal rules find in it.
+struct RandomCorpus {
+  RandomCorpus(unsigned seed, int lines) {
+    const std::vector<std::string> vocabulary = {"a", "b", "c", ".", ""};
+    std::mt19937 rng(seed);
+    const auto pick = [&] { return vocabulary[rng() % vocabulary.size()]; };
+    const auto written = [](const std::string& token) { return token.empty() ? std::string("!") : token; };
+    std::set<std::string> listed;
+    for (int i = 0; i < 60; ++i) {
+      std::string entry = "a";
+      const int words = 1 + static_cast<int>(rng() % 5);
+      for (int w = 0; w < words; ++w) entry += " " + pick();
+      entry += " a";
+      listed.insert(entry);
+      list_text += entry + "\n";
     }
-    for (const auto& [wrd, count] : model_matches(tokens, listed)) expected[wrd] += count;
-    text += written_line + "\n";
+    for (int line = 0; line < lines; ++line) {
+      std::vector<std::string> tokens;
+      for (int t = 0; t < 25; ++t) {
+        tokens.push_back(rng() % 3 == 0 ? "a" : pick());
+        text += written(tokens.back()) + " ";
+      }
+      for (const auto& [wrd, count] : model_matches(tokens, listed)) expected[wrd] += count;
+      text += "\n";
+    }
   }
-  scan(text);
+  std::string list_text;
+  std::string text;
+  std::map<std::string, int32_t> expected;
+};
+
+TEST_F(LineMatcherTest, AgreesWithTheLiteralRulesOnRandomText) {
+  use(Dialect::k64, false, kRandomTextSettings.c_str());
+  const RandomCorpus corpus(5, 300);
+  list(corpus.list_text);
+  scan(corpus.text);
   EXPECT_EQ(ctx.state.WHOLE_WORDS, 300 * 25);
-  EXPECT_FALSE(expected.empty());
-  EXPECT_EQ(found(), expected);
+  EXPECT_FALSE(corpus.expected.empty());
+  EXPECT_EQ(found(), corpus.expected);
+}
+
+// Scanning ahead on helper threads must leave everything as a one-thread scan
+// does: records and node numbers, store counts, log lines and progress.
+TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
+  const RandomCorpus corpus(11, 9000);  // several chunks of lines
+  const auto run = [&](unsigned threads, test::TempDir& folder, test::FakeHost& front) {
+    folder.write("tolvane.txt", kRandomTextSettings);
+    folder.write("Basecollo1.txt", corpus.list_text);
+    folder.write("input.txt", corpus.text);
+    auto run_ctx = std::make_unique<RunContext>(front, folder.path(), folder.path());
+    run_ctx->settings.threads = threads;
+    run_ctx->state.FLAGS.BASEONE = true;
+    run_ctx->G_BASEWRDMAX = 1;
+    run_ctx->store.reset(run_ctx->scratch_path("tree.dvp"));
+    run_ctx->trees.reset();
+    run_ctx->state.G_FILENUM = 1;
+    CUSTOMISELETTERS(run_ctx->G_VALID_CHARS, run_ctx->G_ROOT, Dialect::k64);
+    PROCESS_FILE(*run_ctx, folder.file("input.txt"));
+    return run_ctx;
+  };
+  test::TempDir one_dir;
+  test::TempDir four_dir;
+  test::FakeHost one_host;
+  test::FakeHost four_host;
+  const auto one = run(1, one_dir, one_host);
+  const auto four = run(4, four_dir, four_host);
+
+  ASSERT_GT(one->store.SIZEOFTREE, 1);
+  ASSERT_EQ(four->store.SIZEOFTREE, one->store.SIZEOFTREE);
+  std::map<std::string, int32_t> found_by_one;
+  for (int32_t n = 1; n <= one->store.SIZEOFTREE; ++n) {
+    NODE_TYPE a;
+    NODE_TYPE b;
+    one->store.READ_NODE(n, a, "test");
+    four->store.READ_NODE(n, b, "test");
+    ASSERT_EQ(std::memcmp(&a, &b, sizeof(NODE_TYPE)), 0) << "node " << n;
+    found_by_one[std::string(a.WRD.view())] = a.FREQ;
+  }
+  EXPECT_EQ(found_by_one, corpus.expected);
+  EXPECT_EQ(four->store.RCACHE_NODES, one->store.RCACHE_NODES);
+  EXPECT_EQ(four->store.WCACHE_NODES, one->store.WCACHE_NODES);
+  EXPECT_EQ(four->state.WHOLE_WORDS, 9000 * 25);
+  EXPECT_EQ(four->state.WHOLE_COLLOS, one->state.WHOLE_COLLOS);
+  EXPECT_EQ(four_host.progress, one_host.progress);
+  ASSERT_EQ(four_host.pane.size(), one_host.pane.size());
+  EXPECT_TRUE(std::equal(one_host.pane.begin(), one_host.pane.end() - 4, four_host.pane.begin()));
 }
 
 TEST_F(LineMatcherTest, LogsProgressAndTotalsOfAFile) {

@@ -17,7 +17,7 @@ std::string ProfileCommand::help() const {
   return std::string(
              "Usage: brixtel profile [--root DIR] [--lists N] [--off K]... [--sort alpha|freq|range|none]\n"
              "                       [--update] [--zero] [--ignore-angle] [--batch] [--out FILE]\n"
-             "                       [--dialect 64|32] [--rename-misnamed] INPUT...\n"
+             "                       [--dialect 64|32] [--threads N] [--rename-misnamed] INPUT...\n"
              "\n"
              "Profiles the input files against the base collocation lists BaseCollo1.txt,\n"
              "BaseCollo2.txt, ... and writes the result file, as \"Process Files\" does in the\n"
@@ -48,6 +48,8 @@ std::string ProfileCommand::help() const {
              "                     (default: ") +
          dialect +
          ")\n"
+         "  --threads N        threads that scan the input files, 0 to 64 (default 0: one\n"
+         "                     a core); the result is the same for every number\n"
          "  --rename-misnamed  answer OK when asked to fix the name of a misnamed base list\n"
          "                     (default: Cancel)\n"
          "  --help             show this help\n"

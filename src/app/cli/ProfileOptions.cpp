@@ -9,6 +9,8 @@ namespace brixtel::cli {
 
 namespace {
 
+constexpr int kMaxThreads = 64;
+
 // "--sort": at most one of the three boxes ticked.
 void set_sort(RunSettings& settings, const std::string& order) {
   settings.sortbyalpha = order == "alpha";
@@ -52,6 +54,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
       if (options.out.empty()) throw UsageError("--out needs a file name");
     } else if (option == "--dialect") {
       settings.dialect = dialect_of(reader.value());
+    } else if (option == "--threads") {
+      settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
     } else {
       reader.no_value();
       if (option == "--update") {

@@ -1,0 +1,112 @@
+#include "scan/LineScanner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "baselists/ColloHeader.h"
+#include "scan/TextHash.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr size_t kMaxWrd = MAX_WRD_LENGTH;
+constexpr size_t kUncut = std::numeric_limits<size_t>::max();
+constexpr size_t kWindowTail = 9;  // tokens after the start token: candidates of 2 to 10 words
+constexpr std::string_view kFullStopToken = ".";
+
+}  // namespace
+
+void LineScanner::Candidate::assign(const Tokens& tokens, size_t i) {
+  text.assign(tokens.text(i));
+  hash = tokens.hash(i);
+}
+
+void LineScanner::Candidate::assign(const Candidate& other) {
+  text.assign(other.text);
+  hash = other.hash;
+}
+
+void LineScanner::Candidate::extend(const Tokens& tokens, size_t k, size_t cap) {
+  const std::string_view token = tokens.text(k);
+  if (text.size() + 1 + token.size() <= cap) {
+    hash = hash_join(hash, tokens.hash(k), token.size());
+    text.push_back(' ');
+    text.append(token);
+    return;
+  }
+  if (text.size() < cap) {
+    text.push_back(' ');
+    hash = hash_byte(hash, ' ');
+  }
+  const std::string_view kept = token.substr(0, cap - text.size());
+  hash = hash_text(hash, kept);
+  text.append(kept);
+}
+
+LineScanner::LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect,
+                         bool ignore_angle)
+    : set_(set), tokenizer_(G_VALID_CHARS, dialect, ignore_angle) {}
+
+// At each start position the longest listed candidate within the window is
+// taken, and the tokens it covers are stepped over.
+int32_t LineScanner::scan(std::string_view line, TextList& found) {
+  const int32_t words = tokenizer_.split(line, tokens_);
+  const size_t n = tokens_.size();
+  size_t skip = 0;  // S
+  for (size_t j = 0; j < n; ++j) {
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    if (!worth_trying(j)) continue;
+    wrd_.assign(tokens_, j);
+    const size_t last = std::min(j + kWindowTail, n - 1);
+    for (size_t k = j + 1; k <= last; ++k) {
+      // A full stop ends the window; scanning goes on at the next start
+      // position, so collocations after the start token are still found.
+      if (tokens_.text(k) == kFullStopToken) break;
+      wrd_.extend(tokens_, k, kMaxWrd);
+      const uint8_t flags = set_.lookup(wrd_.hash, wrd_.text);
+      if (!(flags & SearchSet::kListed)) {
+        // Every longer candidate begins with WRD and a blank, unless WRD is
+        // already cut, when it stays as it is.
+        if (wrd_.text.size() < kMaxWrd && !(flags & SearchSet::kBeginsEntry)) break;
+        continue;
+      }
+      if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
+      found.add(wrd_.text);
+      // The tokens WRD covers after its start token.
+      skip = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
+      break;
+    }
+  }
+  return words;
+}
+
+// False when the window at j would find nothing: it has no second token, or
+// its first candidate, uncut, is neither listed nor the beginning of a listed
+// text, so the window loop would end at once. Checked on the hashes alone, as
+// this is the fate of most start positions.
+bool LineScanner::worth_trying(size_t j) const {
+  if (j + 1 == tokens_.size()) return false;
+  const std::string_view next = tokens_.text(j + 1);
+  if (next == kFullStopToken) return false;
+  if (tokens_.text(j).size() + 1 + next.size() > kMaxWrd) return true;
+  return set_.may_contain(hash_join(tokens_.hash(j), tokens_.hash(j + 1), next.size()));
+}
+
+// Whether WRD + " " + T[from] ... up to T[last] is listed for some end; the
+// look-ahead text is not cut and does not stop at full-stop tokens.
+bool LineScanner::longer_listed(size_t from, size_t last) {
+  ahead_.assign(wrd_);
+  for (size_t m = from; m <= last; ++m) {
+    ahead_.extend(tokens_, m, kUncut);
+    const uint8_t flags = set_.lookup(ahead_.hash, ahead_.text);
+    if (flags & SearchSet::kListed) return true;
+    if (!(flags & SearchSet::kBeginsEntry)) return false;
+  }
+  return false;
+}
+
+}  // namespace brixtel
