@@ -62,8 +62,16 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
   if (built_ && all_stamped && paths == built_paths_ && stamps == built_stamps_) return;
 
   clear();
+  std::vector<std::string> texts;
+  size_t lines = 0;
   for (const std::string& path : paths) {
-    const std::string text = read_file(path);
+    texts.push_back(read_file(path));
+    lines += 1 + static_cast<size_t>(std::count(texts.back().begin(), texts.back().end(), '\n'));
+  }
+  // Every line makes at most one entry; sized for them, the table regrows at
+  // most once more for the beginnings of entries.
+  reserve(lines);
+  for (const std::string& text : texts) {
     // Lines end at LF; a CR before it lies outside every letter span.
     size_t start = 0;
     while (start < text.size()) {
@@ -78,6 +86,14 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
   built_stamps_ = std::move(stamps);
 }
 
+void SearchSet::reserve(size_t keys) {
+  size_t slots = kInitialSlots;
+  while (slots < 2 * keys) slots *= 2;
+  if (slots <= slots_.size()) return;
+  slots_.assign(slots, Slot{});
+  filter_.assign(slots / 4, 0);
+}
+
 void SearchSet::add_list_line(std::string_view line) {
   built_ = false;
   size_t first = 0;
@@ -89,7 +105,8 @@ void SearchSet::add_list_line(std::string_view line) {
   const auto offset = static_cast<uint32_t>(keys_.size());
   const auto length = static_cast<uint16_t>(last - first);
   uint64_t hash = 0;
-  std::vector<std::pair<uint16_t, uint64_t>> prefixes;  // (length, hash) before each blank
+  std::vector<std::pair<uint16_t, uint64_t>>& prefixes = prefixes_;  // (length, hash) before each blank
+  prefixes.clear();
   for (size_t i = first; i < last; ++i) {
     char c = line[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

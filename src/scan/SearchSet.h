@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/RunState.h"
@@ -45,6 +46,9 @@ class SearchSet {
   void add_list_line(std::string_view line);
 
   void clear();
+  // Sizes the empty set for `keys` texts and beginnings of texts, so that
+  // adding that many never regrows the table. REQUIRES: the set is empty.
+  void reserve(size_t keys);
 
   // True when an entry equals DATA1.
   bool SEARCHBASETREE(std::string_view DATA1) const { return (lookup(hash_of(DATA1), DATA1) & kListed) != 0; }
@@ -84,6 +88,7 @@ class SearchSet {
   std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
   std::vector<uint64_t> filter_ = std::vector<uint64_t>(kInitialSlots / 4);
   size_t used_ = 0;
+  std::vector<std::pair<uint16_t, uint64_t>> prefixes_;  // add_list_line's scratch
 
   // The list files the set was built from, while it is known to match them.
   bool built_ = false;
