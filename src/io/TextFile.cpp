@@ -1,7 +1,10 @@
 #include "io/TextFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -132,6 +135,67 @@ void TextWriter::write(std::string_view text) {
 void TextWriter::write_line(std::string_view text) {
   write(text);
   end_line();
+}
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class FdCloser {
+ public:
+  explicit FdCloser(int fd) : fd_(fd) {}
+  ~FdCloser() { ::close(fd_); }
+  FdCloser(const FdCloser&) = delete;
+  FdCloser& operator=(const FdCloser&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Copies count bytes from offset of in to the current end of out, in the
+// kernel, or through a buffer where the kernel cannot copy between the two.
+// Returns false on a failure, with errno set.
+bool copy_bytes(int in, off_t offset, int out, off_t count) {
+  bool in_kernel = true;
+  std::unique_ptr<char[]> buffer;
+  constexpr size_t kBufferSize = 1 << 16;
+  while (count > 0) {
+    ssize_t copied = -1;
+    if (in_kernel) {
+      copied = ::copy_file_range(in, &offset, out, nullptr, static_cast<size_t>(count), 0);
+      if (copied < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        in_kernel = false;
+        continue;
+      }
+    } else {
+      if (!buffer) buffer = std::make_unique<char[]>(kBufferSize);
+      copied = ::pread(in, buffer.get(), std::min<size_t>(kBufferSize, static_cast<size_t>(count)), offset);
+      if (copied > 0 && ::write(out, buffer.get(), static_cast<size_t>(copied)) != copied) return false;
+      offset += copied;
+    }
+    if (copied < 0) return false;
+    if (copied == 0) break;  // the file got shorter meanwhile
+    count -= copied;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TextWriter::append_file(const std::filesystem::path& source) {
+  if (file_ == nullptr) throw IoError("cannot write", path_, "file is closed");
+  const std::string from = source.string();
+  const int in = fault_injected(FileStep::kOpen, from) ? -1 : ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) throw IoError::from_errno("cannot open", from);
+  const FdCloser closer(in);
+  struct stat info {};
+  if (fault_injected(FileStep::kRead, from) || ::fstat(in, &info) != 0) throw IoError::from_errno("cannot read", from);
+  if (info.st_size == 0) return;
+  char last = 0;
+  if (::pread(in, &last, 1, info.st_size - 1) != 1) throw IoError::from_errno("cannot read", from);
+  if (fault_injected(FileStep::kWrite, path_) || std::fflush(file_) != 0 ||
+      !copy_bytes(in, 0, ::fileno(file_), info.st_size))
+    throw IoError::from_errno("cannot write", path_);
+  if (last != '\n') end_line();
 }
 
 void TextWriter::close() {

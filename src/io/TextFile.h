@@ -63,6 +63,10 @@ class TextWriter {
   void write(std::string_view text);
   void write_line(std::string_view text);  // text followed by CR LF
   void end_line() { write("\r\n"); }
+  // Appends the bytes of the file at source, then CR LF when they end inside
+  // a line: for a file of CR LF lines, the same as writing each of its lines.
+  // The copy stays in the kernel where it can.
+  void append_file(const std::filesystem::path& source);
   void close();
   bool is_open() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }

@@ -151,9 +151,7 @@ void write_range_tables(RunContext& ctx) {
 // The scratch file stays where it is; the run driver deletes it.
 void copy_scratch_file(RunContext& ctx) {
   ctx.TEMP_FILE->close();
-  LineReader scratch(ctx.scratch_path("temp$$$.dvp"));
-  std::string LINE;
-  while (scratch.next(LINE)) ctx.OUTFILE->write_line(LINE);
+  ctx.OUTFILE->append_file(ctx.scratch_path("temp$$$.dvp"));
 }
 
 void write_time_and_statistics(RunContext& ctx) {
