@@ -1,4 +1,4 @@
-// WRITE_MSG, the message log: every Part reports through it. A message goes to
+// WRITE_MSG, the message log: every module reports through it. A message goes to
 // the log pane and, while the result file is open, into that file as well.
 #pragma once
 

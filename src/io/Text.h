@@ -1,4 +1,4 @@
-// Small text helpers shared by every Part: 8-bit lower-casing, trimming of
+// Small text helpers shared by every module: 8-bit lower-casing, trimming of
 // blanks and control characters, and the "#,#" number pattern.
 #pragma once
 
