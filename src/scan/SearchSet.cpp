@@ -64,13 +64,16 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
   clear();
   std::vector<std::string> texts;
   size_t lines = 0;
+  size_t bytes = 0;
   for (const std::string& path : paths) {
     texts.push_back(read_file(path));
     lines += 1 + static_cast<size_t>(std::count(texts.back().begin(), texts.back().end(), '\n'));
+    bytes += texts.back().size();
   }
   // Every line makes at most one entry; sized for them, the table regrows at
   // most once more for the beginnings of entries.
   reserve(lines);
+  keys_.reserve(bytes);
   for (const std::string& text : texts) {
     // Lines end at LF; a CR before it lies outside every letter span.
     size_t start = 0;
@@ -104,15 +107,15 @@ void SearchSet::add_list_line(std::string_view line) {
 
   const auto offset = static_cast<uint32_t>(keys_.size());
   const auto length = static_cast<uint16_t>(last - first);
+  keys_.append(line.substr(first, length));
   uint64_t hash = 0;
   std::vector<std::pair<uint16_t, uint64_t>>& prefixes = prefixes_;  // (length, hash) before each blank
   prefixes.clear();
-  for (size_t i = first; i < last; ++i) {
-    char c = line[i];
+  for (size_t i = offset; i < keys_.size(); ++i) {
+    char& c = keys_[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == ' ') prefixes.emplace_back(static_cast<uint16_t>(i - first), hash);
+    if (c == ' ') prefixes.emplace_back(static_cast<uint16_t>(i - offset), hash);
     hash = hash_byte(hash, static_cast<unsigned char>(c));
-    keys_.push_back(c);
   }
   if (!insert(hash, offset, length, kListed)) {
     // The same text is known already, and with it every prefix it has.
@@ -171,7 +174,7 @@ bool SearchSet::insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t 
 }
 
 void SearchSet::grow() {
-  std::vector<Slot> old(slots_.size() * 2);
+  decltype(slots_) old(slots_.size() * 2);
   old.swap(slots_);
   filter_.assign(slots_.size() / 4, 0);
   const size_t mask = slots_.size() - 1;

@@ -18,6 +18,7 @@
 
 #include "app/RunState.h"
 #include "io/FileStamp.h"
+#include "io/HugePages.h"
 
 namespace brixtel {
 
@@ -85,8 +86,9 @@ class SearchSet {
   void add_to_filter(uint64_t hash);
 
   std::string keys_;  // the bytes of every distinct entry; prefixes point into them
-  std::vector<Slot> slots_ = std::vector<Slot>(kInitialSlots);
-  std::vector<uint64_t> filter_ = std::vector<uint64_t>(kInitialSlots / 4);
+  // Both are large and filled at once: they take huge pages.
+  std::vector<Slot, HugePageAllocator<Slot>> slots_ = decltype(slots_)(kInitialSlots);
+  std::vector<uint64_t, HugePageAllocator<uint64_t>> filter_ = decltype(filter_)(kInitialSlots / 4);
   size_t used_ = 0;
   std::vector<std::pair<uint16_t, uint64_t>> prefixes_;  // add_list_line's scratch
 
