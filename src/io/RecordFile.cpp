@@ -43,6 +43,7 @@ void RecordFile::create(const std::string& path) {
   window_records_ = ((kMinWindowBytes + unit - 1) / unit) * unit / record_size_;
   reserved_bytes_ = 0;
   written_end_ = 0;
+  populated_end_ = 0;
 }
 
 void RecordFile::close() {
@@ -98,8 +99,28 @@ const unsigned char* RecordFile::read(int64_t record) { return record_at(record)
 
 unsigned char* RecordFile::write(int64_t record) {
   unsigned char* at = record_at(record);
-  written_end_ = std::max(written_end_, (record + 1) * static_cast<int64_t>(record_size_));
+  const int64_t end = (record + 1) * static_cast<int64_t>(record_size_);
+  if (end > populated_end_) populate_from(record * static_cast<int64_t>(record_size_));
+  written_end_ = std::max(written_end_, end);
   return at;
+}
+
+// The file grows record by record, and a write to a page not yet in memory
+// costs a page fault: the pages ahead are made ready a stretch at a time,
+// up to the end of the window, which costs far less than one fault a page.
+void RecordFile::populate_from(int64_t offset) {
+  constexpr int64_t kStretch = int64_t{2} << 20;
+  const auto window_bytes = static_cast<int64_t>(window_records_ * record_size_);
+  const int64_t window = offset / window_bytes;
+  const int64_t page_size = ::sysconf(_SC_PAGESIZE);
+  const int64_t from = offset / page_size * page_size;
+  const int64_t to = std::min(from + kStretch, (window + 1) * window_bytes);
+  populated_end_ = to;
+#ifdef MADV_POPULATE_WRITE
+  // A hint: where it fails, the pages come in one fault at a time.
+  ::madvise(windows_[static_cast<size_t>(window)] + (from - window * window_bytes), static_cast<size_t>(to - from),
+            MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace brixtel

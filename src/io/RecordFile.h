@@ -33,6 +33,7 @@ class RecordFile {
  private:
   unsigned char* record_at(int64_t record);
   void map_window(size_t window);
+  void populate_from(int64_t offset);
 
   size_t record_size_;
   size_t window_records_ = 0;  // records a window holds; windows are page-aligned
@@ -40,6 +41,7 @@ class RecordFile {
   std::string path_;
   int64_t reserved_bytes_ = 0;  // file size set aside on disk
   int64_t written_end_ = 0;     // end of the last record written: the file's true length
+  int64_t populated_end_ = 0;   // pages of the file before this are made ready for writing
   std::vector<unsigned char*> windows_;
   std::vector<size_t> mapped_order_;  // windows in the order they were mapped
 };
