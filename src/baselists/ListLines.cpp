@@ -1,6 +1,7 @@
 #include "baselists/ListLines.h"
 
 #include <limits>
+#include <utility>
 
 #include "io/Text.h"
 
@@ -9,8 +10,11 @@ namespace brixtel {
 std::vector<std::string> read_list_lines(LineReader& BASE_TABLE) {
   std::vector<std::string> lines;
   std::string line;
-  while (BASE_TABLE.next(line))
-    if (!is_blank(line)) lines.push_back(to_lower(line));
+  while (BASE_TABLE.next(line)) {
+    if (is_blank(line)) continue;
+    lower_in_place(line);
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
 

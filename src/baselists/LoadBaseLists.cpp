@@ -14,6 +14,7 @@ namespace {
 // Pairs of TABs become one TAB, left to right without overlap, so the two
 // TABs an update writes before a member read like one.
 void merge_tab_pairs(std::string& line) {
+  if (line.find("\t\t") == std::string::npos) return;
   std::string merged;
   merged.reserve(line.size());
   for (size_t i = 0; i < line.size(); ++i) {

@@ -11,6 +11,7 @@ namespace brixtel {
 // Lower-cases A to Z only; every other byte is kept, so text in any 8-bit
 // encoding (UTF-8 included) passes through unharmed.
 std::string to_lower(std::string_view text);
+void lower_in_place(std::string& text);
 
 // Removes leading and trailing characters with codes up to 32.
 std::string_view trim(std::string_view text);
