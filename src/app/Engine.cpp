@@ -97,9 +97,11 @@ void Engine::run_files() {
   state.WHOLE_WORDS = 0;
   state.WHOLE_COLLOS = 0;
   std::string FN;
+  RunScan scan(ctx_);
   while (GET_A_FILE(FN, state.G_FILENUM)) {
     if (!OPEN_SAVE_FILE()) break;
-    PROCESS_FILE(ctx_, FN);
+    // In batch mode the report between two files may change the lists.
+    scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
     if (ctx_.settings.BatchFiles) {
       WRITE_REPORT(ctx_);
       CLOSE_TEMP_FILES();
@@ -225,6 +227,11 @@ bool Engine::GET_A_FILE(std::string& FN, int32_t& G_FILENUM) {
   if (FN.empty()) return false;
   ++G_FILENUM;
   return true;
+}
+
+std::string Engine::next_file(int32_t G_FILENUM) const {
+  const std::vector<std::string> lines = ctx_.host.file_list();
+  return static_cast<size_t>(G_FILENUM) < lines.size() ? lines[static_cast<size_t>(G_FILENUM)] : std::string();
 }
 
 bool Engine::OPEN_SAVE_FILE() {

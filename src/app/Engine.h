@@ -54,6 +54,8 @@ class Engine {
 
  private:
   void run_files();
+  // The file GET_A_FILE hands out next, or "" at the end of the list.
+  std::string next_file(int32_t G_FILENUM) const;
   void log_error(const std::string& text) { ctx_.log.WRITE_MSG(text, "ERROR", 0); }
   // The damaged store's stop: scratch files closed and kept, message logged,
   // result file closed.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,58 +62,109 @@ int progress_percent(int64_t i, int64_t total) {
 
 }  // namespace
 
-void PROCESS_FILE(RunContext& ctx, const std::string& FN) {
-  ctx.G_BASETREE.SETCOLLOLINES(ctx.G_ROOT, ctx.G_BASEWRDMAX, ctx.state.FLAGS);
-  FileTotals totals;
-  const std::string text = read_file(FN);
-  const std::vector<std::string_view> lines = split_input_lines(text);
-  totals.TOTAL_LINES = static_cast<int32_t>(lines.size());
-  ctx.log.add_pane_line("Start" + std::string(55, '.'));
+// An input file read, split into lines and queued for scanning, chunk by chunk.
+struct RunScan::InputFile {
+  std::string name;
+  std::string text;  // the lines view it: the file stays where it is allocated
+  std::vector<std::string_view> lines;
+  std::exception_ptr unreadable;  // raised when the file's turn comes
+  std::vector<ScannedChunk> chunks;
+  size_t first_job = 0;  // the scanning job of chunk 0
+};
 
-  // The lines are scanned in chunks, ahead on helper threads where the
-  // machine has cores to spare, while what they found is counted here
-  // strictly in line order: node numbers and store counts depend on it.
-  const size_t chunks = (lines.size() + kChunkLines - 1) / kChunkLines;
-  std::vector<ScannedChunk> scanned(chunks);
-  const RunSettings& settings = ctx.settings;
-  const auto scan_chunk = [&](size_t c) {
-    LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
-    ScannedChunk& chunk = scanned[c];
-    const size_t end = std::min(lines.size(), (c + 1) * kChunkLines);
-    for (size_t i = c * kChunkLines; i < end; ++i) {
-      chunk.words += scanner.scan(lines[i], chunk.found);
-      chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
+RunScan::RunScan(RunContext& ctx)
+    : ctx_(ctx), scanners_(ScanAhead::helpers_for(ctx.settings.threads), kMaxChunksAhead) {}
+
+RunScan::~RunScan() = default;
+
+std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
+  auto file = std::make_unique<InputFile>();
+  file->name = FN;
+  try {
+    file->text = read_file(FN);
+  } catch (const IoError&) {
+    file->unreadable = std::current_exception();
+    return file;
+  }
+  file->lines = split_input_lines(file->text);
+  const size_t chunks = (file->lines.size() + kChunkLines - 1) / kChunkLines;
+  file->chunks.resize(chunks);
+  const RunContext& ctx = ctx_;
+  for (size_t c = 0; c < chunks; ++c) {
+    const size_t job = scanners_.add([&ctx, in = file.get(), c] {
+      const RunSettings& settings = ctx.settings;
+      LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+      ScannedChunk& chunk = in->chunks[c];
+      const size_t end = std::min(in->lines.size(), (c + 1) * kChunkLines);
+      for (size_t i = c * kChunkLines; i < end; ++i) {
+        chunk.words += scanner.scan(in->lines[i], chunk.found);
+        chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
+      }
+    });
+    if (c == 0) file->first_job = job;
+  }
+  return file;
+}
+
+// Waits for every scanning job of a file whose results are not wanted.
+void RunScan::finish(InputFile& file) {
+  for (size_t c = 0; c < file.chunks.size(); ++c) {
+    try {
+      scanners_.await(file.first_job + c);
+    } catch (...) {
+      // The results are dropped and the file is scanned again.
     }
-  };
-  ScanAhead ahead(chunks, scan_chunk, ScanAhead::helpers_for(chunks, settings.threads), kMaxChunksAhead);
+  }
+}
 
-  const int32_t count_slot = settings.BatchFiles ? 1 : ctx.state.G_FILENUM;
+void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
+  SearchSet& set = ctx_.G_BASETREE;
+  if (ahead_ && ahead_->name == FN && set.up_to_date(ctx_.G_ROOT, ctx_.G_BASEWRDMAX, ctx_.state.FLAGS)) {
+    current_ = std::move(ahead_);
+  } else {
+    // Nothing may read the set while it is rebuilt.
+    if (ahead_) finish(*ahead_);
+    ahead_.reset();
+    set.SETCOLLOLINES(ctx_.G_ROOT, ctx_.G_BASEWRDMAX, ctx_.state.FLAGS);
+    current_ = prepare(FN);
+  }
+  if (current_->unreadable) std::rethrow_exception(current_->unreadable);
+  FileTotals totals;
+  totals.TOTAL_LINES = static_cast<int32_t>(current_->lines.size());
+  ctx_.log.add_pane_line("Start" + std::string(55, '.'));
+  if (!next.empty()) ahead_ = prepare(next);
+
+  // What the chunks found is counted here strictly in line order: node
+  // numbers and store counts depend on it.
+  const int32_t count_slot = ctx_.settings.BatchFiles ? 1 : ctx_.state.G_FILENUM;
   int32_t I = 0;
   int last_percent = -1;
-  for (size_t c = 0; c < chunks; ++c) {
-    ahead.await(c);
-    ScannedChunk chunk = std::move(scanned[c]);
+  for (size_t c = 0; c < current_->chunks.size(); ++c) {
+    scanners_.await(current_->first_job + c);
+    const ScannedChunk chunk = std::move(current_->chunks[c]);
     totals.TOTAL_WORDS += chunk.words;
     size_t k = 0;
     for (const uint32_t line_end : chunk.found_by_line_end) {
-      for (; k < line_end; ++k) count_collocation(ctx, chunk.found[k], count_slot, totals);
+      for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
       ++I;
-      if (I % G_BLOCKSIZE == 0) ctx.log.add_pane_line("Line: " + std::to_string(I));
+      if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
       // The bar only moves when its value changes.
       const int percent = progress_percent(I, totals.TOTAL_LINES);
-      if (percent != last_percent) ctx.host.set_progress(percent);
+      if (percent != last_percent) ctx_.host.set_progress(percent);
       last_percent = percent;
     }
   }
 
-  ctx.state.WHOLE_LINES += totals.TOTAL_LINES;
-  ctx.state.WHOLE_WORDS += totals.TOTAL_WORDS;
-  ctx.state.WHOLE_COLLOS += totals.TOTAL_COLLOS;
-  if (ctx.OUTFILE && ctx.OUTFILE->is_open()) ctx.OUTFILE->end_line();
-  ctx.log.WRITE_MSG("Input File Name: " + FN, "", 0);
-  ctx.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);
-  ctx.log.WRITE_MSG("\tNumber of words: " + format_grouped(totals.TOTAL_WORDS), "", 0);
-  ctx.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(totals.TOTAL_COLLOS), "", 0);
+  ctx_.state.WHOLE_LINES += totals.TOTAL_LINES;
+  ctx_.state.WHOLE_WORDS += totals.TOTAL_WORDS;
+  ctx_.state.WHOLE_COLLOS += totals.TOTAL_COLLOS;
+  if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) ctx_.OUTFILE->end_line();
+  ctx_.log.WRITE_MSG("Input File Name: " + FN, "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of words: " + format_grouped(totals.TOTAL_WORDS), "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(totals.TOTAL_COLLOS), "", 0);
 }
+
+void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }
 
 }  // namespace brixtel

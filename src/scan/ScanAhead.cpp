@@ -1,11 +1,11 @@
 #include "scan/ScanAhead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brixtel {
 
-ScanAhead::ScanAhead(size_t count, std::function<void(size_t)> job, size_t helpers, size_t max_ahead)
-    : count_(count), job_(std::move(job)), max_ahead_(max_ahead), done_(count), errors_(count) {
+ScanAhead::ScanAhead(size_t helpers, size_t max_ahead) : max_ahead_(max_ahead) {
   helpers_.reserve(helpers);
   for (size_t h = 0; h < helpers; ++h) helpers_.emplace_back([this] { help(); });
 }
@@ -19,43 +19,60 @@ ScanAhead::~ScanAhead() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
-size_t ScanAhead::helpers_for(size_t count, unsigned threads) {
+size_t ScanAhead::helpers_for(unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-  return std::min<size_t>(threads - 1, count > 0 ? count - 1 : 0);
+  return threads - 1;
+}
+
+size_t ScanAhead::add(std::function<void()> job) {
+  size_t item = 0;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    item = jobs_.size();
+    jobs_.push_back(Job{std::move(job), false, nullptr});
+  }
+  changed_.notify_all();
+  return item;
 }
 
 void ScanAhead::await(size_t item) {
   std::unique_lock<std::mutex> lock(mutex_);
   awaited_ = item;
   changed_.notify_all();  // the window of jobs helpers may take has moved
-  while (!done_[item]) {
+  while (!jobs_[item].done) {
     if (may_start_next()) {
       run(next_++, lock);
     } else {
       changed_.wait(lock);
     }
   }
-  if (errors_[item]) std::rethrow_exception(errors_[item]);
+  if (jobs_[item].error) std::rethrow_exception(jobs_[item].error);
 }
 
-// Runs a job outside the lock and marks it done.
+// Runs a job outside the lock and marks it done; its function is dropped
+// with what it held.
 void ScanAhead::run(size_t item, std::unique_lock<std::mutex>& lock) {
+  Job& job = jobs_[item];
+  std::function<void()> work = std::move(job.run);
   lock.unlock();
+  std::exception_ptr error;
   try {
-    job_(item);
+    work();
   } catch (...) {
-    errors_[item] = std::current_exception();
+    error = std::current_exception();
   }
+  work = nullptr;
   lock.lock();
-  done_[item] = 1;
+  job.error = error;
+  job.done = true;
   changed_.notify_all();
 }
 
 void ScanAhead::help() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return stopping_ || next_ >= count_ || may_start_next(); });
-    if (stopping_ || next_ >= count_) return;
+    changed_.wait(lock, [this] { return stopping_ || may_start_next(); });
+    if (stopping_) return;
     run(next_++, lock);
   }
 }

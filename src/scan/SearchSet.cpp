@@ -48,24 +48,39 @@ void SearchSet::clear() {
   used_ = 0;
 }
 
+SearchSet::ListFiles SearchSet::active_lists(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) {
+  ListFiles lists;
+  for (int32_t N = 1; N <= G_BASEWRDMAX; ++N) {
+    if (!list_active(FLAGS, N)) continue;
+    lists.paths.push_back(resolve_name(base_list_name(G_ROOT, N)));
+    lists.stamps.push_back(stamp_of(lists.paths.back()));
+  }
+  return lists;
+}
+
+bool SearchSet::ListFiles::all_stamped() const {
+  return std::all_of(stamps.begin(), stamps.end(), [](const auto& s) { return s.has_value(); });
+}
+
+bool SearchSet::built_from(const ListFiles& lists) const {
+  return built_ && lists.all_stamped() && lists.paths == built_paths_ && lists.stamps == built_stamps_;
+}
+
+bool SearchSet::up_to_date(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) const {
+  return built_from(active_lists(G_ROOT, G_BASEWRDMAX, FLAGS));
+}
+
 void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) {
   // The lists are read once a run in the usual case: the set is kept when the
   // same list files are active and none of them has changed since it was built.
-  std::vector<std::string> paths;
-  std::vector<std::optional<FileStamp>> stamps;
-  for (int32_t N = 1; N <= G_BASEWRDMAX; ++N) {
-    if (!list_active(FLAGS, N)) continue;
-    paths.push_back(resolve_name(base_list_name(G_ROOT, N)));
-    stamps.push_back(stamp_of(paths.back()));
-  }
-  const bool all_stamped = std::all_of(stamps.begin(), stamps.end(), [](const auto& s) { return s.has_value(); });
-  if (built_ && all_stamped && paths == built_paths_ && stamps == built_stamps_) return;
+  ListFiles lists = active_lists(G_ROOT, G_BASEWRDMAX, FLAGS);
+  if (built_from(lists)) return;
 
   clear();
   std::vector<std::string> texts;
   size_t lines = 0;
   size_t bytes = 0;
-  for (const std::string& path : paths) {
+  for (const std::string& path : lists.paths) {
     texts.push_back(read_file(path));
     lines += 1 + static_cast<size_t>(std::count(texts.back().begin(), texts.back().end(), '\n'));
     bytes += texts.back().size();
@@ -84,9 +99,9 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
       start = end + 1;
     }
   }
-  built_ = all_stamped;
-  built_paths_ = std::move(paths);
-  built_stamps_ = std::move(stamps);
+  built_ = lists.all_stamped();
+  built_paths_ = std::move(lists.paths);
+  built_stamps_ = std::move(lists.stamps);
 }
 
 void SearchSet::reserve(size_t keys) {

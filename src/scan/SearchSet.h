@@ -41,6 +41,8 @@ class SearchSet {
   // G_BASEWRDMAX, leaving out lists 1 to 3 when their switches in FLAGS are
   // off. Throws IoError when a list cannot be read.
   void SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS);
+  // True when SETCOLLOLINES would keep the set as it is.
+  bool up_to_date(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) const;
 
   // Adds the entry of one list line: the line lower-cased, from its first to
   // its last letter a-z. A line without such a letter adds nothing.
@@ -73,6 +75,15 @@ class SearchSet {
     uint16_t length = 0;
     uint8_t flags = 0;  // 0: empty slot
   };
+
+  // The active list files and their stamps as they are now.
+  struct ListFiles {
+    std::vector<std::string> paths;
+    std::vector<std::optional<FileStamp>> stamps;
+    bool all_stamped() const;
+  };
+  static ListFiles active_lists(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS);
+  bool built_from(const ListFiles& lists) const;
 
   // Inserts the key keys_[offset, offset + length); true when it was new.
   bool insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t flags);

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "FakeHost.h"
+#include "ProfileBed.h"
 #include "TempDir.h"
 #include "io/IoError.h"
 
@@ -234,23 +235,36 @@ TEST_F(LineMatcherTest, AgreesWithTheLiteralRulesOnRandomText) {
   EXPECT_EQ(found(), corpus.expected);
 }
 
-// Scanning ahead on helper threads must leave everything as a one-thread scan
-// does: records and node numbers, store counts, log lines and progress.
+// Scanning ahead on helper threads, within a file and into the next one,
+// must leave everything as a one-thread scan does: records and node numbers,
+// store counts, log lines and progress.
 TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
-  const RandomCorpus corpus(11, 9000);  // several chunks of lines
+  const RandomCorpus corpus(11, 9000);
+  // Three files of 3,000 lines each: several chunks of lines apiece.
+  std::vector<std::string> parts(3);
+  size_t line = 0;
+  for (size_t at = 0; at < corpus.text.size(); ++line) {
+    const size_t end = corpus.text.find('\n', at) + 1;
+    parts[line / 3000] += corpus.text.substr(at, end - at);
+    at = end;
+  }
+  const std::vector<std::string> names = {"one.txt", "two.txt", "three.txt"};
   const auto run = [&](unsigned threads, test::TempDir& folder, test::FakeHost& front) {
     folder.write("tolvane.txt", kRandomTextSettings);
     folder.write("Basecollo1.txt", corpus.list_text);
-    folder.write("input.txt", corpus.text);
+    for (size_t f = 0; f < names.size(); ++f) folder.write(names[f], parts[f]);
     auto run_ctx = std::make_unique<RunContext>(front, folder.path(), folder.path());
     run_ctx->settings.threads = threads;
     run_ctx->state.FLAGS.BASEONE = true;
     run_ctx->G_BASEWRDMAX = 1;
     run_ctx->store.reset(run_ctx->scratch_path("tree.dvp"));
     run_ctx->trees.reset();
-    run_ctx->state.G_FILENUM = 1;
     CUSTOMISELETTERS(run_ctx->G_VALID_CHARS, run_ctx->G_ROOT, Dialect::k64);
-    PROCESS_FILE(*run_ctx, folder.file("input.txt"));
+    RunScan scan(*run_ctx);
+    for (size_t f = 0; f < names.size(); ++f) {
+      run_ctx->state.G_FILENUM = static_cast<int32_t>(f + 1);
+      scan.PROCESS_FILE(folder.file(names[f]), f + 1 < names.size() ? folder.file(names[f + 1]) : "");
+    }
     return run_ctx;
   };
   test::TempDir one_dir;
@@ -277,8 +291,27 @@ TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
   EXPECT_EQ(four->state.WHOLE_WORDS, 9000 * 25);
   EXPECT_EQ(four->state.WHOLE_COLLOS, one->state.WHOLE_COLLOS);
   EXPECT_EQ(four_host.progress, one_host.progress);
-  ASSERT_EQ(four_host.pane.size(), one_host.pane.size());
-  EXPECT_TRUE(std::equal(one_host.pane.begin(), one_host.pane.end() - 4, four_host.pane.begin()));
+  const auto without_folder = [](std::vector<std::string> pane, const std::string& folder) {
+    for (std::string& text : pane) text = test::replace_all(text, folder, "");
+    return pane;
+  };
+  EXPECT_EQ(without_folder(four_host.pane, four_dir.path()), without_folder(one_host.pane, one_dir.path()));
+}
+
+// The next file, read and scanned ahead, is scanned again when a list changed
+// before its turn, and its read failure comes in its turn.
+TEST_F(LineMatcherTest, FileScannedAheadFollowsAListChangedMeanwhile) {
+  use(Dialect::k64);
+  list("take part\n");
+  dir.write("one.txt", "take part look up");
+  dir.write("two.txt", "take part look up");
+  RunScan scan(ctx);
+  scan.PROCESS_FILE(dir.file("one.txt"), dir.file("two.txt"));
+  list("look up\nand more\n");  // a new size: the change shows in the stamp
+  scan.PROCESS_FILE(dir.file("two.txt"), dir.file("missing.txt"));
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 1}, {"look up", 1}}));
+  EXPECT_EQ(totals_lines(), totals("two.txt", "1", "4", "1"));
+  EXPECT_THROW(scan.PROCESS_FILE(dir.file("missing.txt"), ""), IoError);
 }
 
 TEST_F(LineMatcherTest, LogsProgressAndTotalsOfAFile) {
