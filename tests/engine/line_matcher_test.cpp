@@ -255,6 +255,7 @@ TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
     for (size_t f = 0; f < names.size(); ++f) folder.write(names[f], parts[f]);
     auto run_ctx = std::make_unique<RunContext>(front, folder.path(), folder.path());
     run_ctx->settings.threads = threads;
+    run_ctx->settings.dialect = Dialect::k64;
     run_ctx->state.FLAGS.BASEONE = true;
     run_ctx->G_BASEWRDMAX = 1;
     run_ctx->store.reset(run_ctx->scratch_path("tree.dvp"));
