@@ -36,6 +36,14 @@ class NullHost : public Host {
   std::vector<std::string> files_;
 };
 
+// Three small lists and a short text, for targets that vary something else.
+inline const char* const kList1 = "make a decision\t4\r\n\tmade a decision\t2\r\n# a comment\r\ntake part 3\r\n";
+inline const char* const kList2 = "12\tlook up 5\r\n\t\tlooked up 1\r\n*looking up\r\n";
+inline const char* const kList3 = "by the way\r\n in fact 2\r\n";
+inline const char* const kText =
+    "They make a decision. We made a decision; she looked up, took part and by the way in fact <b>look</b> up!\r\n"
+    "Take part 2 times: MAKE A DECISION\rby the way\n";
+
 class FuzzBed {
  public:
   FuzzBed() : dir_(make_dir()), engine_(host_, dir_, dir_) {}
@@ -53,6 +61,13 @@ class FuzzBed {
     write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   }
 
+  // Writes kList1 to kList3 as BaseCollo1.txt to BaseCollo3.txt.
+  void write_lists() const {
+    write("BaseCollo1.txt", kList1);
+    write("BaseCollo2.txt", kList2);
+    write("BaseCollo3.txt", kList3);
+  }
+
   Engine& engine() { return engine_; }
   RunContext& ctx() { return engine_.context(); }
 
@@ -67,14 +82,6 @@ class FuzzBed {
   NullHost host_;
   Engine engine_;
 };
-
-// Three small lists and a short text, for targets that vary something else.
-inline const char* const kList1 = "make a decision\t4\r\n\tmade a decision\t2\r\n# a comment\r\ntake part 3\r\n";
-inline const char* const kList2 = "12\tlook up 5\r\n\t\tlooked up 1\r\n*looking up\r\n";
-inline const char* const kList3 = "by the way\r\n in fact 2\r\n";
-inline const char* const kText =
-    "They make a decision. We made a decision; she looked up, took part and by the way in fact <b>look</b> up!\r\n"
-    "Take part 2 times: MAKE A DECISION\rby the way\n";
 
 // The run state of a profiling run's start. The first call is the driver's
 // SETUPRUN; later ones empty the trees, the counters and the store (by its

@@ -9,9 +9,7 @@ using namespace brixtel;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::FuzzBed bed;
   static const bool ready = [] {
-    bed.write("BaseCollo1.txt", fuzz::kList1);
-    bed.write("BaseCollo2.txt", fuzz::kList2);
-    bed.write("BaseCollo3.txt", fuzz::kList3);
+    bed.write_lists();
     bed.write("essay.txt", fuzz::kText);
     return true;
   }();

@@ -5,40 +5,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 
-#include "TempDir.h"
-#include "app/cli/Dispatch.h"
+#include "CliTest.h"
 
 namespace brixtel::cli {
 namespace {
 
-class CliCommandsTest : public ::testing::Test {
+class CliCommandsTest : public test::CliTest {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
-  int run(const std::vector<std::string>& args) {
-    out.str("");
-    err.str("");
-    CliIo io{out, err, false};
-    return dispatch(args, io);
-  }
   void write_lists() {
     dir.write("lists/BaseCollo1.txt", "make a decision\t0\r\n\tmade a decision\t0\r\n");
     dir.write("lists/BaseCollo2.txt", "take part\r\n");
     dir.write("lists/BaseCollo3.txt", "look up\r\n");
   }
-
-  test::TempDir dir;
-  std::ostringstream out;
-  std::ostringstream err;
-
- private:
-  std::filesystem::path previous_;
 };
 
 struct UsageCase {

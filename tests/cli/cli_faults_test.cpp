@@ -6,39 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
+#include "CliTest.h"
 #include "FaultPlan.h"
-#include "TempDir.h"
-#include "app/cli/Dispatch.h"
 
 namespace brixtel::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CliFaultsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(dir.path());
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
-  int run(const std::vector<std::string>& args) {
-    out.str("");
-    err.str("");
-    CliIo io{out, err, false};
-    return dispatch(args, io);
-  }
-
-  test::TempDir dir;
-  std::ostringstream out;
-  std::ostringstream err;
-
- private:
-  fs::path previous_;
-};
+class CliFaultsTest : public test::CliTest {};
 
 TEST_F(CliFaultsTest, AFailedWriteEndsTheProfileRunAndTheNextOneRuns) {
   dir.write("BaseCollo1.txt", "make a decision\r\n");

@@ -3,37 +3,12 @@
 // Each test works in a folder of its own, which is also the current folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "TempDir.h"
-#include "app/cli/Dispatch.h"
+#include "CliTest.h"
 
 namespace brixtel::cli {
 namespace {
 
-class ListToolCommandsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
-  int run(const std::vector<std::string>& args) {
-    out.str("");
-    err.str("");
-    CliIo io{out, err, false};
-    return dispatch(args, io);
-  }
-
-  test::TempDir dir;
-  std::ostringstream out;
-  std::ostringstream err;
-
- private:
-  std::filesystem::path previous_;
-};
+class ListToolCommandsTest : public test::CliTest {};
 
 TEST_F(ListToolCommandsTest, DedupeReadsTheRootAndWritesIntoTheCurrentFolder) {
   dir.write("lists/BaseCollo1.txt", "take part 1\n");
