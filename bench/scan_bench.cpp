@@ -11,8 +11,8 @@
 
 #include "FakeHost.h"
 #include "TempDir.h"
-#include "app/RunContext.h"
-#include "scan/LineMatcher.h"
+#include "run/RunContext.h"
+#include "engine/LineMatcher.h"
 #include "scan/Tokenizer.h"
 
 namespace {

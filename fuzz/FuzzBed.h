@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Engine.h"
-#include "app/Host.h"
+#include "engine/Engine.h"
+#include "core/Host.h"
 
 namespace brixtel::fuzz {
 

@@ -4,7 +4,7 @@
 #include "FuzzBed.h"
 #include "baselists/LoadBaseLists.h"
 #include "baselists/UpdateBaseLists.h"
-#include "scan/LineMatcher.h"
+#include "engine/LineMatcher.h"
 
 using namespace brixtel;
 

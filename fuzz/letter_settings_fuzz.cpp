@@ -2,7 +2,7 @@
 // table it gives must leave code 0 and the codes above "z" unclassified, and
 // a scan of a fixed text runs with it under both tokenizers.
 #include "FuzzBed.h"
-#include "scan/LineMatcher.h"
+#include "engine/LineMatcher.h"
 
 using namespace brixtel;
 

@@ -2,7 +2,7 @@
 // fixed small lists; the first byte picks the tokenizer and "Ignore '<>'".
 // No more types are found than the lists hold.
 #include "FuzzBed.h"
-#include "scan/LineMatcher.h"
+#include "engine/LineMatcher.h"
 
 using namespace brixtel;
 

@@ -37,8 +37,8 @@ run_i386() { ${emulator:+"$emulator"} "$@"; }
 echo "== i386 engine tests${emulator:+ (under $emulator)}"
 run_i386 "$I386_DIR/tests/engine_tests" --gtest_brief=1
 
-i386_brixtel="$root/$I386_DIR/src/app/cli/brixtel"
-x64_brixtel="$root/$X64_DIR/src/app/cli/brixtel"
+i386_brixtel="$root/$I386_DIR/src/cli/brixtel"
+x64_brixtel="$root/$X64_DIR/src/cli/brixtel"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -25,7 +25,7 @@ brixtel=()
 if cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_GUI=OFF \
      -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF >/dev/null \
    && cmake --build build-release --target brixtel -j2 >"$BED/build.log" 2>&1; then
-  brixtel=(--brixtel build-release/src/app/cli/brixtel)
+  brixtel=(--brixtel build-release/src/cli/brixtel)
 else
   echo "brixtel did not build (see $BED/build.log): timing the peers only" >&2
 fi

@@ -14,7 +14,7 @@ OUT=build-memory
 cmake -S . -B "$OUT/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_GUI=OFF \
   -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$OUT/release" --target brixtel -j2 >/dev/null
-BRIXTEL=$PWD/$OUT/release/src/app/cli/brixtel
+BRIXTEL=$PWD/$OUT/release/src/cli/brixtel
 
 mkdir -p "$OUT"
 {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 #include "io/TextFile.h"
 
 namespace brixtel {

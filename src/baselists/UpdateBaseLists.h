@@ -4,7 +4,7 @@
 // after the lists have been loaded; reads the trees and changes nothing there.
 #pragma once
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 #include "io/TextFile.h"
 
 namespace brixtel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "baselists/LoadBaseLists.h"
 #include "baselists/UpdateBaseLists.h"
 #include "io/Text.h"

@@ -3,7 +3,7 @@
 // list sizes, tables of ranges, type and family lists, time and statistics.
 #pragma once
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 
 namespace brixtel {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 
 namespace brixtel {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "baselists/ColloHeader.h"
+#include "core/Constants.h"
 #include "io/FileNames.h"
 #include "io/TextFile.h"
 

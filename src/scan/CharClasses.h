@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/RunSettings.h"
+#include "core/RunSettings.h"
 
 namespace brixtel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "baselists/ColloHeader.h"
+#include "core/Constants.h"
 #include "scan/TextHash.h"
 
 namespace brixtel {

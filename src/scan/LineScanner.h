@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/RunSettings.h"
+#include "core/RunSettings.h"
 #include "scan/CharClasses.h"
 #include "scan/SearchSet.h"
 #include "scan/TextList.h"

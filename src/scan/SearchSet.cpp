@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/RunContext.h"
+#include "core/BaseListNames.h"
 #include "io/FileNames.h"
 #include "io/FileStamp.h"
 #include "io/TextFile.h"

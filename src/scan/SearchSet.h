@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/RunState.h"
+#include "core/RunState.h"
 #include "io/FileStamp.h"
 #include "io/HugePages.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/RunSettings.h"
-#include "baselists/ColloHeader.h"
+#include "core/RunSettings.h"
+#include "core/Constants.h"
 #include "scan/CharClasses.h"
 #include "scan/Tokens.h"
 

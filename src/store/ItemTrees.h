@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/MessageLog.h"
-#include "app/RunState.h"
+#include "core/MessageLog.h"
+#include "core/RunState.h"
 #include "store/NodeStore.h"
 
 namespace brixtel {

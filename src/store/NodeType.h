@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "baselists/ColloHeader.h"
+#include "core/Constants.h"
 
 namespace brixtel {
 

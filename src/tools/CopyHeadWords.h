@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 
 namespace brixtel::copy_head_words {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/RunLock.h"
+#include "run/RunLock.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
 #include "tools/CollocationKey.h"

@@ -3,7 +3,7 @@
 // repeated lines ("BaseCollo_dup.txt") into the work folder.
 #pragma once
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 
 namespace brixtel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 
 namespace brixtel::make_head_words {
 

@@ -1,13 +1,13 @@
 // The console host: pane lines reach standard output exactly as the pane
 // holds them, and only once they can no longer change.
-#include "app/cli/CliHost.h"
+#include "cli/CliHost.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
-#include "app/MessageLog.h"
+#include "core/MessageLog.h"
 
 namespace brixtel::cli {
 namespace {

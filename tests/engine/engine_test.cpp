@@ -1,7 +1,7 @@
 // The run driver's own checks and file handling: list checks and the rename
 // offer, file list cleaning, taking files, naming and opening the result
 // file, the scratch files, and the runs that stop before any scan.
-#include "app/Engine.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scan/LineMatcher.h"
+#include "engine/LineMatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "FakeHost.h"
 #include "ResultText.h"
 #include "TempDir.h"
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
 

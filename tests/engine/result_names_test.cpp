@@ -1,4 +1,4 @@
-#include "app/ResultNames.h"
+#include "core/ResultNames.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "app/gui/TCollocations.h"
+#include "gui/TCollocations.h"
 
 namespace brixtel::test {
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/gui/MessageBoxes.h"
-#include "app/gui/TFormCopyHeadWords.h"
-#include "app/gui/TFormMakeHeadWords.h"
+#include "gui/MessageBoxes.h"
+#include "gui/TFormCopyHeadWords.h"
+#include "gui/TFormMakeHeadWords.h"
 
 using brixtel::TFormCopyHeadWords;
 using brixtel::TFormMakeHeadWords;

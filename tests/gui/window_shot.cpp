@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/gui/TCollocations.h"
+#include "gui/TCollocations.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

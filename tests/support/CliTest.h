@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "app/cli/Dispatch.h"
+#include "cli/Dispatch.h"
 
 namespace brixtel::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Host.h"
+#include "core/Host.h"
 
 namespace brixtel::test {
 

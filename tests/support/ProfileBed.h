@@ -10,7 +10,7 @@
 
 #include "FakeHost.h"
 #include "TempDir.h"
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "io/TextFile.h"
 
 namespace brixtel::test {

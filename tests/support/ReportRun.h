@@ -12,7 +12,7 @@
 
 #include "FakeHost.h"
 #include "TempDir.h"
-#include "app/RunContext.h"
+#include "run/RunContext.h"
 #include "io/TextFile.h"
 
 namespace brixtel::test {

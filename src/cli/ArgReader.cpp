@@ -1,0 +1,53 @@
+#include "cli/ArgReader.h"
+
+#include "cli/Command.h"
+
+namespace brixtel::cli {
+
+bool ArgReader::next() {
+  option_.clear();
+  plain_.clear();
+  inline_value_.reset();
+  if (pos_ < args_.size() && !options_ended_ && args_[pos_] == "--") {
+    options_ended_ = true;
+    ++pos_;
+  }
+  if (pos_ >= args_.size()) return false;
+  const std::string& arg = args_[pos_++];
+  if (options_ended_ || arg.size() < 2 || arg[0] != '-') {
+    plain_ = arg;
+    return true;
+  }
+  const size_t eq = arg.find('=');
+  if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+    option_ = arg.substr(0, eq);
+    inline_value_ = arg.substr(eq + 1);
+  } else {
+    option_ = arg;
+  }
+  return true;
+}
+
+std::string ArgReader::value() {
+  if (inline_value_) return *inline_value_;
+  if (pos_ >= args_.size()) throw UsageError(option_ + " needs a value");
+  return args_[pos_++];
+}
+
+int ArgReader::number(int max) {
+  const std::string text = value();
+  long long n = 0;
+  bool ok = !text.empty() && text.size() <= 9;
+  for (const char c : text) {
+    if (c < '0' || c > '9') ok = false;
+    if (ok) n = n * 10 + (c - '0');
+  }
+  if (!ok || n > max) throw UsageError(option_ + " takes a whole number from 0 to " + std::to_string(max));
+  return static_cast<int>(n);
+}
+
+void ArgReader::no_value() {
+  if (inline_value_) throw UsageError(option_ + " takes no value");
+}
+
+}  // namespace brixtel::cli

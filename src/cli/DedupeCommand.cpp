@@ -1,0 +1,54 @@
+#include "cli/DedupeCommand.h"
+
+#include "cli/ListToolCommand.h"
+#include "tools/DuplicateRemoval.h"
+
+namespace brixtel::cli {
+
+std::string DedupeCommand::summary() const {
+  return "remove duplicate collocations across the lists (\"Remove duplicate collocations\")";
+}
+
+std::string DedupeCommand::help() const {
+  return "Usage: brixtel dedupe [--root DIR] [--lists N] [--off K]...\n"
+         "\n"
+         "Finds collocations listed more than once across the active base lists and\n"
+         "writes, into the current folder, \"BaseCollo_new.txt\" (the lists with only the\n"
+         "first occurrence of each collocation), \"BaseCollo_org.txt\" (every line read)\n"
+         "and \"BaseCollo_dup.txt\" (the lines removed). The lists are not changed.\n"
+         "\n"
+         "  --root DIR   the folder of the base lists (default: the current folder)\n"
+         "  --lists N    \"Number of Basecollo Files\" (default 3, at most 99)\n"
+         "  --off K      untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated\n"
+         "  --help       show this help\n"
+         "\n"
+         "Standard output shows the \"Progress\" log. Exit status: 0 done; 1 a file could\n"
+         "not be read or written; 2 wrong usage.\n";
+}
+
+int DedupeCommand::run(const std::vector<std::string>& args, CliIo& io) {
+  std::string root;
+  int32_t lists = 3;
+  RunSettings settings;
+  ArgReader reader(args);
+  while (reader.next()) {
+    if (reader.option() == "--root") {
+      root = root_value(reader);
+    } else if (reader.option() == "--lists") {
+      lists = reader.number(99);
+    } else if (reader.option() == "--off") {
+      const int list = reader.number(3);
+      if (list == 0) throw UsageError("--off takes 1, 2 or 3");
+      (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+    } else {
+      refuse_argument(reader);
+    }
+  }
+  return run_list_tool(io, root, [&](RunContext& ctx) {
+    ctx.settings = settings;
+    ctx.G_BASEWRDMAX = lists;
+    CLEANCOLLOCATIONS(ctx);
+  });
+}
+
+}  // namespace brixtel::cli

@@ -1,0 +1,47 @@
+#include "cli/HeadsCommand.h"
+
+#include "cli/ListToolCommand.h"
+#include "tools/MakeHeadWords.h"
+
+namespace brixtel::cli {
+
+std::string HeadsCommand::summary() const {
+  return "write the head collocations of a list to a file (\"Make Head Collocation List\")";
+}
+
+std::string HeadsCommand::help() const {
+  return "Usage: brixtel heads  [--root DIR] [--from NAME] [--to NAME]\n"
+         "\n"
+         "Writes the head collocations of the list NAME.txt, each with its count, one per\n"
+         "line, to the end of another file. The list is not changed.\n"
+         "\n"
+         "  --root DIR   the folder of both files (default: the current folder)\n"
+         "  --from NAME  the list, without \".txt\" (default baseCollo1)\n"
+         "  --to NAME    the file the heads are added to, without \".txt\"; created when\n"
+         "               missing (default headCollo)\n"
+         "  --help       show this help\n"
+         "\n"
+         "Standard output shows the \"Progress\" log. Exit status: 0 done (also when the\n"
+         "list does not exist, which the log reports); 1 a file could not be read or\n"
+         "written; 2 wrong usage.\n";
+}
+
+int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {
+  std::string root;
+  make_head_words::MakeHeadWordsSettings settings;
+  ArgReader reader(args);
+  while (reader.next()) {
+    if (reader.option() == "--root") {
+      root = root_value(reader);
+    } else if (reader.option() == "--from") {
+      settings.FileCopyFrom = reader.value();
+    } else if (reader.option() == "--to") {
+      settings.FileCopyTo = reader.value();
+    } else {
+      refuse_argument(reader);
+    }
+  }
+  return run_list_tool(io, root, [&](RunContext& ctx) { make_head_words::COPYOKCLICK(ctx, settings); });
+}
+
+}  // namespace brixtel::cli

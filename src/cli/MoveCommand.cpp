@@ -1,0 +1,93 @@
+#include "cli/MoveCommand.h"
+
+#include "cli/ListToolCommand.h"
+#include "tools/CopyHeadWords.h"
+
+namespace brixtel::cli {
+
+namespace {
+
+using copy_head_words::Operator;
+
+Operator operator_of(const std::string& text) {
+  if (text == "ge") return Operator::greater_than;
+  if (text == "eq") return Operator::equal_to;
+  if (text == "lt") return Operator::less_than;
+  throw UsageError("--op takes ge, eq or lt");
+}
+
+}  // namespace
+
+std::string MoveCommand::summary() const {
+  return "move or copy families into another list (\"Move/Copy Base Collocations\")";
+}
+
+std::string MoveCommand::help() const {
+  return "Usage: brixtel move   [--root DIR] [--lists N] [--from NAME] [--to NAME] [--op ge|eq|lt] [--num TEXT]\n"
+         "                      [--family-total] [--copy] [--heads-only] [--no-append]\n"
+         "\n"
+         "Writes the families of the base lists BaseCollo1.txt to BaseColloN.txt that pass\n"
+         "the filter to a target list, and in move mode takes them out of their lists,\n"
+         "which are then rewritten. The options are the dialog's controls, with the same\n"
+         "defaults.\n"
+         "\n"
+         "  --root DIR        the folder of the lists, the user list and the target\n"
+         "                    (default: the current folder)\n"
+         "  --lists N         \"Number of Basecollo Files\" (default 3, at most 99)\n"
+         "  --from NAME       \"source file name\": \"*\" takes every family (default); any\n"
+         "                    other name is a user list NAME.txt of head collocations, and\n"
+         "                    only their families are taken; the lists are then not changed\n"
+         "  --to NAME         \"save file name\": the target NAME.txt (default basecollo_user)\n"
+         "  --op OP           the comparison with the filter number: ge \"Equal to and\n"
+         "                    Greater than\", eq \"Equal to\" (default), lt \"Less than\"\n"
+         "  --num TEXT        \"Filter Number\" (default 0); a text that is no whole number\n"
+         "                    counts as 0\n"
+         "  --family-total    tick \"Use Family Total\": the family's total is filtered\n"
+         "                    instead of each collocation's count\n"
+         "  --copy            tick \"Copy Collocations\": the lists are not changed\n"
+         "  --heads-only      tick \"Head Collocations Only\": only head lines are written;\n"
+         "                    the lists are not changed\n"
+         "  --no-append       untick \"Append to file\": an existing target is replaced\n"
+         "  --help            show this help\n"
+         "\n"
+         "Standard output shows the \"Progress\" log. Exit status: 0 done; 1 a file could\n"
+         "not be read or written; 2 wrong usage.\n";
+}
+
+int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
+  std::string root;
+  int32_t lists = 3;
+  copy_head_words::CopyHeadWordsSettings settings;
+  ArgReader reader(args);
+  while (reader.next()) {
+    const std::string& option = reader.option();
+    if (option == "--root") {
+      root = root_value(reader);
+    } else if (option == "--lists") {
+      lists = reader.number(99);
+    } else if (option == "--from") {
+      settings.FileCopyFrom = reader.value();
+    } else if (option == "--to") {
+      settings.FileCopyTo = reader.value();
+    } else if (option == "--op") {
+      settings.op = operator_of(reader.value());
+    } else if (option == "--num") {
+      settings.FilterNum = reader.value();
+    } else if (option == "--family-total" || option == "--copy" || option == "--heads-only" ||
+               option == "--no-append") {
+      reader.no_value();
+      if (option == "--family-total") settings.usefamilytotal = true;
+      if (option == "--copy") settings.Copy_Words = true;
+      if (option == "--heads-only") settings.headwrds_only = true;
+      if (option == "--no-append") settings.appendtofile = false;
+    } else {
+      refuse_argument(reader);
+    }
+  }
+  return run_list_tool(io, root, [&](RunContext& ctx) {
+    ctx.G_BASEWRDMAX = lists;
+    copy_head_words::COPYOKCLICK(ctx, settings);
+  });
+}
+
+}  // namespace brixtel::cli

@@ -1,0 +1,93 @@
+#include "cli/ProfileCommand.h"
+
+#include "engine/Engine.h"
+#include "core/ResultNames.h"
+#include "cli/CliHost.h"
+#include "cli/ProfileOptions.h"
+#include "io/IoError.h"
+
+namespace brixtel::cli {
+
+std::string ProfileCommand::summary() const {
+  return "profile input files against the base collocation lists (\"Process Files\")";
+}
+
+std::string ProfileCommand::help() const {
+  const char* dialect = default_dialect() == Dialect::k32 ? "32" : "64";
+  return std::string(
+             "Usage: brixtel profile [--root DIR] [--lists N] [--off K]... [--sort alpha|freq|range|none]\n"
+             "                       [--update] [--zero] [--ignore-angle] [--batch] [--out FILE]\n"
+             "                       [--dialect 64|32] [--threads N] [--rename-misnamed] INPUT...\n"
+             "\n"
+             "Profiles the input files against the base collocation lists BaseCollo1.txt,\n"
+             "BaseCollo2.txt, ... and writes the result file, as \"Process Files\" does in the\n"
+             "window. The options are the window's settings, with the same defaults.\n"
+             "\n"
+             "  --root DIR         the folder of the base lists and of the letter settings file\n"
+             "                     \"tolvane.txt\" (default: the current folder). The scratch\n"
+             "                     files \"tree.dvp\" and \"temp$$$.dvp\" are always made in the\n"
+             "                     current folder.\n"
+             "  --lists N          \"Number of Basecollo Files\" (default 3, at most 99)\n"
+             "  --off K            untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated.\n"
+             "                     With all three off no list takes part.\n"
+             "  --sort ORDER       alpha: \"Sort by Alpha\" (default); freq: \"Sort by Freq\";\n"
+             "                     range: \"Sort by Range\"; none: all three unticked, items in\n"
+             "                     the order they were found\n"
+             "  --update           tick \"Update Basecollos\": the counts found are written back\n"
+             "                     into the base lists, added to the counts there\n"
+             "  --zero             tick \"Zero Basecollos\" (only with --update): the counts of\n"
+             "                     this run replace the counts in the lists\n"
+             "  --ignore-angle     tick \"Ignore '<>'\": \"<\" and \">\" end words\n"
+             "  --batch            tick \"BatchFiles\": every input file gets a result file of\n"
+             "                     its own beside it, essay1.txt giving essay1_collo.txt\n"
+             "  --out FILE         \"File to save a result as\" for a combined run: its extension\n"
+             "                     becomes \".txt\" and \"_collo.\" is put in unless the name holds\n"
+             "                     it (report gives report_collo.txt); an existing file is\n"
+             "                     replaced without asking\n"
+             "  --dialect 64|32    the tokenizer of the 64-bit or of the 32-bit program\n"
+             "                     (default: ") +
+         dialect +
+         ")\n"
+         "  --threads N        threads that scan the input files, 0 to 64 (default 0: one\n"
+         "                     a core); the result is the same for every number\n"
+         "  --rename-misnamed  answer OK when asked to fix the name of a misnamed base list\n"
+         "                     (default: Cancel)\n"
+         "  --help             show this help\n"
+         "\n"
+         "INPUT...             the \"Files to process\", one per argument, used as given\n"
+         "\n"
+         "Standard output shows the \"Progress\" log, line by line. Message boxes and\n"
+         "questions go to standard error.\n"
+         "\n"
+         "Exit status: 0 the run ended normally; 1 a check stopped it, or a file could not\n"
+         "be read or written; 2 wrong usage; 3 the node store was found damaged (its\n"
+         "scratch files are kept).\n";
+}
+
+int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
+  const ProfileOptions options = parse_profile_options(args);
+  CliHost host(io, options.rename_misnamed);
+  host.set_file_list(options.inputs);
+  Engine engine(host, root_folder(options.root));
+  RunContext& ctx = engine.context();
+  ctx.settings = options.settings;
+  ctx.G_BASEWRDMAX = options.lists;
+  if (!options.out.empty()) {
+    ctx.G_SAVENAME = save_result_name(options.out);
+    host.add_result_name(ctx.G_SAVENAME);
+  }
+  try {
+    const bool finished = engine.PROCESS_FILESCLICK();
+    host.finish();
+    return finished ? kExitOk : kExitFailed;
+  } catch (const FatalStop&) {
+    host.finish();
+    return kExitDamaged;
+  } catch (const std::exception& e) {
+    host.finish();
+    io.err << "error: " << e.what() << '\n';
+    return kExitFailed;
+  }
+}
+
+}  // namespace brixtel::cli

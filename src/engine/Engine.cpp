@@ -1,0 +1,268 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/ResultNames.h"
+#include "run/RunLock.h"
+#include "io/FileNames.h"
+#include "io/IoError.h"
+#include "report/ReportWriter.h"
+#include "scan/CharClasses.h"
+#include "engine/LineMatcher.h"
+
+namespace brixtel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNoFilesBox = "No files selected for processing, cannot run";
+
+// The first entry of folder (files and folders, in byte order of names) named
+// FILENAME or FILENAME + "." + anything, ignoring ASCII case; empty when none.
+std::string misnamed_candidate(const std::string& folder, const std::string& FILENAME) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) return {};
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < FILENAME.size()) continue;
+    const std::string head = name.substr(0, FILENAME.size());
+    const bool matches = equals_nocase(head, FILENAME) &&
+                         (name.size() == FILENAME.size() || name[FILENAME.size()] == DOT);
+    if (matches) names.push_back(name);
+  }
+  if (names.empty()) return {};
+  return *std::min_element(names.begin(), names.end());
+}
+
+void remove_quietly(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+}  // namespace
+
+Engine::Engine(Host& host, std::string root, std::string work_dir)
+    : ctx_(host, std::move(root), std::move(work_dir)) {}
+
+Engine::~Engine() {
+  try {
+    CLOSE_TEMP_FILES();
+  } catch (const IoError&) {
+    // Ending the program: nothing is left to report a failed close to.
+  }
+}
+
+bool Engine::PROCESS_FILESCLICK() {
+  RunState& state = ctx_.state;
+  state.START_TIME = GETSECONDS();
+  state.G_FILENUM = 0;
+  state.FLAGS.ABORT = false;
+  // The scratch files have fixed names in the work folder: one run there at a time.
+  const RunLock lock(ctx_);
+  if (!lock.held()) {
+    state.FLAGS.ABORT = true;
+    return false;
+  }
+  // A result file left open by a run abandoned on an input/output error is
+  // closed here, so that this run's lines never land in the old file.
+  if (ctx_.OUTFILE.has_value()) {
+    ctx_.OUTFILE.reset();
+  }
+  try {
+    SETUPRUN();
+    CLEAN_FILE_LIST();
+    if (!state.FLAGS.ABORT) {
+      run_files();
+      CLOSE_TEMP_FILES();
+    }
+  } catch (const DamagedStoreError& damage) {
+    fatal_stop(damage);
+  }
+  // A run that ended without a report leaves its cache block behind; the
+  // scratch files of a run aborted before scanning stay open until the next
+  // SETUPRUN or the engine's end.
+  ctx_.store.release_cache();
+  return !state.FLAGS.ABORT;
+}
+
+void Engine::run_files() {
+  RunState& state = ctx_.state;
+  state.WHOLE_LINES = 0;
+  state.WHOLE_WORDS = 0;
+  state.WHOLE_COLLOS = 0;
+  std::string FN;
+  RunScan scan(ctx_);
+  while (GET_A_FILE(FN, state.G_FILENUM)) {
+    if (!OPEN_SAVE_FILE()) break;
+    // In batch mode the report between two files may change the lists.
+    scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
+    if (ctx_.settings.BatchFiles) {
+      WRITE_REPORT(ctx_);
+      CLOSE_TEMP_FILES();
+      SETUPRUN();
+      if (state.FLAGS.ABORT) break;
+    }
+  }
+  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) WRITE_REPORT(ctx_);
+}
+
+void Engine::fatal_stop(const DamagedStoreError& damage) {
+  if (ctx_.TEMP_FILE) ctx_.TEMP_FILE.reset();
+  G_TEMPFILE_OPEN = false;
+  ctx_.store.close_file();
+  log_error("whereami: " + damage.WHEREAMI + "list_ptr: " + std::to_string(damage.LIST_PTR) +
+            "depth: " + std::to_string(ctx_.trees.DEPTH));
+  if (ctx_.OUTFILE) {
+    ctx_.OUTFILE->close();
+    ctx_.OUTFILE.reset();
+  }
+  throw FatalStop("damaged node store");
+}
+
+void Engine::SETUPRUN() {
+  FLAGS_REC& flags = ctx_.state.FLAGS;
+  const RunSettings& settings = ctx_.settings;
+  flags.ABORT = false;
+  flags.SKIP_MEMBER = false;
+  flags.AUTO = false;
+  flags.WRITE_NUMBERS = true;
+  flags.BASEONE = settings.Basewrd1_on;
+  flags.BASETWO = settings.Basewrd2_on;
+  flags.BASETHREE = settings.Basewrd3_on;
+  flags.BASELISTS = flags.BASEONE || flags.BASETWO || flags.BASETHREE;
+  flags.UPDATE_BASE = settings.Udate_Basewords;
+  flags.ZERO_BASE = settings.Zero_base;
+
+  if (flags.BASELISTS) {
+    for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N) {
+      if (!list_active(flags, N)) continue;
+      const std::string FILENAME = "BaseCollo" + std::to_string(N);
+      const std::string name = ctx_.G_ROOT + FILENAME + std::string(EXTENSION);
+      if (file_exists_nocase(name)) continue;
+      if (FAILEDTOFINDFILE(ctx_.G_ROOT, FILENAME)) {
+        log_error(name + " not found, cannot run");
+        flags.ABORT = true;
+      }
+    }
+    if (flags.ABORT) return;
+  }
+
+  if (ctx_.TEMP_FILE) {
+    ctx_.TEMP_FILE->close();
+    ctx_.TEMP_FILE.reset();
+  }
+  G_TEMPFILE_OPEN = false;
+  ctx_.TEMP_FILE.emplace(ctx_.scratch_path(kTempFileName), TextWriter::Mode::kCreate);
+  G_TEMPFILE_OPEN = true;
+
+  // The node store's reset creates the node file, empties the store and its
+  // statistics and fills cache block 0 with the blank record.
+  ctx_.store.reset(ctx_.scratch_path(kTreeFileName));
+  ctx_.trees.reset();
+  ctx_.state.COUNTERS = COUNTERS_REC{};
+  flags.FAMILY_LIST = true;
+  ctx_.state.WRD_LIST_PTR = -1;
+  ctx_.state.SORT_PTR = -1;
+  ctx_.state.TYPE_RANGE_ARRAY = RANGE_ARRAY_TYPE{};
+  ctx_.state.FAM_RANGE_ARRAY = RANGE_ARRAY_TYPE{};
+  CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, settings.dialect);
+}
+
+bool Engine::FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME) {
+  const std::string entry = misnamed_candidate(G_ROOT, FILENAME);
+  if (entry.empty()) return true;
+  const std::string question = "The file " + FILENAME + std::string(EXTENSION) + "\r" +
+                               "seems to be called: " + entry + "\r" + "Would you like me to fix this?";
+  if (!ctx_.host.ask_ok_cancel(question)) return true;
+  if (!rename_file(G_ROOT + entry, G_ROOT + FILENAME + std::string(EXTENSION))) return false;
+  log_error("Couldn't Rename " + entry + "cannot run");
+  return true;
+}
+
+void Engine::CLEAN_FILE_LIST() {
+  FLAGS_REC& flags = ctx_.state.FLAGS;
+  Host& host = ctx_.host;
+  const std::vector<std::string> lines = host.file_list();
+  if (lines.empty()) {
+    host.show_message(kNoFilesBox);
+    log_error("No Files selected for processing cannot run");
+    flags.ABORT = true;
+    return;
+  }
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    if (!file_exists(line)) {
+      log_error(line + " not found");
+    } else if (line == ctx_.G_SAVENAME) {
+      log_error(line + " same as results file");
+    } else {
+      kept.push_back(line);
+    }
+  }
+  host.set_file_list(kept);
+  if (kept.empty()) {
+    host.show_message(kNoFilesBox);
+    log_error("No File\ts selected for processing cannot run");
+    flags.ABORT = true;
+  } else if (!ctx_.settings.BatchFiles && kept.size() > static_cast<size_t>(MAX_FILES_NUM)) {
+    // Each file of a combined run has its own slot in the per-file counts.
+    const std::string text = "More than 256 files selected for processing, cannot run";
+    host.show_message(text);
+    log_error(text);
+    flags.ABORT = true;
+  }
+}
+
+bool Engine::GET_A_FILE(std::string& FN, int32_t& G_FILENUM) {
+  FN.clear();
+  const std::vector<std::string> lines = ctx_.host.file_list();
+  if (static_cast<int64_t>(G_FILENUM) > static_cast<int64_t>(lines.size()) - 1) return false;
+  FN = lines[static_cast<size_t>(G_FILENUM)];
+  if (FN.empty()) return false;
+  ++G_FILENUM;
+  return true;
+}
+
+std::string Engine::next_file(int32_t G_FILENUM) const {
+  const std::vector<std::string> lines = ctx_.host.file_list();
+  return static_cast<size_t>(G_FILENUM) < lines.size() ? lines[static_cast<size_t>(G_FILENUM)] : std::string();
+}
+
+bool Engine::OPEN_SAVE_FILE() {
+  if (ctx_.settings.BatchFiles) {
+    const std::vector<std::string> lines = ctx_.host.file_list();
+    ctx_.G_SAVENAME = batch_result_name(lines.at(static_cast<size_t>(ctx_.state.G_FILENUM - 1)));
+    ctx_.host.add_result_name(ctx_.G_SAVENAME);
+  }
+  if (ctx_.G_SAVENAME.empty()) {
+    ctx_.host.show_message("No save file selected, cannot run");
+    log_error("Save File not set, cannot run");
+    ctx_.state.FLAGS.ABORT = true;
+    return false;
+  }
+  if (!ctx_.OUTFILE || !ctx_.OUTFILE->is_open()) ctx_.OUTFILE.emplace(ctx_.G_SAVENAME, TextWriter::Mode::kCreate);
+  return true;
+}
+
+void Engine::CLOSE_TEMP_FILES() {
+  if (ctx_.store.file_open()) {
+    ctx_.store.close_file();
+    remove_quietly(ctx_.scratch_path(kTreeFileName));
+  }
+  if (G_TEMPFILE_OPEN) {
+    G_TEMPFILE_OPEN = false;
+    if (ctx_.TEMP_FILE) {
+      ctx_.TEMP_FILE->close();
+      ctx_.TEMP_FILE.reset();
+    }
+    remove_quietly(ctx_.scratch_path(kTempFileName));
+  }
+}
+
+}  // namespace brixtel

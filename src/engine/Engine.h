@@ -1,0 +1,70 @@
+// The profiling engine: owns one RunContext and drives a profiling run from
+// the press of "Process Files" to its end. The window and the command line
+// both talk to it through Host; it knows nothing of either.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/Clock.h"
+#include "core/Host.h"
+#include "run/RunContext.h"
+
+namespace brixtel {
+
+// Raised after the node store has been found damaged: the message has been
+// logged and the result file closed. The front end ends the program with a
+// non-zero status; the scratch files are left where they are.
+class FatalStop : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Names of the scratch files in the work folder.
+inline constexpr const char* kTempFileName = "temp$$$.dvp";
+inline constexpr const char* kTreeFileName = "tree.dvp";
+
+class Engine {
+ public:
+  // root: G_ROOT (ending in "/"); work_dir: folder of the scratch files
+  // (ending in "/", or empty for the current folder).
+  Engine(Host& host, std::string root, std::string work_dir = "");
+  ~Engine();  // closes and deletes scratch files left open by an aborted run
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  RunContext& context() { return ctx_; }
+  RunSettings& settings() { return ctx_.settings; }
+
+  // One profiling run over the host's file list. True when it ended without
+  // ABORT. Throws IoError (the run is abandoned) or FatalStop.
+  bool PROCESS_FILESCLICK();
+
+  void SETUPRUN();
+  bool FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME);
+  void CLEAN_FILE_LIST();
+  bool GET_A_FILE(std::string& FN, int32_t& G_FILENUM);
+  bool OPEN_SAVE_FILE();
+  void CLOSE_TEMP_FILES();
+
+  // Whether each scratch file is open (G_TEMPFILE_OPEN, G_TREEFILE_OPEN).
+  bool temp_file_open() const { return G_TEMPFILE_OPEN; }
+  bool tree_file_open() const { return ctx_.store.file_open(); }
+
+ private:
+  void run_files();
+  // The file GET_A_FILE hands out next, or "" at the end of the list.
+  std::string next_file(int32_t G_FILENUM) const;
+  void log_error(const std::string& text) { ctx_.log.WRITE_MSG(text, "ERROR", 0); }
+  // The damaged store's stop: scratch files closed and kept, message logged,
+  // result file closed.
+  [[noreturn]] void fatal_stop(const DamagedStoreError& damage);
+
+  RunContext ctx_;
+  // Set by SETUPRUN, cleared by CLOSE_TEMP_FILES; the report may end the
+  // scratch file's writing without clearing it.
+  bool G_TEMPFILE_OPEN = false;
+};
+
+}  // namespace brixtel

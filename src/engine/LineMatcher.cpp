@@ -1,0 +1,170 @@
+#include "engine/LineMatcher.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/IoError.h"
+#include "io/Text.h"
+#include "io/TextFile.h"
+#include "scan/InputLines.h"
+#include "scan/LineScanner.h"
+#include "scan/ScanAhead.h"
+#include "scan/TextList.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr size_t kChunkLines = 1024;  // lines scanned as one job
+constexpr size_t kMaxChunksAhead = 64;
+
+struct FileTotals {
+  int32_t TOTAL_LINES = 0;
+  int32_t TOTAL_WORDS = 0;
+  int32_t TOTAL_COLLOS = 0;
+};
+
+// What scanning a run of lines found: the collocations in line order, and for
+// each line the number found up to its end.
+struct ScannedChunk {
+  int32_t words = 0;
+  TextList found;
+  std::vector<uint32_t> found_by_line_end;
+};
+
+// Counts WRD for the current input file. WRD equals a listed text, which
+// begins and ends with a letter a-z: it needs no trimming and its letter has
+// a tree.
+void count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
+  try {
+    ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD, count_slot);
+  } catch (const IoError&) {
+    ctx.log.WRITE_MSG("ERROR Collocation:::" + std::string(WRD), "", 1);
+    return;
+  }
+  ++totals.TOTAL_COLLOS;
+  ++ctx.state.COUNTERS.TOTAL_COUNT;
+}
+
+// I / total x 100, rounded to the nearest integer, halves to even.
+int progress_percent(int64_t i, int64_t total) {
+  const int64_t scaled = i * 100;
+  int64_t quotient = scaled / total;
+  const int64_t twice_rest = 2 * (scaled % total);
+  if (twice_rest > total || (twice_rest == total && quotient % 2 == 1)) ++quotient;
+  return static_cast<int>(quotient);
+}
+
+}  // namespace
+
+// An input file read, split into lines and queued for scanning, chunk by chunk.
+struct RunScan::InputFile {
+  std::string name;
+  std::string text;  // the lines view it: the file stays where it is allocated
+  std::vector<std::string_view> lines;
+  std::exception_ptr unreadable;  // raised when the file's turn comes
+  std::vector<ScannedChunk> chunks;
+  size_t first_job = 0;  // the scanning job of chunk 0
+};
+
+RunScan::RunScan(RunContext& ctx)
+    : ctx_(ctx), scanners_(ScanAhead::helpers_for(ctx.settings.threads), kMaxChunksAhead) {}
+
+RunScan::~RunScan() = default;
+
+std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
+  auto file = std::make_unique<InputFile>();
+  file->name = FN;
+  try {
+    file->text = read_file(FN);
+  } catch (const IoError&) {
+    file->unreadable = std::current_exception();
+    return file;
+  }
+  file->lines = split_input_lines(file->text);
+  const size_t chunks = (file->lines.size() + kChunkLines - 1) / kChunkLines;
+  file->chunks.resize(chunks);
+  const RunContext& ctx = ctx_;
+  for (size_t c = 0; c < chunks; ++c) {
+    const size_t job = scanners_.add([&ctx, in = file.get(), c] {
+      const RunSettings& settings = ctx.settings;
+      LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+      ScannedChunk& chunk = in->chunks[c];
+      const size_t end = std::min(in->lines.size(), (c + 1) * kChunkLines);
+      for (size_t i = c * kChunkLines; i < end; ++i) {
+        chunk.words += scanner.scan(in->lines[i], chunk.found);
+        chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
+      }
+    });
+    if (c == 0) file->first_job = job;
+  }
+  return file;
+}
+
+// Waits for every scanning job of a file whose results are not wanted.
+void RunScan::finish(InputFile& file) {
+  for (size_t c = 0; c < file.chunks.size(); ++c) {
+    try {
+      scanners_.await(file.first_job + c);
+    } catch (...) {
+      // The results are dropped and the file is scanned again.
+    }
+  }
+}
+
+void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
+  SearchSet& set = ctx_.G_BASETREE;
+  if (ahead_ && ahead_->name == FN && set.up_to_date(ctx_.G_ROOT, ctx_.G_BASEWRDMAX, ctx_.state.FLAGS)) {
+    current_ = std::move(ahead_);
+  } else {
+    // Nothing may read the set while it is rebuilt.
+    if (ahead_) finish(*ahead_);
+    ahead_.reset();
+    set.SETCOLLOLINES(ctx_.G_ROOT, ctx_.G_BASEWRDMAX, ctx_.state.FLAGS);
+    current_ = prepare(FN);
+  }
+  if (current_->unreadable) std::rethrow_exception(current_->unreadable);
+  FileTotals totals;
+  totals.TOTAL_LINES = static_cast<int32_t>(current_->lines.size());
+  ctx_.log.add_pane_line("Start" + std::string(55, '.'));
+  if (!next.empty()) ahead_ = prepare(next);
+
+  // What the chunks found is counted here strictly in line order: node
+  // numbers and store counts depend on it.
+  const int32_t count_slot = ctx_.settings.BatchFiles ? 1 : ctx_.state.G_FILENUM;
+  int32_t I = 0;
+  int last_percent = -1;
+  for (size_t c = 0; c < current_->chunks.size(); ++c) {
+    scanners_.await(current_->first_job + c);
+    const ScannedChunk chunk = std::move(current_->chunks[c]);
+    totals.TOTAL_WORDS += chunk.words;
+    size_t k = 0;
+    for (const uint32_t line_end : chunk.found_by_line_end) {
+      for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
+      ++I;
+      if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
+      // The bar only moves when its value changes.
+      const int percent = progress_percent(I, totals.TOTAL_LINES);
+      if (percent != last_percent) ctx_.host.set_progress(percent);
+      last_percent = percent;
+    }
+  }
+
+  ctx_.state.WHOLE_LINES += totals.TOTAL_LINES;
+  ctx_.state.WHOLE_WORDS += totals.TOTAL_WORDS;
+  ctx_.state.WHOLE_COLLOS += totals.TOTAL_COLLOS;
+  if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) ctx_.OUTFILE->end_line();
+  ctx_.log.WRITE_MSG("Input File Name: " + FN, "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of words: " + format_grouped(totals.TOTAL_WORDS), "", 0);
+  ctx_.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(totals.TOTAL_COLLOS), "", 0);
+}
+
+void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }
+
+}  // namespace brixtel

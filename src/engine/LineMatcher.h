@@ -1,0 +1,48 @@
+// PROCESS_FILE, the file scan: brings the search set up to date, loads the
+// input file's lines and runs the line matcher CLEANDATA on each line,
+// counting every collocation found into the type trees for the current input
+// file in line order. Lines are scanned in chunks on helper threads where the
+// machine has cores to spare (RunSettings::threads), and the next file of a
+// run may be read and scanned while the current one is counted; the result is
+// that of a scan on one thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "run/RunContext.h"
+#include "scan/ScanAhead.h"
+
+namespace brixtel {
+
+class RunScan {
+ public:
+  explicit RunScan(RunContext& ctx);
+  ~RunScan();
+  RunScan(const RunScan&) = delete;
+  RunScan& operator=(const RunScan&) = delete;
+
+  // PROCESS_FILE of FN. next: the input file that comes after FN in this run
+  // with nothing between the two that may change the lists or the character
+  // classes, so it may be read and scanned meanwhile; "" for none.
+  // REQUIRES: ctx.state.G_FILENUM is the file's number and the result file is
+  // open. Throws IoError when a list or the input file cannot be read; after
+  // any exception the scan is not used again.
+  void PROCESS_FILE(const std::string& FN, const std::string& next);
+
+ private:
+  struct InputFile;
+
+  std::unique_ptr<InputFile> prepare(const std::string& FN);
+  void finish(InputFile& file);
+
+  RunContext& ctx_;
+  std::unique_ptr<InputFile> current_;
+  std::unique_ptr<InputFile> ahead_;  // the next file, read and queued for scanning
+  ScanAhead scanners_;                // last: stopped before the files its jobs fill go
+};
+
+// PROCESS_FILE of one file with no file after it.
+void PROCESS_FILE(RunContext& ctx, const std::string& FN);
+
+}  // namespace brixtel

@@ -1,0 +1,36 @@
+#include "gui/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace brixtel {
+
+namespace {
+
+QStringList run_dialog(QFileDialog& dialog, const QString& folder) {
+  dialog.setDirectory(folder);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+}  // namespace
+
+QStringList FileDialogs::open_file_names(const QString& folder) {
+  if (!open_answers_.empty()) {
+    QStringList names = open_answers_.front();
+    open_answers_.pop_front();
+    return names;
+  }
+  return run_dialog(open_, folder);
+}
+
+QString FileDialogs::save_file_name(const QString& folder) {
+  if (!save_answers_.empty()) {
+    QString name = save_answers_.front();
+    save_answers_.pop_front();
+    return name;
+  }
+  const QStringList names = run_dialog(save_, folder);
+  return names.isEmpty() ? QString() : names.front();
+}
+
+}  // namespace brixtel

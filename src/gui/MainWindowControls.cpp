@@ -1,0 +1,186 @@
+#include "gui/MainWindowControls.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "gui/NamedControls.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr int kMargin = 10;          // group boxes to the window's edges
+constexpr int kPanesToSettings = 20; // "Files to process" and "Progress" above "Settings"
+constexpr int kSettingsHeight = 130;
+constexpr int kPaneBottom = 6;       // room under the panes inside their group boxes
+constexpr int kBarHeight = 20;
+constexpr int kCreditWidth = 100;
+constexpr const char* kCredit = "BrixtelApp";
+constexpr int kFacePixels = 11;
+
+// A group box with a plain area inside its frame; its controls are placed by
+// their coordinates in that area.
+QGroupBox* make_group(const char* name, const QString& caption, QWidget* parent, QWidget*& inside) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(name);
+  inside = new QWidget(group);
+  inside->setObjectName(QString(name) + "Area");
+  return group;
+}
+
+QPlainTextEdit* make_pane(const char* name, QWidget* parent) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName(name);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Files dropped anywhere reach the window, not the text under the mouse.
+  pane->setAcceptDrops(false);
+  pane->viewport()->setAcceptDrops(false);
+  return pane;
+}
+
+QLabel* make_label(const char* name, const QString& caption, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QCheckBox* place_check(const char* name, const QString& caption, bool checked, QWidget* area, int left, int top) {
+  QCheckBox* box = make_check(name, caption, checked, area);
+  box->adjustSize();
+  box->move(left, top);
+  return box;
+}
+
+QAction* add_command(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+void build_settings(MainWindowControls& c, QWidget* area) {
+  c.Label1 = make_label("Label1", "Number of Basecollo Files", area);
+  c.Label1->setGeometry(16, 10, 152, 17);
+  c.BaseWrdNum = make_edit("BaseWrdNum", "3", area);
+  c.BaseWrdNum->setGeometry(176, 5, 40, 29);
+  c.Label1->setBuddy(c.BaseWrdNum);
+  c.Basewrd1_on = place_check("Basewrd1_on", "Basecollo1 On", true, area, 15, 32);
+  c.Basewrd2_on = place_check("Basewrd2_on", "Basecollo2 On", true, area, 15, 56);
+  c.Basewrd3_on = place_check("Basewrd3_on", "Basecollo3 On", true, area, 15, 80);
+  c.sortbyalpha = place_check("sortbyalpha", "Sort by Alpha", true, area, 135, 32);
+  c.sortbyfreq = place_check("sortbyfreq", "Sort by Freq", false, area, 135, 56);
+  c.sortbyrange = place_check("sortbyrange", "Sort by Range", false, area, 135, 80);
+  c.Udate_Basewords = place_check("Udate_Basewords", "Update Basecollos", false, area, 255, 32);
+  c.Zero_base = place_check("Zero_base", "Zero Basecollos", false, area, 255, 56);
+  c.Zero_base->setEnabled(false);
+  c.Ignore_Angle = place_check("Ignore_Angle", "Ignore '<>'", false, area, 390, 32);
+  c.BatchFiles = place_check("BatchFiles", "BatchFiles", false, area, 390, 56);
+  c.Label2 = make_label("Label2", "File to save a result as", area);
+  c.Label2->adjustSize();
+  c.Label2->move(kMemoSaveFilesLeft, 10);
+  c.memoSaveFiles = make_pane("memoSaveFiles", area);
+  c.memoSaveFiles->setReadOnly(true);
+  c.memoSaveFiles->setGeometry(kMemoSaveFilesLeft, 32, 270, 67);
+  c.Process_files = new QPushButton("Process Files", area);
+  c.Process_files->setObjectName("Process_files");
+  c.Process_files->setGeometry(676, 0, 90, 25);
+}
+
+void build_menu(MainWindowControls& c, QMainWindow& window) {
+  window.menuBar()->setObjectName("MainMenu1");
+  c.File1 = window.menuBar()->addMenu("File");
+  c.File1->setObjectName("File1");
+  c.Open1 = add_command(c.File1, "Open1", "Open");
+  c.Save1 = add_command(c.File1, "Save1", "Save");
+  c.CopyNewBaseList1 = add_command(c.File1, "CopyNewBaseList1", "Move/Copy Base Collocations");
+  c.MakeHeadWordList1 = add_command(c.File1, "MakeHeadWordList1", "Make Head Collocation List");
+  c.RemoveDupColloc = add_command(c.File1, "RemoveDupColloc", "Remove duplicate collocations");
+  c.Exit1 = add_command(c.File1, "Exit1", "Exit");
+}
+
+void build_dialogs(MainWindowControls& c, QMainWindow& window) {
+  c.OpenDialog1 = new QFileDialog(&window);
+  c.OpenDialog1->setObjectName("OpenDialog1");
+  c.OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
+  c.SaveDialog = new QFileDialog(&window);
+  c.SaveDialog->setObjectName("SaveDialog");
+  c.SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+  // The Save command asks about an existing file itself, for the name it makes.
+  c.SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+void build_status_bar(QMainWindow& window) {
+  window.statusBar()->setObjectName("StatusBar1");
+  auto* credit = new QLabel(kCredit, window.statusBar());
+  credit->setObjectName("StatusPanel");
+  credit->setFixedWidth(kCreditWidth);
+  credit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  window.statusBar()->addPermanentWidget(credit);
+}
+
+}  // namespace
+
+MainWindowControls build_controls(QMainWindow& window) {
+  // The placement figures inside "Settings" are pixels, laid out for a face
+  // whose captions fit them.
+  QFont face = window.font();
+  face.setPixelSize(kFacePixels);
+  window.setFont(face);
+  MainWindowControls c{};
+  c.area = new QWidget(&window);
+  c.area->setObjectName("ClientArea");
+  window.setCentralWidget(c.area);
+  c.GroupBox1 = make_group("GroupBox1", "Files to process", c.area, c.files_area);
+  c.ListFiles = make_pane("ListFiles", c.files_area);
+  c.ListFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  c.GroupBox2 = make_group("GroupBox2", "Progress", c.area, c.progress_area);
+  c.Progress = make_pane("Progress", c.progress_area);
+  c.Progress->setReadOnly(true);
+  c.ProgressBar1 = new QProgressBar(c.progress_area);
+  c.ProgressBar1->setObjectName("ProgressBar1");
+  c.ProgressBar1->setRange(0, 100);
+  c.ProgressBar1->setValue(0);
+  c.ProgressBar1->setTextVisible(true);
+
+  c.GroupBox3 = make_group("GroupBox3", "Settings", c.area, c.settings_area);
+  build_settings(c, c.settings_area);
+
+  build_menu(c, window);
+  build_dialogs(c, window);
+  build_status_bar(window);
+  return c;
+}
+
+void place_controls(const MainWindowControls& c, const WindowFigures& f) {
+  const QSize size = c.area->size();
+  const int settings_top = size.height() - kMargin - kSettingsHeight;
+  const int pane_height = settings_top - kPanesToSettings - kMargin;
+  c.GroupBox3->setGeometry(kMargin, settings_top, size.width() - 2 * kMargin, kSettingsHeight);
+  c.GroupBox1->setGeometry(kMargin, kMargin, f.GroupBox1, pane_height);
+  c.GroupBox2->setGeometry(size.width() - kMargin - f.GroupBox2, kMargin, f.GroupBox2, pane_height);
+  c.files_area->setGeometry(c.GroupBox1->contentsRect());
+  c.progress_area->setGeometry(c.GroupBox2->contentsRect());
+  c.settings_area->setGeometry(c.GroupBox3->contentsRect());
+
+  const QSize files = c.files_area->size();
+  c.ListFiles->setGeometry((files.width() - f.ListFiles) / 2, 0, f.ListFiles, files.height() - kPaneBottom);
+
+  const QSize progress = c.progress_area->size();
+  const int bar_top = progress.height() - kPaneBottom - kBarHeight;
+  c.Progress->setGeometry((progress.width() - f.Progress) / 2, 0, f.Progress, bar_top - kPaneBottom);
+  c.ProgressBar1->setGeometry((progress.width() - f.ProgressBar1) / 2, bar_top, f.ProgressBar1, kBarHeight);
+
+  c.memoSaveFiles->resize(f.memoSaveFiles, c.memoSaveFiles->height());
+  c.Process_files->move(f.Process_files_left, c.Process_files->y());
+}
+
+}  // namespace brixtel

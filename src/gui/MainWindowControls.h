@@ -1,0 +1,70 @@
+// The controls of the main window, by their documented names, and their
+// placement: the two panes side by side over "Settings", which runs along
+// the bottom. TCollocations owns the handlers; this file only builds and
+// places.
+#pragma once
+
+#include "gui/ResizeRule.h"
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace brixtel {
+
+struct MainWindowControls {
+  QWidget* area;  // the window's central widget
+  // The plain areas inside the group boxes' frames that hold their controls.
+  QWidget* files_area;
+  QWidget* progress_area;
+  QWidget* settings_area;
+  QGroupBox* GroupBox1;
+  QPlainTextEdit* ListFiles;
+  QGroupBox* GroupBox2;
+  QPlainTextEdit* Progress;
+  QProgressBar* ProgressBar1;
+  QGroupBox* GroupBox3;
+  QLabel* Label1;
+  QLineEdit* BaseWrdNum;
+  QCheckBox* Basewrd1_on;
+  QCheckBox* Basewrd2_on;
+  QCheckBox* Basewrd3_on;
+  QCheckBox* sortbyalpha;
+  QCheckBox* sortbyfreq;
+  QCheckBox* sortbyrange;
+  QCheckBox* Udate_Basewords;
+  QCheckBox* Zero_base;
+  QCheckBox* Ignore_Angle;
+  QCheckBox* BatchFiles;
+  QLabel* Label2;
+  QPlainTextEdit* memoSaveFiles;
+  QPushButton* Process_files;
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* CopyNewBaseList1;
+  QAction* MakeHeadWordList1;
+  QAction* RemoveDupColloc;
+  QAction* Exit1;
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog;
+};
+
+// Builds every control inside window, in the documented order, with its
+// caption, default and placement inside "Settings".
+MainWindowControls build_controls(QMainWindow& window);
+
+// Places the group boxes in the central area and gives the panes the widths
+// of figures.
+void place_controls(const MainWindowControls& c, const WindowFigures& figures);
+
+}  // namespace brixtel

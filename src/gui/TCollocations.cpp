@@ -1,0 +1,254 @@
+#include "gui/TCollocations.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "core/ResultNames.h"
+#include "gui/CentredDialog.h"
+#include "gui/DroppedFiles.h"
+#include "gui/ListCountField.h"
+#include "gui/QtText.h"
+#include "gui/TFormCopyHeadWords.h"
+#include "gui/TFormMakeHeadWords.h"
+#include "io/FileNames.h"
+#include "tools/CopyHeadWords.h"
+#include "tools/DuplicateRemoval.h"
+#include "tools/MakeHeadWords.h"
+
+namespace brixtel {
+
+namespace {
+
+// The three sort boxes choose at most one order: ticking one unticks and
+// disables the other two, unticking it enables them again.
+void choose_one(QCheckBox* clicked, QCheckBox* other, QCheckBox* third) {
+  const bool ticked = clicked->isChecked();
+  for (QCheckBox* box : {other, third}) {
+    if (ticked) box->setChecked(false);
+    box->setEnabled(!ticked);
+  }
+}
+
+// G_ROOT: the current folder, ending in "/".
+std::string current_folder() {
+  std::string root = std::filesystem::current_path().string();
+  if (root.empty() || root.back() != '/') root += '/';
+  return root;
+}
+
+}  // namespace
+
+TCollocations::TCollocations(QWidget* parent)
+    : QMainWindow(parent),
+      ui_(build_controls(*this)),
+      boxes_(*this),
+      dialogs_(*ui_.OpenDialog1, *ui_.SaveDialog),
+      host_(*this, {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles}, boxes_) {
+  setObjectName("Collocations");
+  setWindowTitle("BrixtelApp");
+  setAcceptDrops(true);
+  ui_.area->installEventFilter(this);
+  connect_handlers();
+  FORMCREATE();
+  ui_.Process_files->setFocus();
+}
+
+TCollocations::~TCollocations() {
+  host_.request_stop();
+  worker_.wait();
+}
+
+void TCollocations::connect_handlers() {
+  connect(ui_.Open1, &QAction::triggered, this, &TCollocations::OPEN1CLICK);
+  connect(ui_.Save1, &QAction::triggered, this, &TCollocations::SAVE1CLICK);
+  connect(ui_.CopyNewBaseList1, &QAction::triggered, this, &TCollocations::COPYNEWBASELIST1CLICK);
+  connect(ui_.MakeHeadWordList1, &QAction::triggered, this, &TCollocations::MAKEHEADWORDLIST1CLICK);
+  connect(ui_.RemoveDupColloc, &QAction::triggered, this, &TCollocations::REMOVEDUPCOLLOCLICK);
+  connect(ui_.Exit1, &QAction::triggered, this, &TCollocations::EXIT1CLICK);
+  connect(ui_.sortbyalpha, &QCheckBox::clicked, this, &TCollocations::SORTBYALPHACLICK);
+  connect(ui_.sortbyfreq, &QCheckBox::clicked, this, &TCollocations::SORTBYFREQCLICK);
+  connect(ui_.sortbyrange, &QCheckBox::clicked, this, &TCollocations::SORTBYRANGECLICK);
+  connect(ui_.Udate_Basewords, &QCheckBox::clicked, this, &TCollocations::UDATE_BASEWORDSCLICK);
+  connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
+  connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
+  connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
+}
+
+void TCollocations::FORMCREATE() {
+  engine_ = std::make_unique<Engine>(host_, current_folder());
+  engine_->context().G_BASEWRDMAX = 3;
+  // The size hint keeps window managers from offering smaller sizes; the
+  // resize rule snaps back whatever gets through.
+  setMinimumSize(MINW, MINH);
+  resize(MINW, MINH);
+  FORMRESIZE();
+  centre_on_screen(*this);
+}
+
+void TCollocations::FORMRESIZE() {
+  figures_ = resize_figures(width(), height());
+  const QSize kept(figures_.width, figures_.height);
+  if (size() != kept) resize(kept);
+  place_controls(ui_, figures_);
+}
+
+void TCollocations::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FORMRESIZE();
+}
+
+bool TCollocations::eventFilter(QObject* watched, QEvent* event) {
+  // The central area changes size after the window's own resize event too.
+  if (watched == ui_.area && event->type() == QEvent::Resize) place_controls(ui_, figures_);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TCollocations::dragEnterEvent(QDragEnterEvent* event) {
+  if (!busy() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TCollocations::dropEvent(QDropEvent* event) {
+  if (busy()) return;
+  QStringList names;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) names << url.toLocalFile();
+  }
+  FORMDROPFILES(names);
+  event->acceptProposedAction();
+}
+
+void TCollocations::FORMDROPFILES(const QStringList& names) { add_file_names(expand_dropped_names(names)); }
+
+void TCollocations::add_file_names(const QStringList& names) {
+  std::vector<std::string> lines = host_.file_list();
+  for (const QString& name : names) lines.push_back(to_bytes(name));
+  host_.set_file_list(lines);
+}
+
+void TCollocations::OPEN1CLICK() {
+  const QStringList chosen = dialogs_.open_file_names(from_bytes(engine_->context().G_ROOT));
+  add_file_names(QStringList(chosen.rbegin(), chosen.rend()));
+}
+
+void TCollocations::SAVE1CLICK() {
+  const QString chosen = dialogs_.save_file_name(from_bytes(engine_->context().G_ROOT));
+  if (chosen.isEmpty()) return;
+  const std::string candidate = save_result_name(to_bytes(chosen));
+  if (file_exists(candidate) &&
+      !boxes_.ask_ok_cancel("File " + from_bytes(candidate) + " exists. Overwrite?")) {
+    return;
+  }
+  engine_->context().G_SAVENAME = candidate;
+  host_.add_result_name(candidate);
+}
+
+void TCollocations::EXIT1CLICK() { close(); }
+
+void TCollocations::COPYNEWBASELIST1CLICK() {
+  TFormCopyHeadWords dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  start_job([this, settings = dialog.settings()] { copy_head_words::COPYOKCLICK(engine_->context(), settings); });
+}
+
+void TCollocations::MAKEHEADWORDLIST1CLICK() {
+  TFormMakeHeadWords dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  start_job([this, settings = dialog.settings()] { make_head_words::COPYOKCLICK(engine_->context(), settings); });
+}
+
+void TCollocations::REMOVEDUPCOLLOCLICK() {
+  start_job([this] { CLEANCOLLOCATIONS(engine_->context()); });
+}
+
+void TCollocations::SORTBYALPHACLICK() { choose_one(ui_.sortbyalpha, ui_.sortbyfreq, ui_.sortbyrange); }
+void TCollocations::SORTBYFREQCLICK() { choose_one(ui_.sortbyfreq, ui_.sortbyalpha, ui_.sortbyrange); }
+void TCollocations::SORTBYRANGECLICK() { choose_one(ui_.sortbyrange, ui_.sortbyalpha, ui_.sortbyfreq); }
+
+void TCollocations::UDATE_BASEWORDSCLICK() {
+  const bool ticked = ui_.Udate_Basewords->isChecked();
+  ui_.Zero_base->setEnabled(ticked);
+  if (!ticked) ui_.Zero_base->setChecked(false);
+}
+
+void TCollocations::BASEWRDNUMCHANGE(const QString& text) {
+  const ListCountChange change = read_list_count(to_bytes(text));
+  if (change.kind == ListCountChange::Kind::kSet) engine_->context().G_BASEWRDMAX = change.value;
+  if (change.kind == ListCountChange::Kind::kRefuse) boxes_.show_error(from_bytes(change.error));
+}
+
+void TCollocations::PROCESS_FILESCLICK() {
+  start_job([this] { engine_->PROCESS_FILESCLICK(); });
+}
+
+void TCollocations::take_settings() {
+  RunSettings& s = engine_->settings();
+  s.Basewrd1_on = ui_.Basewrd1_on->isChecked();
+  s.Basewrd2_on = ui_.Basewrd2_on->isChecked();
+  s.Basewrd3_on = ui_.Basewrd3_on->isChecked();
+  s.sortbyalpha = ui_.sortbyalpha->isChecked();
+  s.sortbyfreq = ui_.sortbyfreq->isChecked();
+  s.sortbyrange = ui_.sortbyrange->isChecked();
+  s.Udate_Basewords = ui_.Udate_Basewords->isChecked();
+  s.Zero_base = ui_.Zero_base->isChecked();
+  s.Ignore_Angle = ui_.Ignore_Angle->isChecked();
+  s.BatchFiles = ui_.BatchFiles->isChecked();
+}
+
+void TCollocations::set_work_enabled(bool enabled) {
+  // Disabling a group box disables its controls; enabling it again leaves
+  // the ones that were disabled on their own (Zero_base, sort boxes) as they were.
+  ui_.GroupBox1->setEnabled(enabled);
+  ui_.GroupBox3->setEnabled(enabled);
+  for (QAction* command : {ui_.Open1, ui_.Save1, ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc}) {
+    command->setEnabled(enabled);
+  }
+}
+
+void TCollocations::start_job(std::function<void()> job) {
+  take_settings();
+  host_.clear_stop();
+  set_work_enabled(false);
+  worker_.start(std::move(job));
+}
+
+void TCollocations::on_job_done(std::exception_ptr error) {
+  set_work_enabled(true);
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const RunStopped&) {
+    // The window is closing: remove the scratch files now, nothing to tell.
+    engine_->CLOSE_TEMP_FILES();
+  } catch (const FatalStop& stop) {
+    boxes_.show_error(from_bytes(stop.what()));
+    emit fatal_stop(kFatalStopExitCode);
+  } catch (const std::exception& failure) {
+    boxes_.show_error(from_bytes(failure.what()));
+  }
+  emit work_done();
+  if (close_pending_) close();
+}
+
+void TCollocations::closeEvent(QCloseEvent* event) {
+  if (!busy()) {
+    event->accept();
+    return;
+  }
+  // Let the run end first: the host stops it at its next progress step and
+  // the window closes when it has.
+  close_pending_ = true;
+  host_.request_stop();
+  statusBar()->showMessage(tr("Stopping the run..."));
+  event->ignore();
+}
+
+}  // namespace brixtel

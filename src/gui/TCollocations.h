@@ -1,0 +1,88 @@
+// TCollocations, the main window: the file list, the message log, the run
+// settings and the "File" menu. Its handlers read the controls and hand the
+// work to the engine, which runs on a worker thread while every control that
+// could start or change work is disabled. Created once by main.
+#pragma once
+
+#include <QMainWindow>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "gui/FileDialogs.h"
+#include "gui/MainWindowControls.h"
+#include "gui/MessageBoxes.h"
+#include "gui/ResizeRule.h"
+#include "gui/WindowHost.h"
+#include "gui/WorkerRun.h"
+
+namespace brixtel {
+
+// The exit status after the node store was found damaged (the command line's too).
+inline constexpr int kFatalStopExitCode = 3;
+
+class TCollocations : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TCollocations(QWidget* parent = nullptr);
+  // Ends a run still working (as closing does) before the engine goes.
+  ~TCollocations() override;
+
+  Engine& engine() { return *engine_; }
+  MessageBoxes& message_boxes() { return boxes_; }
+  FileDialogs& file_dialogs() { return dialogs_; }
+  // True while a run or a list command works.
+  bool busy() const { return worker_.busy(); }
+
+  void FORMDROPFILES(const QStringList& names);
+
+ signals:
+  // The node store was found damaged; the program is to end with exit_code.
+  void fatal_stop(int exit_code);
+  // A run or a list command has ended and the controls are enabled again.
+  void work_done();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FORMCREATE();
+  void FORMRESIZE();
+  void OPEN1CLICK();
+  void SAVE1CLICK();
+  void EXIT1CLICK();
+  void COPYNEWBASELIST1CLICK();
+  void MAKEHEADWORDLIST1CLICK();
+  void REMOVEDUPCOLLOCLICK();
+  void SORTBYALPHACLICK();
+  void SORTBYFREQCLICK();
+  void SORTBYRANGECLICK();
+  void UDATE_BASEWORDSCLICK();
+  void BASEWRDNUMCHANGE(const QString& text);
+  void PROCESS_FILESCLICK();
+
+  void connect_handlers();
+  void add_file_names(const QStringList& names);
+  // Takes the settings, disables the controls and runs job on the worker.
+  void start_job(std::function<void()> job);
+  void on_job_done(std::exception_ptr error);
+  void set_work_enabled(bool enabled);
+  void take_settings();
+
+  MainWindowControls ui_;
+  MessageBoxes boxes_;
+  FileDialogs dialogs_;
+  WindowHost host_;
+  std::unique_ptr<Engine> engine_;
+  WorkerRun worker_;
+  WindowFigures figures_;
+  bool close_pending_ = false;  // the window closes once the run has ended
+};
+
+}  // namespace brixtel

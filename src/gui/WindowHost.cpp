@@ -1,0 +1,108 @@
+#include "gui/WindowHost.h"
+
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+
+#include "gui/MessageBoxes.h"
+#include "gui/QtText.h"
+#include "io/TextFile.h"
+
+namespace brixtel {
+
+namespace {
+
+void append_pane_line(QPlainTextEdit& pane, const QString& text, bool first) {
+  QTextCursor cursor(pane.document());
+  cursor.movePosition(QTextCursor::End);
+  if (!first) cursor.insertBlock();
+  cursor.insertText(text);
+  pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+}
+
+void replace_pane_line(QPlainTextEdit& pane, int index, const QString& text) {
+  QTextCursor cursor(pane.document()->findBlockByNumber(index));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+}
+
+}  // namespace
+
+template <class Fn>
+void WindowHost::wait_for_ui(Fn&& fn) const {
+  if (QThread::currentThread() == ui_.thread()) {
+    fn();
+  } else {
+    QMetaObject::invokeMethod(&ui_, std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
+  }
+}
+
+template <class Fn>
+void WindowHost::post_to_ui(Fn&& fn) const {
+  if (QThread::currentThread() == ui_.thread()) {
+    fn();
+  } else {
+    QMetaObject::invokeMethod(&ui_, std::forward<Fn>(fn), Qt::QueuedConnection);
+  }
+}
+
+int WindowHost::add_log_line(std::string_view text) {
+  const bool first = lines_.empty();
+  lines_.emplace_back(text);
+  post_to_ui([&pane = panes_.log, line = from_bytes(text), first] { append_pane_line(pane, line, first); });
+  return static_cast<int>(lines_.size()) - 1;
+}
+
+std::string WindowHost::log_line(int index) const { return lines_.at(static_cast<size_t>(index)); }
+
+void WindowHost::set_log_line(int index, std::string_view text) {
+  lines_.at(static_cast<size_t>(index)) = text;
+  post_to_ui([&pane = panes_.log, index, line = from_bytes(text)] { replace_pane_line(pane, index, line); });
+}
+
+int WindowHost::add_progress_line(std::string_view text) {
+  if (stop_requested_) throw RunStopped();
+  return add_log_line(text);
+}
+
+void WindowHost::set_progress(int percent) {
+  if (stop_requested_) throw RunStopped();
+  // A scan reports every line; only changes of the bar's value go to the UI.
+  if (percent == last_percent_) return;
+  last_percent_ = percent;
+  post_to_ui([&bar = panes_.bar, percent] { bar.setValue(percent); });
+}
+
+bool WindowHost::ask_ok_cancel(std::string_view text) {
+  bool ok = false;
+  wait_for_ui([&] { ok = !stop_requested_ && boxes_.ask_ok_cancel(from_bytes(text)); });
+  return ok;
+}
+
+void WindowHost::show_message(std::string_view text) {
+  wait_for_ui([&] {
+    if (!stop_requested_) boxes_.show_message(from_bytes(text));
+  });
+}
+
+std::vector<std::string> WindowHost::file_list() const {
+  std::string text;
+  wait_for_ui([&] { text = to_bytes(panes_.files.toPlainText()); });
+  return split_lines(text, LineEnds::kLfOrCrLf);
+}
+
+void WindowHost::set_file_list(const std::vector<std::string>& lines) {
+  QStringList names;
+  for (const std::string& line : lines) names << from_bytes(line);
+  wait_for_ui([&] { panes_.files.setPlainText(names.join('\n')); });
+}
+
+void WindowHost::add_result_name(std::string_view name) {
+  post_to_ui([&pane = panes_.results, line = from_bytes(name)] { pane.appendPlainText(line); });
+}
+
+}  // namespace brixtel

@@ -1,0 +1,89 @@
+// The engine's Host in the main window: the log pane ("Progress"), the
+// progress bar, the file list, the result-name pane and the message boxes.
+// The engine calls it from the worker thread of a run (or from the UI thread
+// itself); every call reaches the widgets on the UI thread. Questions and the
+// file list wait for the UI thread; pane lines and progress are queued.
+#pragma once
+
+#include <QtGlobal>
+#include <atomic>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/Host.h"
+
+class QObject;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace brixtel {
+
+class MessageBoxes;
+
+// Thrown into a run by the host once a stop has been asked for, at the next
+// progress step of a file scan (a point where the engine holds no half-made
+// record); the worker catches it and the engine's
+// destructor removes the scratch files.
+class RunStopped : public std::exception {
+ public:
+  const char* what() const noexcept override { return "run stopped"; }
+};
+
+class WindowHost : public Host {
+ public:
+  struct Panes {
+    QPlainTextEdit& log;      // "Progress"
+    QProgressBar& bar;        // ProgressBar1
+    QPlainTextEdit& files;    // ListFiles
+    QPlainTextEdit& results;  // memoSaveFiles
+  };
+
+  // ui: an object living on the UI thread; ui, the panes and boxes must
+  // outlive this host.
+  WindowHost(QObject& ui, Panes panes, MessageBoxes& boxes) : ui_(ui), panes_(panes), boxes_(boxes) {}
+
+  // The log pane's lines are kept here as the engine wrote them, so a line
+  // that a message continues keeps its exact bytes.
+  int add_log_line(std::string_view text) override;
+  std::string log_line(int index) const override;
+  void set_log_line(int index, std::string_view text) override;
+  int log_line_count() const override { return static_cast<int>(lines_.size()); }
+
+  // The scan's progress steps: both throw RunStopped once a stop has been
+  // asked for.
+  int add_progress_line(std::string_view text) override;
+  void set_progress(int percent) override;
+
+  // Once a stop has been asked for, questions are answered Cancel and
+  // messages are not shown.
+  bool ask_ok_cancel(std::string_view text) override;
+  void show_message(std::string_view text) override;
+
+  std::vector<std::string> file_list() const override;
+  void set_file_list(const std::vector<std::string>& lines) override;
+  void add_result_name(std::string_view name) override;
+
+  // Called on the UI thread: the run in progress is to end.
+  void request_stop() { stop_requested_ = true; }
+  // Called before a job starts.
+  void clear_stop() {
+    stop_requested_ = false;
+    last_percent_ = -1;
+  }
+
+ private:
+  template <class Fn>
+  void wait_for_ui(Fn&& fn) const;
+  template <class Fn>
+  void post_to_ui(Fn&& fn) const;
+
+  QObject& ui_;
+  Panes panes_;
+  MessageBoxes& boxes_;
+  std::vector<std::string> lines_;  // REQUIRES: touched by the engine's thread only
+  int last_percent_ = -1;           // the bar's value last sent
+  std::atomic<bool> stop_requested_ = false;
+};
+
+}  // namespace brixtel
