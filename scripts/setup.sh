@@ -10,6 +10,12 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
   qt6-base-dev libgl1-mesa-dev xvfb xauth >/dev/null
 
+# Libraries of the engine: ICU for Unicode text (conversion, character
+# properties, case mapping, normal forms, word boundaries) and libxlsxwriter
+# for the tables' workbook. pandas and openpyxl only load the tables in tests.
+$SUDO apt-get install -y -qq --no-install-recommends \
+  libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl >/dev/null
+
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
 # i386 libraries, and qemu-i386 where the kernel cannot start i386 programs.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -17,7 +23,8 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO apt-get update -qq
 fi
 $SUDO apt-get install -y -qq --no-install-recommends \
-  g++-multilib libgtest-dev:i386 qt6-base-dev:i386 >/dev/null
+  g++-multilib libgtest-dev:i386 qt6-base-dev:i386 \
+  libicu-dev:i386 libxlsxwriter-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
 fi
