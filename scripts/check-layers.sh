@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 layers=(
   "io"
   "core"
-  "store scan"
+  "store scan figures"
   "run"
-  "baselists report tools"
+  "baselists report tools tables"
   "engine"
   "cli gui"
 )

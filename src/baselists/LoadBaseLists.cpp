@@ -1,10 +1,12 @@
 #include "baselists/LoadBaseLists.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "baselists/ColloHeader.h"
 #include "baselists/ListLines.h"
+#include "figures/FigureGathering.h"
 #include "io/FileNames.h"
 
 namespace brixtel {
@@ -81,6 +83,8 @@ void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FIL
   const int32_t L = WHICH_FILE;
   const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
   const auto lines = static_cast<int32_t>(BASELINES.size());
+  std::optional<FigureGathering> gather;
+  if (ctx.figures.gathering) gather.emplace(ctx.figures);
   int32_t LINENUM = 0;
   int32_t COUNT = 0;
   std::string head;
@@ -98,9 +102,11 @@ void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FIL
     NODE_TYPE family;  // blank: no head occurrence, no counts
     if (head_type.INDEX != -1) {
       claim(ctx, head_type, L);
+      if (gather) gather->claimed(L, head, head_type, true);
       family = head_type;
       family.FAM_COUNT = head_type.FREQ;
     } else {
+      if (gather) gather->not_found(L, head, head, true);
       family.WRD = head;
     }
     family.WHICH_BASE = L * OFFSET;
@@ -110,23 +116,29 @@ void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FIL
       strip_trailing_count(member);
       ++counters.BASE_TYPE_INPUT[L];
       NODE_TYPE member_type = look_up(ctx, member, BAD);
-      if (member_type.INDEX == -1) continue;
+      if (member_type.INDEX == -1) {
+        if (gather) gather->not_found(L, head, member, false);
+        continue;
+      }
       if (BAD) {
         report_used(ctx, "The word ", member, LINENUM, member_type.WHICH_BASE);
         --counters.BASE_TYPE_INPUT[L];
         continue;
       }
       claim(ctx, member_type, L);
+      if (gather) gather->claimed(L, head, member_type, false);
       family.FAM_COUNT += member_type.FREQ;
       for (int32_t file = 1; file <= MAX_FILES_NUM; ++file) family.COUNTS[file] += member_type.COUNTS[file];
     }
 
     // A head that does not begin with a letter a to z has no family tree: such
     // a family is neither filed nor counted, while its members' claims stand.
-    if (family.FAM_COUNT > 0 && has_tree(head)) {
+    const bool filed = family.FAM_COUNT > 0 && has_tree(head);
+    if (filed) {
       ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head[0]], family, ctx.trees.HEIGHT2);
       ++counters.BASE_FAM_FOUND[L];
     }
+    if (gather) gather->family_done(L, head, family, filed);
   }
 }
 

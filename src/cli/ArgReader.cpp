@@ -34,6 +34,15 @@ std::string ArgReader::value() {
   return args_[pos_++];
 }
 
+std::optional<std::string> ArgReader::optional_value(const std::function<bool(const std::string&)>& is_value) {
+  if (inline_value_) return inline_value_;
+  if (pos_ >= args_.size() || options_ended_) return std::nullopt;
+  const std::string& next = args_[pos_];
+  if (next.rfind("-", 0) == 0 || !is_value(next)) return std::nullopt;
+  ++pos_;
+  return next;
+}
+
 int ArgReader::number(int max) {
   const std::string text = value();
   long long n = 0;

@@ -3,6 +3,7 @@
 // for a missing or malformed value.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class ArgReader {
 
   // The current option's value: the text after "=" or the next argument.
   std::string value();
+  // The value of an option whose value may be left out: the text after "=",
+  // else the next argument when it is not an option and is_value accepts it.
+  std::optional<std::string> optional_value(const std::function<bool(const std::string&)>& is_value);
   // The value as a whole number from 0 to max.
   int number(int max);
   // Refuses a value given with "=" to an option that takes none.

@@ -4,6 +4,7 @@
 
 #include "cli/ArgReader.h"
 #include "cli/Command.h"
+#include "io/FileNames.h"
 
 namespace brixtel::cli {
 
@@ -20,6 +21,19 @@ void set_sort(RunSettings& settings, const std::string& order) {
     throw UsageError("--sort takes alpha, freq, range or none");
 }
 
+TablesFormat tables_format_of(const std::string& text) {
+  if (text == "tsv") return TablesFormat::kTsv;
+  if (text == "csv") return TablesFormat::kCsv;
+  throw UsageError("--tables-format takes tsv or csv");
+}
+
+// Whether the argument after "--tables" names its folder rather than an input
+// file: an existing file or a name ending in ".txt" is an input.
+bool names_tables_folder(const std::string& arg) {
+  const bool txt = arg.size() >= 4 && equals_nocase(arg.substr(arg.size() - 4), ".txt");
+  return !txt && !std::filesystem::is_regular_file(arg);
+}
+
 Dialect dialect_of(const std::string& text) {
   if (text == "64") return Dialect::k64;
   if (text == "32") return Dialect::k32;
@@ -32,6 +46,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   ProfileOptions options;
   RunSettings& settings = options.settings;
   ArgReader reader(args);
+  bool tables_format_given = false;
   while (reader.next()) {
     if (!reader.at_option()) {
       options.inputs.push_back(reader.plain());
@@ -54,6 +69,12 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
       if (options.out.empty()) throw UsageError("--out needs a file name");
     } else if (option == "--dialect") {
       settings.dialect = dialect_of(reader.value());
+    } else if (option == "--tables") {
+      settings.save_tables = true;
+      settings.tables_dir = reader.optional_value(names_tables_folder).value_or("");
+    } else if (option == "--tables-format") {
+      settings.tables_format = tables_format_of(reader.value());
+      tables_format_given = true;
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
     } else {
@@ -74,6 +95,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     }
   }
   if (settings.Zero_base && !settings.Udate_Basewords) throw UsageError("--zero needs --update");
+  if (tables_format_given && !settings.save_tables) throw UsageError("--tables-format needs --tables");
   if (options.inputs.empty()) throw UsageError("no input file given");
   return options;
 }

@@ -2,6 +2,8 @@
 // defaults. Taken once when a command starts.
 #pragma once
 
+#include <string>
+
 namespace brixtel {
 
 // Tokenizer behaviour: the 64-bit deliverable's or the 32-bit deliverable's.
@@ -14,6 +16,9 @@ constexpr Dialect default_dialect() {
   return Dialect::k64;
 #endif
 }
+
+// How the analysis tables are written besides the workbook.
+enum class TablesFormat { kTsv, kCsv };
 
 struct RunSettings {
   bool Basewrd1_on = true;      // "Basecollo1 On"
@@ -30,6 +35,11 @@ struct RunSettings {
   // Threads that scan an input file's lines: 0 for one a core. The result
   // is the same for every number.
   unsigned threads = 0;
+  // "Also save tables": the analysis tables are written beside the result
+  // file, into tables_dir when it is set.
+  bool save_tables = false;
+  std::string tables_dir;
+  TablesFormat tables_format = TablesFormat::kTsv;
 };
 
 }  // namespace brixtel

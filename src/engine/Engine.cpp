@@ -11,6 +11,7 @@
 #include "io/IoError.h"
 #include "report/ReportWriter.h"
 #include "scan/CharClasses.h"
+#include "tables/TablesFolder.h"
 #include "engine/LineMatcher.h"
 
 namespace brixtel {
@@ -104,12 +105,16 @@ void Engine::run_files() {
     scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
     if (ctx_.settings.BatchFiles) {
       WRITE_REPORT(ctx_);
+      if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
       CLOSE_TEMP_FILES();
       SETUPRUN();
       if (state.FLAGS.ABORT) break;
     }
   }
-  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) WRITE_REPORT(ctx_);
+  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) {
+    WRITE_REPORT(ctx_);
+    if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+  }
 }
 
 void Engine::fatal_stop(const DamagedStoreError& damage) {
@@ -166,6 +171,8 @@ void Engine::SETUPRUN() {
   ctx_.store.reset(ctx_.scratch_path(kTreeFileName));
   ctx_.trees.reset();
   ctx_.state.COUNTERS = COUNTERS_REC{};
+  ctx_.figures.clear();
+  ctx_.figures.gathering = settings.save_tables;
   flags.FAMILY_LIST = true;
   ctx_.state.WRD_LIST_PTR = -1;
   ctx_.state.SORT_PTR = -1;

@@ -13,6 +13,7 @@
 #include "core/MessageLog.h"
 #include "core/RunSettings.h"
 #include "core/RunState.h"
+#include "figures/RunFigures.h"
 #include "io/TextFile.h"
 #include "scan/CharClasses.h"
 #include "scan/SearchSet.h"
@@ -47,6 +48,7 @@ struct RunContext {
   ItemTrees trees{store, state.COUNTERS, log};
   G_VALID_CHARS_TYPE G_VALID_CHARS;
   SearchSet G_BASETREE;
+  RunFigures figures;  // for the analysis tables; gathered only when they are saved
 };
 
 }  // namespace brixtel

@@ -1,0 +1,35 @@
+// Adds what the list loader meets to the run's figures: each claimed type,
+// each listed type that never occurred and each filed family, from the
+// records the loader has read anyway. Used by INSERT_BASE_WRDS when
+// RunFigures::gathering is set.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "figures/RunFigures.h"
+#include "store/NodeType.h"
+
+namespace brixtel {
+
+class FigureGathering {
+ public:
+  // figures: the run's figures, whose files are all the input files counted
+  // so far (their number gives the per-file columns).
+  explicit FigureGathering(RunFigures& figures);
+
+  void claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head);
+  void not_found(int32_t list, std::string_view head, std::string_view text, bool is_head);
+  // Ends the family of `head`: files it when `filed`, taking its members from
+  // the types claimed since its head.
+  void family_done(int32_t list, std::string_view head, const NODE_TYPE& family, bool filed);
+
+ private:
+  std::vector<int64_t> counts_of(const NODE_TYPE& record) const;
+
+  RunFigures& figures_;
+  int32_t columns_;
+  size_t family_start_ = 0;  // the first type of the current family
+};
+
+}  // namespace brixtel
