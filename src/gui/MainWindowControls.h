@@ -45,6 +45,7 @@ struct MainWindowControls {
   QCheckBox* Zero_base;
   QCheckBox* Ignore_Angle;
   QCheckBox* BatchFiles;
+  QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;

@@ -202,6 +202,7 @@ void TCollocations::take_settings() {
   s.Zero_base = ui_.Zero_base->isChecked();
   s.Ignore_Angle = ui_.Ignore_Angle->isChecked();
   s.BatchFiles = ui_.BatchFiles->isChecked();
+  s.save_tables = ui_.SaveTables->isChecked();
 }
 
 void TCollocations::set_work_enabled(bool enabled) {

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"TooManyThreads", {"profile", "--threads", "65", "a.txt"}, "--threads takes"},
                       UsageCase{"UnknownOption", {"profile", "--verbose", "a.txt"}, "unknown option --verbose"},
                       UsageCase{"MissingValue", {"profile", "a.txt", "--root"}, "--root needs a value"},
-                      UsageCase{"ValueOnASwitch", {"profile", "--batch=yes", "a.txt"}, "--batch takes no value"}),
+                      UsageCase{"ValueOnASwitch", {"profile", "--batch=yes", "a.txt"}, "--batch takes no value"},
+                      UsageCase{"TablesFormatAlone", {"profile", "--tables-format", "csv", "a.txt"},
+                                "--tables-format needs --tables"},
+                      UsageCase{"UnknownTablesFormat", {"profile", "--tables", "--tables-format", "xls", "a.txt"},
+                                "--tables-format takes tsv or csv"}),
     case_name<UsageCase>);
 
 TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
@@ -65,7 +69,7 @@ TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
   EXPECT_EQ(run({"profile", "--help"}), 0);
   EXPECT_EQ(out.str().rfind("Usage: brixtel profile", 0), 0u);
   for (const char* option : {"--root", "--lists", "--off", "--sort", "--update", "--zero", "--ignore-angle",
-                             "--batch", "--out", "--dialect", "--threads", "--rename-misnamed", "\"Number of Basecollo Files\"",
+                             "--batch", "--out", "--dialect", "--threads", "--rename-misnamed", "--tables", "--tables-format", "\"Number of Basecollo Files\"",
                              "\"Update Basecollos\"", "\"Zero Basecollos\"", "\"BatchFiles\""})
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
@@ -125,6 +129,53 @@ TEST_F(CliCommandsTest, BatchRunNamesAResultAfterEveryInput) {
 
   EXPECT_TRUE(dir.exists("corpus/one_collo.txt"));
   EXPECT_TRUE(dir.exists("corpus/two_collo.txt"));
+}
+
+struct TablesCase {
+  const char* name;
+  std::vector<std::string> args;  // between "--out out/report" and nothing else
+  const char* folder;             // where summary.tsv is expected
+};
+
+class TablesOptionTest : public CliCommandsTest, public ::testing::WithParamInterface<TablesCase> {};
+
+// "--tables" takes the next argument as its folder unless that is an input.
+TEST_P(TablesOptionTest, FolderBesideTheResultOrAsNamed) {
+  write_lists();
+  dir.write("essay.txt", "We had to make a decision.\r\n");
+  std::filesystem::create_directory(dir.file("out"));
+  std::vector<std::string> args{"profile", "--root", "lists", "--out", "out/report"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+
+  EXPECT_EQ(run(args), 0) << err.str();
+
+  const std::string folder = GetParam().folder;
+  EXPECT_TRUE(dir.exists(folder + "/summary.tsv")) << out.str();
+  EXPECT_TRUE(dir.exists(folder + "/tables.xlsx"));
+  EXPECT_NE(out.str().find("\n Coverage: list 1 50.00 %, lists 1-2 50.00 %, lists 1-3 50.00 % of 6 running words\n"
+                           " Tables: " + folder + "\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_TRUE(dir.exists("out/report_collo.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, TablesOptionTest,
+    ::testing::Values(TablesCase{"Beside", {"--tables", "essay.txt"}, "out/report_collo_tables"},
+                      TablesCase{"Last", {"essay.txt", "--tables"}, "out/report_collo_tables"},
+                      TablesCase{"NamedWithEquals", {"--tables=mine", "essay.txt"}, "mine"},
+                      TablesCase{"NamedNext", {"--tables", "mine/sub", "essay.txt"}, "mine/sub"},
+                      TablesCase{"MissingInputIsNoFolder", {"--tables", "gone.txt", "essay.txt"},
+                                 "out/report_collo_tables"}),
+    case_name<TablesCase>);
+
+TEST_F(CliCommandsTest, TablesThatCannotBeWrittenExitWith1) {
+  write_lists();
+  dir.write("essay.txt", "make a decision\r\n");
+  dir.write("blocked", "a file where the folder should be");
+  EXPECT_EQ(run({"profile", "--root", "lists", "--out", "r", "--tables=blocked", "essay.txt"}), 1);
+  EXPECT_EQ(err.str().rfind("error: ", 0), 0u) << err.str();
+  EXPECT_NE(err.str().find("blocked"), std::string::npos) << err.str();
 }
 
 }  // namespace

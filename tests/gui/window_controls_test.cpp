@@ -40,6 +40,7 @@ class TestWindowControls : public QObject {
     QTest::newRow("zero disabled") << "Zero_base" << "Zero Basecollos" << false << false << QPoint(255, 56);
     QTest::newRow("angle off") << "Ignore_Angle" << "Ignore '<>'" << false << true << QPoint(390, 32);
     QTest::newRow("batch off") << "BatchFiles" << "BatchFiles" << false << true << QPoint(390, 56);
+    QTest::newRow("tables off") << "SaveTables" << "Also save tables" << false << true << QPoint(390, 80);
   }
   void check_boxes() {
     QFETCH(QString, name);

@@ -103,6 +103,32 @@ class TestWindowRun : public QObject {
     QVERIFY(find<QWidget>("sortbyfreq")->isEnabled());
   }
 
+  void also_save_tables_reaches_the_run() {
+    save_as("result");
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    find<QCheckBox>("SaveTables")->click();
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(!find<QWidget>("SaveTables")->isEnabled());
+    QVERIFY(fixture_->wait_idle());
+
+    // Lists 1, 2 and 3 cover 6, 2 and 2 of the 14 running words.
+    const std::string summary = fixture_->dir().read("result_collo_tables/summary.tsv");
+    QVERIFY2(summary.find("\nall\t14\t4\t10\t71.43\t71.43\t") != std::string::npos, summary.c_str());
+    QVERIFY(fixture_->dir().exists("result_collo_tables/tables.xlsx"));
+    const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
+    QVERIFY2(log.endsWith("\n Coverage: list 1 42.86 %, lists 1-2 57.14 %, lists 1-3 71.43 % of 14 running words\n"
+                          " Tables: " + fixture_->path("result_collo_tables")),
+             qPrintable(log));
+
+    // Unticked, the next run saves none.
+    fixture_->dir().write("result_collo_tables/summary.tsv", "old");
+    find<QCheckBox>("SaveTables")->click();
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(fixture_->dir().read("result_collo_tables/summary.tsv"), std::string("old"));
+    QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(" ...Finished"));
+  }
+
   void file_error_shows_its_text_and_the_next_run_starts_afresh() {
     find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
     save_as("missing/result");
