@@ -54,9 +54,13 @@ bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, boo
   // 0-based half-open range [pos, end) of the positions to examine.
   size_t pos = static_cast<size_t>(std::max(INDEX, 1) - 1);
   const size_t end = std::min(static_cast<size_t>(std::max(FINISH, 0)), LINE.size());
-  while (pos < end && G_VALID_CHARS[LINE[pos]] < 2) ++pos;
-  for (; pos < end && G_VALID_CHARS[LINE[pos]] >= 1; ++pos)
-    if (WRD.size() < static_cast<size_t>(MAX_WRD_LENGTH)) WRD.push_back(LINE[pos]);
+  size_t length = 1;  // of the character at pos: more than one byte only in Unicode text
+  while (pos < end && G_VALID_CHARS.class_at(LINE, pos, length) < 2) pos += length;
+  bool full = false;  // a character did not fit: the rest is dropped, never a part of one kept
+  for (; pos < end && G_VALID_CHARS.class_at(LINE, pos, length) >= 1; pos += length) {
+    full = full || WRD.size() + length > static_cast<size_t>(MAX_WRD_LENGTH);
+    if (!full) WRD.append(LINE, pos, length);
+  }
   if (WRD.empty()) return false;
 
   size_t last = end;

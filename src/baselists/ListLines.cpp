@@ -4,11 +4,28 @@
 #include <utility>
 
 #include "io/Text.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
-std::vector<std::string> read_list_lines(LineReader& BASE_TABLE) {
+std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_CHARS_TYPE& G_VALID_CHARS,
+                                         const TextReading& reading) {
   std::vector<std::string> lines;
+  if (reading.unicode) {
+    UnicodeForm form(G_VALID_CHARS);
+    std::string formed;
+    for (std::string& line : read_text_lines(path, LineEnds::kLfOrCrLf, reading)) {
+      if (is_blank(line)) continue;
+      if (form.apply(line, formed)) {
+        line.swap(formed);
+      } else {
+        lower_in_place(line);
+      }
+      lines.push_back(std::move(line));
+    }
+    return lines;
+  }
+  LineReader BASE_TABLE(path);
   std::string line;
   while (BASE_TABLE.next(line)) {
     if (is_blank(line)) continue;

@@ -66,14 +66,12 @@ void READBASELISTS(RunContext& ctx) {
     if (!list_active(ctx.state.FLAGS, N)) continue;
     const std::string name = base_list_name(ctx.G_ROOT, N);
     ctx.log.WRITE_MSG(" Reading: " + name, "", 0);
-    LineReader BASE_TABLE(resolve_name(name));
-    INSERT_BASE_WRDS(ctx, BASE_TABLE, N);
+    INSERT_BASE_WRDS(ctx, read_list_lines(resolve_name(name), ctx.G_VALID_CHARS, ctx.settings.text), N);
   }
 }
 
-void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FILE) {
+void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE) {
   ctx.trees.DEPTH = 0;
-  std::vector<std::string> BASELINES = read_list_lines(BASE_TABLE);
   for (std::string& line : BASELINES) {
     merge_tab_pairs(line);
     take_family_total(line);

@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "run/RunContext.h"
-#include "io/TextFile.h"
 
 namespace brixtel {
 
@@ -15,7 +16,7 @@ namespace brixtel {
 // Clears ABORT. Throws IoError when a list cannot be read.
 void READBASELISTS(RunContext& ctx);
 
-// Loads list WHICH_FILE from BASE_TABLE, open at its start.
-void INSERT_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, int32_t WHICH_FILE);
+// Loads list WHICH_FILE from its lines as read_list_lines gives them.
+void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE);
 
 }  // namespace brixtel

@@ -49,10 +49,10 @@ void UPDATEBASELISTS(RunContext& ctx) {
     const std::string list_file = resolve_name(name);
     const std::string temp_file = temp_name_of(list_file);
     {
-      LineReader BASE_TABLE(list_file);
+      const std::vector<std::string> lines = read_list_lines(list_file, ctx.G_VALID_CHARS, ctx.settings.text);
       TextWriter UPDATE_TABLE(temp_file, TextWriter::Mode::kCreate);
       try {
-        UPDATE_BASE_WRDS(ctx, BASE_TABLE, UPDATE_TABLE);
+        UPDATE_BASE_WRDS(ctx, lines, UPDATE_TABLE);
         UPDATE_TABLE.close();
       } catch (const IoError&) {
         // A half-written new list is of no use and must not pass for one.
@@ -68,9 +68,8 @@ void UPDATEBASELISTS(RunContext& ctx) {
   }
 }
 
-void UPDATE_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, TextWriter& UPDATE_TABLE) {
+void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, TextWriter& UPDATE_TABLE) {
   ctx.trees.DEPTH = 0;
-  const std::vector<std::string> lines = read_list_lines(BASE_TABLE);
   const bool zero = ctx.state.FLAGS.ZERO_BASE;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string line = lines[i];

@@ -4,6 +4,9 @@
 // after the lists have been loaded; reads the trees and changes nothing there.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "run/RunContext.h"
 #include "io/TextFile.h"
 
@@ -15,7 +18,8 @@ namespace brixtel {
 // list cannot be read or its ".tmp" file cannot be written.
 void UPDATEBASELISTS(RunContext& ctx);
 
-// Writes the updated form of the list read from BASE_TABLE to UPDATE_TABLE.
-void UPDATE_BASE_WRDS(RunContext& ctx, LineReader& BASE_TABLE, TextWriter& UPDATE_TABLE);
+// Writes the updated form of a list, from its lines as read_list_lines gives
+// them, to UPDATE_TABLE.
+void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, TextWriter& UPDATE_TABLE);
 
 }  // namespace brixtel

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "io/TextDecoding.h"
+
 namespace brixtel {
 
 // Tokenizer behaviour: the 64-bit deliverable's or the 32-bit deliverable's.
@@ -40,6 +42,9 @@ struct RunSettings {
   bool save_tables = false;
   std::string tables_dir;
   TablesFormat tables_format = TablesFormat::kTsv;
+  // "Unicode (UTF-8) text": files decoded, letters of every script. Off, text
+  // is read as bytes and only a to z are letters.
+  TextReading text;
 };
 
 }  // namespace brixtel

@@ -10,6 +10,7 @@
 
 #include "io/IoError.h"
 #include "io/Text.h"
+#include "io/TextDecoding.h"
 #include "io/TextFile.h"
 #include "scan/InputLines.h"
 #include "scan/LineScanner.h"
@@ -66,6 +67,8 @@ int progress_percent(int64_t i, int64_t total) {
 struct RunScan::InputFile {
   std::string name;
   std::string text;  // the lines view it: the file stays where it is allocated
+  size_t invalid = 0;             // invalid sequences met in decoding
+  size_t first_invalid_line = 0;  // the line of the first of them
   std::vector<std::string_view> lines;
   std::exception_ptr unreadable;  // raised when the file's turn comes
   std::vector<ScannedChunk> chunks;
@@ -81,7 +84,10 @@ std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
   auto file = std::make_unique<InputFile>();
   file->name = FN;
   try {
-    file->text = read_file(FN);
+    DecodedText decoded = read_text(FN, ctx_.settings.text);
+    file->text = std::move(decoded.text);
+    file->invalid = decoded.invalid;
+    file->first_invalid_line = decoded.first_invalid_line;
   } catch (const IoError&) {
     file->unreadable = std::current_exception();
     return file;
@@ -165,6 +171,10 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   ctx_.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);
   ctx_.log.WRITE_MSG("\tNumber of words: " + format_grouped(totals.TOTAL_WORDS), "", 0);
   ctx_.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(totals.TOTAL_COLLOS), "", 0);
+  if (current_->invalid > 0)
+    ctx_.log.WRITE_MSG("\tInvalid byte sequences: " + format_grouped(static_cast<int64_t>(current_->invalid)) +
+                           ", the first in line " + std::to_string(current_->first_invalid_line),
+                       "", 0);
 }
 
 void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }

@@ -115,6 +115,7 @@ void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE) {
   if (ctx.settings.sortbyalpha) {
     for (char letter = START_CHR; letter <= FINISH_CHR; ++letter)
       WRITE_OUT_TYPE_LIST(ctx, ctx.trees.TYPE_TREE_ARRAY[letter], WHICH_BASE);
+    WRITE_OUT_TYPE_LIST(ctx, ctx.trees.TYPE_TREE_ARRAY.roots[TREE_ARRAY_TYPE::kBeyondAscii], WHICH_BASE);
   } else {
     DUMP_SORT_TREE(ctx, WHICH_BASE);
   }
@@ -128,6 +129,7 @@ void WRITE_LIST_FAMILIES(RunContext& ctx, int32_t WHICH_BASE) {
   if (ctx.settings.sortbyalpha) {
     for (char letter = START_CHR; letter <= FINISH_CHR; ++letter)
       WRITE_OUT_FAM_LIST(ctx, ctx.trees.FAM_TREE_ARRAY[letter], WHICH_BASE);
+    WRITE_OUT_FAM_LIST(ctx, ctx.trees.FAM_TREE_ARRAY.roots[TREE_ARRAY_TYPE::kBeyondAscii], WHICH_BASE);
   } else {
     DUMP_SORT_TREE(ctx, WHICH_BASE);
   }

@@ -1,10 +1,14 @@
 #include "scan/CharClasses.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <optional>
 #include <string_view>
 
 #include "core/Constants.h"
 #include "io/FileNames.h"
+#include "io/TextDecoding.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -50,20 +54,56 @@ void apply_settings_line(G_VALID_CHARS_TYPE& table, std::string_view line) {
   const size_t at = line.find_first_not_of(TAB);
   if (at == std::string_view::npos) return;
   const auto code = static_cast<unsigned char>(line[at]);
+  if (table.unicode && code >= 0x80) {
+    UChar32 c = 0;
+    auto i = static_cast<int32_t>(at);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(line.data()), i, static_cast<int32_t>(line.size()), c);
+    if (c < 0) return;
+    if (const std::optional<uint8_t> cls = parse_class(line.substr(static_cast<size_t>(i)))) {
+      // Text is lower-cased before it is classed.
+      table.named[static_cast<char32_t>(c)] = *cls;
+      table.named[static_cast<char32_t>(u_tolower(c))] = *cls;
+    }
+    return;
+  }
   if (code == 0 || code > kLastClassified) return;
   if (const std::optional<uint8_t> cls = parse_class(line.substr(at + 1))) table.classes[code] = *cls;
 }
 
 }  // namespace
 
-void CUSTOMISELETTERS(G_VALID_CHARS_TYPE& G_VALID_CHARS, const std::string& G_ROOT, Dialect dialect) {
+uint8_t G_VALID_CHARS_TYPE::class_of(char32_t c) const {
+  if (const auto it = named.find(c); it != named.end()) return it->second;
+  const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
+  if (category & (U_GC_L_MASK | U_GC_M_MASK)) return 2;
+  if (category & U_GC_ND_MASK) return 1;
+  return 0;
+}
+
+uint8_t G_VALID_CHARS_TYPE::class_at(std::string_view text, size_t pos, size_t& length) const {
+  const auto code = static_cast<unsigned char>(text[pos]);
+  length = 1;
+  if (!unicode || code < 0x80) return classes[code];
+  UChar32 c = 0;
+  auto i = static_cast<int32_t>(pos);
+  U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), i, static_cast<int32_t>(text.size()), c);
+  if (c < 0) return 0;
+  length = static_cast<size_t>(i) - pos;
+  return class_of(static_cast<char32_t>(c));
+}
+
+void CUSTOMISELETTERS(G_VALID_CHARS_TYPE& G_VALID_CHARS, const std::string& G_ROOT, Dialect dialect,
+                      const TextReading& reading) {
   G_VALID_CHARS.classes.fill(0);
+  G_VALID_CHARS.unicode = reading.unicode;
+  G_VALID_CHARS.named.clear();
   const std::string settings = resolve_name(G_ROOT + "tolvane" + std::string(EXTENSION));
   if (!file_exists(settings)) {
     set_defaults(G_VALID_CHARS, dialect);
     return;
   }
-  for (const std::string& line : read_lines(settings, LineEnds::kLfOrCrLf)) apply_settings_line(G_VALID_CHARS, line);
+  for (const std::string& line : read_text_lines(settings, LineEnds::kLfOrCrLf, reading))
+    apply_settings_line(G_VALID_CHARS, line);
 }
 
 }  // namespace brixtel

@@ -5,6 +5,7 @@
 
 #include "core/Constants.h"
 #include "scan/TextHash.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -20,14 +21,17 @@ constexpr std::string_view kFullStopToken = ".";
 void LineScanner::Candidate::assign(const Tokens& tokens, size_t i) {
   text.assign(tokens.text(i));
   hash = tokens.hash(i);
+  cut = false;
 }
 
 void LineScanner::Candidate::assign(const Candidate& other) {
   text.assign(other.text);
   hash = other.hash;
+  cut = other.cut;
 }
 
 void LineScanner::Candidate::extend(const Tokens& tokens, size_t k, size_t cap) {
+  if (cut) return;
   const std::string_view token = tokens.text(k);
   if (text.size() + 1 + token.size() <= cap) {
     hash = hash_join(hash, tokens.hash(k), token.size());
@@ -39,9 +43,10 @@ void LineScanner::Candidate::extend(const Tokens& tokens, size_t k, size_t cap) 
     text.push_back(' ');
     hash = hash_byte(hash, ' ');
   }
-  const std::string_view kept = token.substr(0, cap - text.size());
+  const std::string_view kept = token.substr(0, utf8_fit(token, cap - text.size()));
   hash = hash_text(hash, kept);
   text.append(kept);
+  cut = true;
 }
 
 LineScanner::LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect,
@@ -71,7 +76,7 @@ int32_t LineScanner::scan(std::string_view line, TextList& found) {
       if (!(flags & SearchSet::kListed)) {
         // Every longer candidate begins with WRD and a blank, unless WRD is
         // already cut, when it stays as it is.
-        if (wrd_.text.size() < kMaxWrd && !(flags & SearchSet::kBeginsEntry)) break;
+        if (wrd_.text.size() < kMaxWrd && !wrd_.cut && !(flags & SearchSet::kBeginsEntry)) break;
         continue;
       }
       if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;

@@ -30,11 +30,13 @@ class LineScanner {
   struct Candidate {
     void assign(const Tokens& tokens, size_t i);
     void assign(const Candidate& other);
-    // Appends " " + token k; bytes beyond cap are dropped.
+    // Appends " " + token k; bytes beyond cap are dropped, and never a part
+    // of a character. Once cut, the text stays as it is.
     void extend(const Tokens& tokens, size_t k, size_t cap);
 
     std::string text;
     uint64_t hash = 0;
+    bool cut = false;
   };
 
   bool worth_trying(size_t j) const;

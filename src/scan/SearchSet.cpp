@@ -1,6 +1,7 @@
 #include "scan/SearchSet.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
@@ -26,6 +27,22 @@ uint64_t mix(uint64_t hash) {
   hash *= 0xBF58476D1CE4E5B9ULL;
   hash ^= hash >> 29;
   return hash;
+}
+
+// The byte range of text from its first to its last letter of any script;
+// empty when it has none.
+std::pair<size_t, size_t> unicode_letter_span(std::string_view text, const G_VALID_CHARS_TYPE& classes) {
+  size_t first = text.size();
+  size_t last = 0;
+  for (size_t i = 0, length = 1; i < text.size(); i += length) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    length = 1;
+    const bool letter = code < 0x80 ? is_letter(text[i]) : classes.class_at(text, i, length) == 2;
+    if (!letter) continue;
+    first = std::min(first, i);
+    last = i + length;
+  }
+  return first < last ? std::pair{first, last} : std::pair{size_t{0}, size_t{0}};
 }
 
 size_t slot_index(uint64_t hash, size_t mask) { return static_cast<size_t>(mix(hash)) & mask; }
@@ -81,7 +98,7 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
   size_t lines = 0;
   size_t bytes = 0;
   for (const std::string& path : lists.paths) {
-    texts.push_back(read_file(path));
+    texts.push_back(read_text(path, reading_).text);
     lines += 1 + static_cast<size_t>(std::count(texts.back().begin(), texts.back().end(), '\n'));
     bytes += texts.back().size();
   }
@@ -112,12 +129,25 @@ void SearchSet::reserve(size_t keys) {
   filter_.assign(slots / 4, 0);
 }
 
+void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading) {
+  if (!reading.unicode && !reading_.unicode) return;
+  built_ = false;
+  unicode_classes_ = &G_VALID_CHARS;
+  reading_ = reading;
+  form_ = reading.unicode ? std::make_unique<UnicodeForm>(G_VALID_CHARS) : nullptr;
+}
+
 void SearchSet::add_list_line(std::string_view line) {
   built_ = false;
   size_t first = 0;
-  while (first < line.size() && !is_letter(line[first])) ++first;
   size_t last = line.size();
-  while (last > first && !is_letter(line[last - 1])) --last;
+  if (form_ && form_->apply(line, formed_)) {
+    line = formed_;
+    std::tie(first, last) = unicode_letter_span(line, *unicode_classes_);
+  } else {
+    while (first < line.size() && !is_letter(line[first])) ++first;
+    while (last > first && !is_letter(line[last - 1])) --last;
+  }
   if (first == last || last - first > kLongestCandidate) return;
 
   const auto offset = static_cast<uint32_t>(keys_.size());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@
 #include "core/RunState.h"
 #include "io/FileStamp.h"
 #include "io/HugePages.h"
+#include "io/TextDecoding.h"
+#include "scan/CharClasses.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -44,8 +48,14 @@ class SearchSet {
   // True when SETCOLLOLINES would keep the set as it is.
   bool up_to_date(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS) const;
 
+  // How the lists are read from now on. With Unicode text they are decoded,
+  // every line is taken in its UnicodeForm and letters of every script count.
+  // The table must outlive the set.
+  void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading);
+
   // Adds the entry of one list line: the line lower-cased, from its first to
-  // its last letter a-z. A line without such a letter adds nothing.
+  // its last letter a-z (with Unicode text, a letter of any script). A line
+  // without such a letter adds nothing.
   void add_list_line(std::string_view line);
 
   void clear();
@@ -102,6 +112,12 @@ class SearchSet {
   std::vector<uint64_t, HugePageAllocator<uint64_t>> filter_ = decltype(filter_)(kInitialSlots / 4);
   size_t used_ = 0;
   std::vector<std::pair<uint16_t, uint64_t>> prefixes_;  // add_list_line's scratch
+
+  // With Unicode text: the classes of the letters, the decoding and the form.
+  const G_VALID_CHARS_TYPE* unicode_classes_ = nullptr;
+  TextReading reading_;
+  std::unique_ptr<UnicodeForm> form_;
+  std::string formed_;
 
   // The list files the set was built from, while it is known to match them.
   bool built_ = false;

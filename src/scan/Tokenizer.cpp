@@ -39,9 +39,13 @@ Tokenizer::Action Tokenizer::action_of(uint8_t cls, Dialect dialect, bool ignore
 }
 
 Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle)
-    : G_VALID_CHARS_(G_VALID_CHARS) {
+    : G_VALID_CHARS_(G_VALID_CHARS), dialect_(dialect), ignore_angle_(ignore_angle) {
   for (size_t code = 0; code < actions_.size(); ++code)
     actions_[code] = action_of(G_VALID_CHARS[lower(static_cast<char>(code))], dialect, ignore_angle);
+  if (G_VALID_CHARS.unicode) {
+    form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
+    for (size_t code = 0x80; code < actions_.size(); ++code) actions_[code] = Action::kUnicode;
+  }
 }
 
 int32_t Tokenizer::split(std::string_view line, Tokens& out) {
@@ -50,21 +54,32 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
   wrd_length_ = 0;
   wrd_hash_ = 0;
   wrd_visible_ = false;
+  wrd_full_ = false;
   if (line.empty()) return 0;
+  if (form_ && form_->apply(line, formed_)) line = formed_;
   line_.assign(line);
   line_.push_back(SPACE);
   const size_t n = line_.size();
   for (size_t i = 0; i < n; ++i) {
     const char raw = line_[i];
-    switch (actions_[static_cast<unsigned char>(raw)]) {
+    Action action = actions_[static_cast<unsigned char>(raw)];
+    std::string_view character(&line_[i], 1);
+    if (action == Action::kUnicode) {
+      size_t length = 1;
+      action = action_of(G_VALID_CHARS_.class_at(line_, i, length), dialect_, ignore_angle_);
+      character = std::string_view(&line_[i], length);
+      i += length - 1;
+    }
+    switch (action) {
       case Action::kNone:
+      case Action::kUnicode:
         break;
       case Action::kDigit:
-        if (wrd_visible_ && G_VALID_CHARS_[wrd_[0]] == 2) append(lower(raw));
+        if (wrd_visible_ && word_starts_with_letter()) append_character(character);
         break;
       case Action::kAppend:
+        append_character(character);
         // Letters come in runs: take the whole run at once.
-        append(lower(raw));
         while (i + 1 < n && actions_[static_cast<unsigned char>(line_[i + 1])] == Action::kAppend)
           append(lower(line_[++i]));
         break;
@@ -89,10 +104,24 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
 }
 
 void Tokenizer::append(char c) {
-  if (wrd_length_ == wrd_.size()) return;
+  if (wrd_length_ == wrd_.size() || wrd_full_) return;
   wrd_[wrd_length_++] = c;
   wrd_hash_ = hash_byte(wrd_hash_, static_cast<unsigned char>(c));
   if (static_cast<unsigned char>(c) > 32) wrd_visible_ = true;
+}
+
+void Tokenizer::append_character(std::string_view bytes) {
+  if (bytes.size() == 1) {
+    append(lower(bytes[0]));
+    return;
+  }
+  if (wrd_length_ + bytes.size() > wrd_.size()) wrd_full_ = true;
+  for (char c : bytes) append(c);
+}
+
+bool Tokenizer::word_starts_with_letter() const {
+  size_t length = 1;
+  return G_VALID_CHARS_.class_at(std::string_view(wrd_.data(), wrd_length_), 0, length) == 2;
 }
 
 void Tokenizer::close_word(Tokens& out) {
@@ -101,6 +130,7 @@ void Tokenizer::close_word(Tokens& out) {
   wrd_length_ = 0;
   wrd_hash_ = 0;
   wrd_visible_ = false;
+  wrd_full_ = false;
   ++words_;
 }
 

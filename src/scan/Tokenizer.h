@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "core/Constants.h"
 #include "scan/CharClasses.h"
 #include "scan/Tokens.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -23,6 +25,8 @@ class Tokenizer {
   // Replaces out with the tokens of line, as if a blank were appended to it.
   // Returns the number of words recorded (a full-stop token and the word it
   // closes count once). An empty line gives no token and counts nothing.
+  // With Unicode text on, a line that is not all ASCII is split in its
+  // UnicodeForm, and a word is cut only between characters.
   int32_t split(std::string_view line, Tokens& out);
 
  private:
@@ -34,14 +38,21 @@ class Tokenizer {
     kClose,          // ends the word, even an empty one
     kCloseWithStop,  // ends the word, even an empty one, and adds a full-stop token
     kSkipTag,        // dropped with everything up to the next ">"
+    kUnicode,        // a byte above 127 with Unicode text on: the character's class decides
   };
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
 
   void append(char c);
+  void append_character(std::string_view bytes);
+  bool word_starts_with_letter() const;
   void close_word(Tokens& out);
 
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
+  const Dialect dialect_;
+  const bool ignore_angle_;
   std::array<Action, 256> actions_{};  // by byte of the line before lower-casing
+  std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
+  std::string formed_;                 // the UnicodeForm of the line
   std::string line_;                   // the line being split, lower-cased, with its blank
   int32_t words_ = 0;
   // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest dropped.
@@ -49,6 +60,7 @@ class Tokenizer {
   size_t wrd_length_ = 0;
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
+  bool wrd_full_ = false;     // a character did not fit: the rest of the word is dropped
 };
 
 }  // namespace brixtel

@@ -14,17 +14,26 @@
 
 namespace brixtel {
 
-// 26 root node numbers indexed by the letters 'a' to 'z'; -1 for an empty tree.
+// Root node numbers indexed by the letters 'a' to 'z', and one more for every
+// text that begins with a character above 127 (Unicode text only): its tree
+// comes after "z", and byte order within it is code-point order. -1 for an
+// empty tree.
 struct TREE_ARRAY_TYPE {
-  std::array<int32_t, 26> roots{};
-  int32_t& operator[](char letter) { return roots[static_cast<size_t>(letter - START_CHR)]; }
-  int32_t operator[](char letter) const { return roots[static_cast<size_t>(letter - START_CHR)]; }
+  static constexpr size_t kBeyondAscii = 26;
+  std::array<int32_t, 27> roots{};
+  int32_t& operator[](char initial) { return roots[index(initial)]; }
+  int32_t operator[](char initial) const { return roots[index(initial)]; }
   void clear() { roots.fill(-1); }
+  static size_t index(char initial) {
+    return static_cast<unsigned char>(initial) >= 0x80 ? kBeyondAscii : static_cast<size_t>(initial - START_CHR);
+  }
 };
 
-// True for the initial letters that have a tree.
+// True for the initial characters that have a tree: a to z, and every
+// character above 127, which only Unicode text lets into a text.
 inline bool has_tree(std::string_view text) {
-  return !text.empty() && text[0] >= START_CHR && text[0] <= FINISH_CHR;
+  return !text.empty() &&
+         ((text[0] >= START_CHR && text[0] <= FINISH_CHR) || static_cast<unsigned char>(text[0]) >= 0x80);
 }
 
 class ItemTrees {

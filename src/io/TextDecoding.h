@@ -1,0 +1,49 @@
+// Decoding of text files into UTF-8 for runs with Unicode text on: a byte-order
+// mark picks UTF-8 or UTF-16 (either byte order), otherwise the chosen
+// encoding; "auto" takes valid UTF-8 as it is and anything else as
+// Windows-1252. Each invalid sequence becomes U+FFFD and is counted.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/TextFile.h"
+
+namespace brixtel {
+
+enum class Encoding { kAuto, kUtf8, kUtf16, kWindows1252 };
+
+// The option words of the command line ("auto", "utf-8", "utf-16",
+// "windows-1252"); empty when the word names none of them.
+std::optional<Encoding> encoding_named(std::string_view word);
+
+struct DecodedText {
+  std::string text;             // UTF-8, without a byte-order mark
+  size_t invalid = 0;           // invalid sequences replaced
+  size_t first_invalid_line = 0;  // 1-based line of the first of them; 0 when none
+};
+
+// REQUIRES: for kUtf16 without a mark, the bytes are little-endian (the
+// byte order of the Windows tools that write such files).
+DecodedText decode_text(std::string bytes, Encoding encoding);
+
+// How a run reads text files: as bytes (Unicode text off, the default) or
+// decoded into UTF-8.
+struct TextReading {
+  bool unicode = false;
+  Encoding encoding = Encoding::kAuto;
+};
+
+// Reads the whole file, decoded when reading.unicode is on. Throws IoError.
+DecodedText read_text(const std::filesystem::path& path, const TextReading& reading);
+
+// Reads and splits the whole file as read_lines does, decoded when
+// reading.unicode is on. Throws IoError.
+std::vector<std::string> read_text_lines(const std::filesystem::path& path, LineEnds ends,
+                                         const TextReading& reading);
+
+}  // namespace brixtel

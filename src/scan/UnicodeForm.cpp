@@ -1,0 +1,122 @@
+#include "scan/UnicodeForm.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "io/IoError.h"
+
+namespace brixtel {
+
+namespace {
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The ASCII mark a character is read as, or 0 for none: typographic
+// apostrophes, hyphens, and the sentence marks of other scripts and their
+// full-width and small forms.
+char ascii_counterpart(UChar32 c) {
+  switch (c) {
+    case 0x2019:  // right single quotation mark
+    case 0x02BC:  // modifier letter apostrophe
+      return '\'';
+    case 0x2010:  // hyphen
+    case 0x2011:  // non-breaking hyphen
+      return '-';
+    case 0x2026:  // horizontal ellipsis
+    case 0x3002:  // ideographic full stop
+    case 0xFF0E:  // full-width full stop
+    case 0xFF61:  // half-width ideographic full stop
+    case 0xFE52:  // small full stop
+      return '.';
+    case 0xFF01:  // full-width exclamation mark
+    case 0xFE57:  // small exclamation mark
+      return '!';
+    case 0xFF1F:  // full-width question mark
+    case 0xFE56:  // small question mark
+      return '?';
+    default:
+      return u_charType(c) == U_SPACE_SEPARATOR ? ' ' : 0;
+  }
+}
+
+// Letters and marks of the scripts whose words are not separated by spaces.
+bool needs_segmenting(UChar32 c) {
+  if (!(U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK))) return false;
+  for (const UScriptCode script : {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_THAI, USCRIPT_LAO,
+                                   USCRIPT_KHMER, USCRIPT_MYANMAR})
+    if (uscript_hasScript(c, script)) return true;
+  return false;
+}
+
+void check(UErrorCode status, const char* what) {
+  if (U_FAILURE(status)) throw IoError(what, "ICU", u_errorName(status));
+}
+
+}  // namespace
+
+UnicodeForm::UnicodeForm(const G_VALID_CHARS_TYPE& G_VALID_CHARS) : G_VALID_CHARS_(G_VALID_CHARS) {}
+
+UnicodeForm::~UnicodeForm() = default;
+
+bool UnicodeForm::apply(std::string_view text, std::string& out) {
+  if (is_ascii(text)) return false;
+  icu::UnicodeString lowered =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  lowered.toLower(icu::Locale::getRoot());
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  check(status, "Cannot load the normal form data of");
+  const icu::UnicodeString normal = nfc->normalize(lowered, status);
+  check(status, "Cannot normalise text with");
+
+  icu::UnicodeString form;
+  const int32_t length = normal.length();
+  for (int32_t i = 0; i < length;) {
+    const UChar32 c = normal.char32At(i);
+    if (!needs_segmenting(c)) {
+      const char mark = G_VALID_CHARS_.named.contains(static_cast<char32_t>(c)) ? 0 : ascii_counterpart(c);
+      form.append(mark != 0 ? static_cast<UChar32>(mark) : c);
+      i += U16_LENGTH(c);
+      continue;
+    }
+    // A run of such scripts: a blank between each two of its words.
+    int32_t end = i;
+    while (end < length && needs_segmenting(normal.char32At(end))) end += U16_LENGTH(normal.char32At(end));
+    const icu::UnicodeString run(normal, i, end - i);
+    if (!words_) {
+      words_.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+      check(status, "Cannot load the word boundaries of");
+    }
+    words_->setText(run);
+    // The run is set apart from letters of other scripts around it too.
+    if (!form.isEmpty() && form.charAt(form.length() - 1) != ' ') form.append(static_cast<UChar>(' '));
+    int32_t from = words_->first();
+    for (int32_t to = words_->next(); to != icu::BreakIterator::DONE; from = to, to = words_->next()) {
+      if (from > 0) form.append(static_cast<UChar>(' '));
+      form.append(run, from, to - from);
+    }
+    if (end < length && ascii_counterpart(normal.char32At(end)) != ' ') form.append(static_cast<UChar>(' '));
+    i = end;
+  }
+  out.clear();
+  form.toUTF8String(out);
+  return true;
+}
+
+size_t utf8_fit(std::string_view text, size_t cap) {
+  if (text.size() <= cap) return text.size();
+  size_t end = cap;
+  // Step back over continuation bytes (10xxxxxx) to the start of a character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+}  // namespace brixtel

@@ -1,0 +1,44 @@
+// The form in which Unicode text is compared: lower-cased by the default
+// case mapping, in NFC, with a few punctuation marks read as their ASCII
+// counterparts, and runs of scripts written without spaces (Han, Hiragana,
+// Katakana, Thai, Lao, Khmer, Myanmar) split into words by blanks. Input lines
+// and list lines pass through the same form, so both compare alike.
+// One object a thread: it keeps a word-boundary iterator.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <unicode/uversion.h>
+
+#include "scan/CharClasses.h"
+
+U_NAMESPACE_BEGIN
+class BreakIterator;
+U_NAMESPACE_END
+
+namespace brixtel {
+
+class UnicodeForm {
+ public:
+  // The table must outlive the form.
+  explicit UnicodeForm(const G_VALID_CHARS_TYPE& G_VALID_CHARS);
+  ~UnicodeForm();
+  UnicodeForm(const UnicodeForm&) = delete;
+  UnicodeForm& operator=(const UnicodeForm&) = delete;
+
+  // False for text of ASCII alone, which is left for the caller's own
+  // lower-casing; otherwise puts the form of text (UTF-8) into out.
+  bool apply(std::string_view text, std::string& out);
+
+ private:
+  const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
+  std::unique_ptr<icu::BreakIterator> words_;  // made at the first run that needs it
+};
+
+// The length of the longest beginning of text that holds at most cap bytes
+// and ends on a character boundary of UTF-8. Text of ASCII alone is cut at cap.
+size_t utf8_fit(std::string_view text, size_t cap);
+
+}  // namespace brixtel
