@@ -1,6 +1,7 @@
 #include "cli/ProfileOptions.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "cli/ArgReader.h"
 #include "cli/Command.h"
@@ -40,6 +41,11 @@ Dialect dialect_of(const std::string& text) {
   throw UsageError("--dialect takes 64 or 32");
 }
 
+Encoding encoding_of(const std::string& text) {
+  if (const std::optional<Encoding> encoding = encoding_named(text)) return *encoding;
+  throw UsageError("--encoding takes utf-8, utf-16, windows-1252 or auto");
+}
+
 }  // namespace
 
 ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
@@ -77,6 +83,9 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
       tables_format_given = true;
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
+    } else if (option == "--encoding") {
+      settings.text.encoding = encoding_of(reader.value());
+      settings.text.unicode = true;
     } else {
       reader.no_value();
       if (option == "--update") {
@@ -85,6 +94,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Zero_base = true;
       } else if (option == "--ignore-angle") {
         settings.Ignore_Angle = true;
+      } else if (option == "--utf8") {
+        settings.text.unicode = true;
       } else if (option == "--batch") {
         settings.BatchFiles = true;
       } else if (option == "--rename-misnamed") {

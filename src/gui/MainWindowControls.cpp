@@ -84,6 +84,7 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Ignore_Angle = place_check("Ignore_Angle", "Ignore '<>'", false, area, 390, 32);
   c.BatchFiles = place_check("BatchFiles", "BatchFiles", false, area, 390, 56);
   c.SaveTables = place_check("SaveTables", "Also save tables", false, area, 390, 80);
+  c.Unicode_Text = place_check("Unicode_Text", "Unicode (UTF-8) text", false, area, 255, 80);
   c.Label2 = make_label("Label2", "File to save a result as", area);
   c.Label2->adjustSize();
   c.Label2->move(kMemoSaveFilesLeft, 10);

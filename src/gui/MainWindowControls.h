@@ -46,6 +46,7 @@ struct MainWindowControls {
   QCheckBox* Ignore_Angle;
   QCheckBox* BatchFiles;
   QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
+  QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;

@@ -203,6 +203,7 @@ void TCollocations::take_settings() {
   s.Ignore_Angle = ui_.Ignore_Angle->isChecked();
   s.BatchFiles = ui_.BatchFiles->isChecked();
   s.save_tables = ui_.SaveTables->isChecked();
+  s.text.unicode = ui_.Unicode_Text->isChecked();
 }
 
 void TCollocations::set_work_enabled(bool enabled) {

@@ -41,6 +41,7 @@ class TestWindowControls : public QObject {
     QTest::newRow("angle off") << "Ignore_Angle" << "Ignore '<>'" << false << true << QPoint(390, 32);
     QTest::newRow("batch off") << "BatchFiles" << "BatchFiles" << false << true << QPoint(390, 56);
     QTest::newRow("tables off") << "SaveTables" << "Also save tables" << false << true << QPoint(390, 80);
+    QTest::newRow("unicode off") << "Unicode_Text" << "Unicode (UTF-8) text" << false << true << QPoint(255, 80);
   }
   void check_boxes() {
     QFETCH(QString, name);

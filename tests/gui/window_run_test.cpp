@@ -129,6 +129,27 @@ class TestWindowRun : public QObject {
     QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(" ...Finished"));
   }
 
+  void unicode_box_reaches_the_run_data() {
+    QTest::addColumn<bool>("unicode");
+    QTest::addColumn<QString>("collocations");
+    QTest::newRow("unticked: bytes, accents split words") << false << "0";
+    QTest::newRow("ticked: letters of every script") << true << "2";
+  }
+  void unicode_box_reaches_the_run() {
+    QFETCH(bool, unicode);
+    QFETCH(QString, collocations);
+    fixture_->write("BaseCollo1.txt", "caf\xC3\xA9 au lait\t0\r\n");
+    fixture_->write("corpus.txt", "Un CAF\xC3\x89 AU LAIT, un cafe\xCC\x81 au lait.\r\n");
+    QVERIFY(!find<QCheckBox>("Unicode_Text")->isChecked());
+    if (unicode) find<QCheckBox>("Unicode_Text")->click();
+    save_as("result");
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString text = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(text.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(text));
+  }
+
   void file_error_shows_its_text_and_the_next_run_starts_afresh() {
     find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
     save_as("missing/result");
