@@ -7,6 +7,8 @@
 
 #include "core/ResultNames.h"
 #include "run/RunLock.h"
+#include "engine/ResultClash.h"
+#include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
 #include "report/ReportWriter.h"
@@ -64,16 +66,13 @@ bool Engine::PROCESS_FILESCLICK() {
   state.START_TIME = GETSECONDS();
   state.G_FILENUM = 0;
   state.FLAGS.ABORT = false;
+  stopped_ = false;
+  inputs_passed_over_.clear();
   // The scratch files have fixed names in the work folder: one run there at a time.
   const RunLock lock(ctx_);
   if (!lock.held()) {
     state.FLAGS.ABORT = true;
     return false;
-  }
-  // A result file left open by a run abandoned on an input/output error is
-  // closed here, so that this run's lines never land in the old file.
-  if (ctx_.OUTFILE.has_value()) {
-    ctx_.OUTFILE.reset();
   }
   try {
     SETUPRUN();
@@ -82,8 +81,15 @@ bool Engine::PROCESS_FILESCLICK() {
       run_files();
       CLOSE_TEMP_FILES();
     }
+  } catch (const StopReached&) {
+    end_stopped_run();
   } catch (const DamagedStoreError& damage) {
     fatal_stop(damage);
+  } catch (...) {
+    // An abandoned run's unfinished result goes; the file of that name stays
+    // as it was.
+    ctx_.OUTFILE.reset();
+    throw;
   }
   // A run that ended without a report leaves its cache block behind; the
   // scratch files of a run aborted before scanning stay open until the next
@@ -115,6 +121,14 @@ void Engine::run_files() {
     WRITE_REPORT(ctx_);
     if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
   }
+}
+
+void Engine::end_stopped_run() {
+  ctx_.OUTFILE.reset();
+  CLOSE_TEMP_FILES();
+  ctx_.state.FLAGS.ABORT = true;
+  stopped_ = true;
+  ctx_.log.WRITE_MSG("Stopped.", "", 0);
 }
 
 void Engine::fatal_stop(const DamagedStoreError& damage) {
@@ -205,9 +219,11 @@ void Engine::CLEAN_FILE_LIST() {
   }
   std::vector<std::string> kept;
   for (const std::string& line : lines) {
-    if (!file_exists(line)) {
-      log_error(line + " not found");
-    } else if (line == ctx_.G_SAVENAME) {
+    const std::string problem = input_problem(line);
+    if (!problem.empty()) {
+      log_error(line + problem);
+      inputs_passed_over_.push_back(line);
+    } else if (!ctx_.G_SAVENAME.empty() && same_file(line, ctx_.G_SAVENAME)) {
       log_error(line + " same as results file");
     } else {
       kept.push_back(line);
@@ -225,6 +241,16 @@ void Engine::CLEAN_FILE_LIST() {
     log_error(text);
     flags.ABORT = true;
   }
+}
+
+std::string Engine::input_problem(const std::string& name) const {
+  std::error_code ec;
+  const fs::file_status status = fs::status(name, ec);
+  if (!fs::exists(status)) return " not found";
+  if (!fs::is_regular_file(status)) return " is not a regular file";
+  const std::string unreadable = unreadable_reason(name);
+  if (!unreadable.empty()) return " cannot be read: " + unreadable;
+  return {};
 }
 
 bool Engine::GET_A_FILE(std::string& FN, int32_t& G_FILENUM) {
@@ -254,7 +280,15 @@ bool Engine::OPEN_SAVE_FILE() {
     ctx_.state.FLAGS.ABORT = true;
     return false;
   }
-  if (!ctx_.OUTFILE || !ctx_.OUTFILE->is_open()) ctx_.OUTFILE.emplace(ctx_.G_SAVENAME, TextWriter::Mode::kCreate);
+  if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) return true;
+  const std::string clash = result_clash(ctx_, ctx_.G_SAVENAME, ctx_.host.file_list());
+  if (!clash.empty()) {
+    ctx_.host.show_message(clash + ", cannot run");
+    log_error(clash + ", cannot run");
+    ctx_.state.FLAGS.ABORT = true;
+    return false;
+  }
+  ctx_.OUTFILE.emplace(ctx_.G_SAVENAME, TextWriter::Mode::kWhole);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/Host.h"
@@ -38,8 +39,16 @@ class Engine {
   RunSettings& settings() { return ctx_.settings; }
 
   // One profiling run over the host's file list. True when it ended without
-  // ABORT. Throws IoError (the run is abandoned) or FatalStop.
+  // ABORT. Throws IoError (the run is abandoned) or FatalStop. A run stopped
+  // through context().stop, or abandoned, leaves no result file of its own:
+  // the file of that name stays as it was.
   bool PROCESS_FILESCLICK();
+
+  // Whether the last run ended at a stop asked for through context().stop.
+  bool stopped() const { return stopped_; }
+  // The inputs the last run passed over as missing, not regular files or
+  // unreadable (its log names each).
+  const std::vector<std::string>& inputs_passed_over() const { return inputs_passed_over_; }
 
   void SETUPRUN();
   bool FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME);
@@ -54,6 +63,11 @@ class Engine {
 
  private:
   void run_files();
+  // The end of a stopped run: scratch files and the unfinished result gone,
+  // " Stopped." logged.
+  void end_stopped_run();
+  // Why an input cannot be profiled ("not found", ...), or "" when it can.
+  std::string input_problem(const std::string& name) const;
   // The file GET_A_FILE hands out next, or "" at the end of the list.
   std::string next_file(int32_t G_FILENUM) const;
   void log_error(const std::string& text) { ctx_.log.WRITE_MSG(text, "ERROR", 0); }
@@ -65,6 +79,8 @@ class Engine {
   // Set by SETUPRUN, cleared by CLOSE_TEMP_FILES; the report may end the
   // scratch file's writing without clearing it.
   bool G_TEMPFILE_OPEN = false;
+  bool stopped_ = false;
+  std::vector<std::string> inputs_passed_over_;
 };
 
 }  // namespace brixtel

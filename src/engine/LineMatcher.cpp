@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/FileIdentity.h"
 #include "io/IoError.h"
 #include "io/Text.h"
 #include "io/TextDecoding.h"
@@ -71,6 +72,7 @@ struct RunScan::InputFile {
   size_t first_invalid_line = 0;  // the line of the first of them
   std::vector<std::string_view> lines;
   std::exception_ptr unreadable;  // raised when the file's turn comes
+  bool binary = false;            // warned of when the file's turn comes
   std::vector<ScannedChunk> chunks;
   size_t first_job = 0;  // the scanning job of chunk 0
 };
@@ -92,6 +94,7 @@ std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
     file->unreadable = std::current_exception();
     return file;
   }
+  file->binary = looks_binary(file->text);
   file->lines = split_input_lines(file->text);
   const size_t chunks = (file->lines.size() + kChunkLines - 1) / kChunkLines;
   file->chunks.resize(chunks);
@@ -124,6 +127,7 @@ void RunScan::finish(InputFile& file) {
 }
 
 void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
+  ctx_.stop.check();
   SearchSet& set = ctx_.G_BASETREE;
   if (ahead_ && ahead_->name == FN && set.up_to_date(ctx_.G_ROOT, ctx_.G_BASEWRDMAX, ctx_.state.FLAGS)) {
     current_ = std::move(ahead_);
@@ -135,6 +139,8 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     current_ = prepare(FN);
   }
   if (current_->unreadable) std::rethrow_exception(current_->unreadable);
+  // Still profiled: the user may mean it, but should know.
+  if (current_->binary) ctx_.log.WRITE_MSG(FN + " looks like a binary file", "WARNING", 0);
   FileTotals totals;
   totals.TOTAL_LINES = static_cast<int32_t>(current_->lines.size());
   ctx_.log.add_pane_line("Start" + std::string(55, '.'));
@@ -146,6 +152,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   int32_t I = 0;
   int last_percent = -1;
   for (size_t c = 0; c < current_->chunks.size(); ++c) {
+    ctx_.stop.check();
     scanners_.await(current_->first_job + c);
     const ScannedChunk chunk = std::move(current_->chunks[c]);
     totals.TOTAL_WORDS += chunk.words;

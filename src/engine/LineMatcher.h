@@ -26,8 +26,9 @@ class RunScan {
   // with nothing between the two that may change the lists or the character
   // classes, so it may be read and scanned meanwhile; "" for none.
   // REQUIRES: ctx.state.G_FILENUM is the file's number and the result file is
-  // open. Throws IoError when a list or the input file cannot be read; after
-  // any exception the scan is not used again.
+  // open. Throws IoError when a list or the input file cannot be read, and
+  // StopReached at a block of lines once a stop has been asked for; after any
+  // exception the scan is not used again.
   void PROCESS_FILE(const std::string& FN, const std::string& next);
 
  private:

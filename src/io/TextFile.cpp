@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "io/FaultHook.h"
@@ -50,19 +51,24 @@ std::string read_file(const std::filesystem::path& path) {
   std::FILE* f = fault_injected(FileStep::kOpen, name) ? nullptr : std::fopen(name.c_str(), "rb");
   if (f == nullptr) throw IoError::from_errno("cannot open", name);
   std::string text;
-  // Size the buffer from the file once; a file that grows meanwhile is still
-  // read whole. Only a regular file's size means its length: a folder's can
-  // be the largest offset there is.
+  // A regular file is read up to the size it has now, so one that grows
+  // meanwhile (a log being written) ends where it ended at the start. Only a
+  // regular file's size means its length: a folder's can be the largest
+  // offset there is.
   struct stat info;
-  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    text.reserve(static_cast<size_t>(info.st_size));
+  size_t left = SIZE_MAX;
+  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode)) {
+    left = static_cast<size_t>(info.st_size);
+    text.reserve(left);
+  }
   char buffer[1 << 16];
   bool failed = false;
-  for (;;) {
+  while (left > 0) {
     failed = fault_injected(FileStep::kRead, name);
-    const size_t got = failed ? 0 : std::fread(buffer, 1, sizeof buffer, f);
+    const size_t got = failed ? 0 : std::fread(buffer, 1, std::min(sizeof buffer, left), f);
     if (got == 0) break;
     text.append(buffer, got);
+    left -= got;
   }
   failed = failed || std::ferror(f) != 0;
   const int read_errno = errno;
@@ -114,15 +120,24 @@ bool LineReader::fill() {
   return end_ > 0;
 }
 
+std::string partial_name(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t leaf = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, leaf) + "." + path.substr(leaf) + ".partial";
+}
+
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode) : path_(path.string()) {
-  const char* how = mode == Mode::kCreate ? "wb" : "ab";
-  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), how);
+  const char* how = mode == Mode::kAppend ? "ab" : "wb";
+  if (mode == Mode::kWhole) partial_ = partial_name(path_);
+  const std::string& target = partial_.empty() ? path_ : partial_;
+  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(target.c_str(), how);
   if (file_ == nullptr) throw IoError::from_errno("cannot create", path_);
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
 }
 
 TextWriter::~TextWriter() {
   if (file_ != nullptr) std::fclose(file_);
+  if (!partial_.empty()) ::unlink(partial_.c_str());
 }
 
 void TextWriter::write(std::string_view text) {
@@ -207,6 +222,10 @@ void TextWriter::close() {
   const int injected_errno = errno;
   if (std::fclose(f) != 0) throw IoError::from_errno("cannot close", path_);
   if (injected) throw IoError("cannot close", path_, std::strerror(injected_errno));
+  if (partial_.empty()) return;
+  if (fault_injected(FileStep::kRename, path_) || std::rename(partial_.c_str(), path_.c_str()) != 0)
+    throw IoError::from_errno("cannot replace", path_);
+  partial_.clear();
 }
 
 }  // namespace brixtel

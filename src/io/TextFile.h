@@ -50,13 +50,17 @@ class LineReader {
   std::string path_;
 };
 
-// A checked, buffered text file for writing. Every failure throws IoError.
+// A checked, buffered text file for writing. Every failure throws IoError,
+// which names the file by path whatever the mode.
 class TextWriter {
  public:
-  enum class Mode { kCreate, kAppend };
+  // kWhole: the bytes go to a hidden temporary file beside path
+  // (partial_name), which close() renames to path; a writer destroyed before
+  // close() removes it, so path is either the old file or the whole new one.
+  enum class Mode { kCreate, kAppend, kWhole };
 
   TextWriter(const std::filesystem::path& path, Mode mode);
-  ~TextWriter();  // closes without checking; call close() to check
+  ~TextWriter();  // closes without checking (kWhole: discards); call close() to check
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -67,6 +71,7 @@ class TextWriter {
   // a line: for a file of CR LF lines, the same as writing each of its lines.
   // The copy stays in the kernel where it can.
   void append_file(const std::filesystem::path& source);
+  // Ends the writing; kWhole: then puts the file in place under its name.
   void close();
   bool is_open() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }
@@ -74,6 +79,11 @@ class TextWriter {
  private:
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::string partial_;  // kWhole: where the bytes go until close()
 };
+
+// Where a kWhole writer of path keeps its bytes: "." + the leaf + ".partial",
+// in the same folder, so the rename stays on one file system.
+std::string partial_name(const std::string& path);
 
 }  // namespace brixtel

@@ -180,12 +180,19 @@ void write_time_and_statistics(RunContext& ctx) {
 void WRITE_REPORT(RunContext& ctx) {
   const FLAGS_REC& flags = ctx.state.FLAGS;
   if (!ctx.settings.BatchFiles) write_run_totals(ctx);
+  ctx.stop.check();
   if (flags.BASELISTS) READBASELISTS(ctx);
+  ctx.stop.check();
   if (flags.UPDATE_BASE) UPDATEBASELISTS(ctx);
+  // Once the lists are rewritten the run goes on to its end, so that the
+  // lists never hold counts of a run that left no result.
+  const bool stoppable = !flags.UPDATE_BASE;
   if (ctx.settings.sortbyfreq || ctx.settings.sortbyrange) sort_store(ctx);
+  if (stoppable) ctx.stop.check();
   write_coverage(ctx);
   write_list_sizes(ctx);
   write_lists_section(ctx);
+  if (stoppable) ctx.stop.check();
   write_range_tables(ctx);
   copy_scratch_file(ctx);
   write_time_and_statistics(ctx);

@@ -8,7 +8,8 @@
 namespace brixtel {
 
 // REQUIRES: the result file and the scratch file are open. Closes the result
-// file and releases the node cache.
+// file and releases the node cache. Throws StopReached between phases once a
+// stop has been asked for, up to the rewriting of the lists.
 void WRITE_REPORT(RunContext& ctx);
 
 }  // namespace brixtel

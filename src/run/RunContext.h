@@ -13,6 +13,7 @@
 #include "core/MessageLog.h"
 #include "core/RunSettings.h"
 #include "core/RunState.h"
+#include "core/StopRequest.h"
 #include "figures/RunFigures.h"
 #include "io/TextFile.h"
 #include "scan/CharClasses.h"
@@ -41,6 +42,7 @@ struct RunContext {
   std::string work_dir;
 
   RunState state;
+  StopRequest stop;  // asked by a front end; looked at by the run between steps
   NodeStore store;
   std::optional<TextWriter> OUTFILE;    // the result file while open
   std::optional<TextWriter> TEMP_FILE;  // "temp$$$.dvp" while open for writing

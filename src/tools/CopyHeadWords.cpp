@@ -84,6 +84,7 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   const std::string list_path = resolve_name(ctx_.G_ROOT + BASE_NAME);
   if (!file_exists(list_path)) {
     ctx_.log.WRITE_MSG(BASE_NAME + "doesn't exist!", "ERROR", 1);
+    ctx_.state.FLAGS.ABORT = true;  // the command fails, as a missing list is nothing to copy from
     return;
   }
   NormalisedList list = read_normalised_list(list_path);

@@ -37,6 +37,7 @@ void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
   const std::string to_name = ctx.G_ROOT + settings.FileCopyTo + std::string(EXTENSION);
   if (!file_exists_nocase(from_name)) {
     ctx.log.WRITE_MSG(from_name + "doesn't exist!", "ERROR", 1);
+    ctx.state.FLAGS.ABORT = true;  // the command fails: there is no list to read
     return;
   }
   LineReader source(resolve_name(from_name));

@@ -220,11 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         CleanCase{"EmptyLineIsNotFound", {"@a.txt", "", "@sub/c.txt"}, false, {"@a.txt", "@sub/c.txt"},
                   {"ERROR  not found"}, {}},
-        CleanCase{"FolderIsNoInputFile", {"@sub", "@a.txt"}, false, {"@a.txt"}, {"ERROR @sub not found"}, {}},
+        CleanCase{"FolderIsNoInputFile", {"@sub", "@a.txt"}, false, {"@a.txt"},
+                  {"ERROR @sub is not a regular file"}, {}},
         CleanCase{"ResultFileIsNoInput", {"@b.txt", "@a.txt"}, false, {"@a.txt"},
                   {"ERROR @b.txt same as results file"}, {}},
-        // The comparison with the result name is exact text.
-        CleanCase{"ResultNameComparedAsText", {"@sub/../b.txt"}, false, {"@sub/../b.txt"}, {}, {}},
+        // The result is compared by the file a name leads to, not by its text.
+        CleanCase{"ResultNameComparedByFile", {"@sub/../b.txt", "@a.txt"}, false, {"@a.txt"},
+                  {"ERROR @sub/../b.txt same as results file"}, {}},
         CleanCase{"NothingLeft",
                   {"@gone.txt", "@b.txt"},
                   false,
@@ -300,6 +302,9 @@ TEST_F(EngineTest, BatchResultIsNamedAfterTheCurrentInputFile) {
 
   EXPECT_EQ(ctx().G_SAVENAME, dir.file("essay_collo.v2_collo.txt"));
   EXPECT_EQ(host.result_names, std::vector<std::string>{dir.file("essay_collo.v2_collo.txt")});
+  // Written beside its name until the report closes it.
+  EXPECT_TRUE(dir.exists(".essay_collo.v2_collo.txt.partial"));
+  ctx().OUTFILE->close();
   EXPECT_TRUE(dir.exists("essay_collo.v2_collo.txt"));
 }
 

@@ -60,10 +60,10 @@ TEST_F(UnusablePathsTest, ResultFileUnderARegularFile) {
   expect_next_run_works();
 }
 
-TEST_F(UnusablePathsTest, InputThatIsAFolderIsDroppedLikeAMissingFile) {
+TEST_F(UnusablePathsTest, InputThatIsAFolderIsDroppedByName) {
   fs::create_directory(bed.dir.file("chapter.txt"));
   ASSERT_TRUE(bed.run({"chapter.txt", "essay1.txt"}));
-  EXPECT_EQ(bed.host.pane.front(), "ERROR " + bed.dir.file("chapter.txt") + " not found");
+  EXPECT_EQ(bed.host.pane.front(), "ERROR " + bed.dir.file("chapter.txt") + " is not a regular file");
   EXPECT_EQ(bed.host.files, std::vector<std::string>{bed.dir.file("essay1.txt")});
 }
 
