@@ -17,6 +17,11 @@ int CliHost::add_log_line(std::string_view text) {
   // Only the newest message line can still be continued, so every line
   // before this one is final.
   print_lines_before(pane_.size());
+  if (text.starts_with("ERROR") || text.starts_with("WARNING")) {
+    write_box(text);
+    io_.err << '\n';
+    io_.err.flush();
+  }
   return append(text);
 }
 

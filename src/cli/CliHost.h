@@ -1,6 +1,8 @@
 // The command line's Host: the log pane goes to standard output one line per
 // pane line, exactly as the pane would hold it; message boxes and questions
-// go to standard error, and the progress bar too when that is a terminal.
+// go to standard error, and the progress bar too when that is a terminal;
+// so do error and warning lines of the log ("ERROR ...", "WARNING ..."), as
+// they are added.
 // A pane line is printed once it can no longer change, that is once a later
 // message line has been added (a continuing message extends the last message
 // line); the rest is printed by finish().

@@ -22,8 +22,9 @@ std::string DedupeCommand::help() const {
          "  --off K      untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated\n"
          "  --help       show this help\n"
          "\n"
-         "Standard output shows the \"Progress\" log. Exit status: 0 done; 1 a file could\n"
-         "not be read or written; 2 wrong usage.\n";
+         "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
+         "Exit status: 0 done; 1 a list does not exist, or a file could not be read or\n"
+         "written; 2 wrong usage.\n";
 }
 
 int DedupeCommand::run(const std::vector<std::string>& args, CliIo& io) {

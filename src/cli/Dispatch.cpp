@@ -51,6 +51,11 @@ int dispatch(const std::vector<std::string>& args, CliIo& io) {
       io.err << "error: " << e.what() << "\n" << help.substr(0, help.find('\n') + 1)
              << "Run \"brixtel " << command->name() << " --help\" for the options.\n";
       return kExitUsage;
+    } catch (const std::exception& e) {
+      // Whatever a command did not catch itself (the current folder gone,
+      // say) still ends as a message and a status.
+      io.err << "error: " << e.what() << "\n";
+      return kExitFailed;
     }
   }
   io.err << "error: unknown command \"" << args[0] << "\"\n";

@@ -21,8 +21,8 @@ std::string HeadsCommand::help() const {
          "               missing (default headCollo)\n"
          "  --help       show this help\n"
          "\n"
-         "Standard output shows the \"Progress\" log. Exit status: 0 done (also when the\n"
-         "list does not exist, which the log reports); 1 a file could not be read or\n"
+         "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
+         "Exit status: 0 done; 1 the list does not exist, or a file could not be read or\n"
          "written; 2 wrong usage.\n";
 }
 

@@ -50,8 +50,9 @@ std::string MoveCommand::help() const {
          "  --no-append       untick \"Append to file\": an existing target is replaced\n"
          "  --help            show this help\n"
          "\n"
-         "Standard output shows the \"Progress\" log. Exit status: 0 done; 1 a file could\n"
-         "not be read or written; 2 wrong usage.\n";
+         "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
+         "Exit status: 0 done; 1 a list does not exist, or a file could not be read or\n"
+         "written; 2 wrong usage.\n";
 }
 
 int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {

@@ -4,6 +4,9 @@
 #include "core/ResultNames.h"
 #include "cli/CliHost.h"
 #include "cli/ProfileOptions.h"
+#include "cli/StopSignals.h"
+#include "core/InputFolders.h"
+#include "engine/ResultClash.h"
 #include "io/IoError.h"
 
 namespace brixtel::cli {
@@ -72,20 +75,48 @@ std::string ProfileCommand::help() const {
          "                     or auto (default: valid UTF-8 as such, else Windows-1252)\n"
          "  --help             show this help\n"
          "\n"
-         "INPUT...             the \"Files to process\", one per argument, used as given\n"
+         "INPUT...             the \"Files to process\", one per argument, used as given; a\n"
+         "                     folder stands for every .txt file under it, passing over the\n"
+         "                     program's own result files and base lists\n"
          "\n"
-         "Standard output shows the \"Progress\" log, line by line. Message boxes and\n"
-         "questions go to standard error.\n"
+         "Standard output shows the \"Progress\" log, line by line. Message boxes,\n"
+         "questions, errors and warnings go to standard error. The result file is\n"
+         "written under a temporary name beside it and takes its name when the run ends.\n"
          "\n"
-         "Exit status: 0 the run ended normally; 1 a check stopped it, or a file could not\n"
-         "be read or written; 2 wrong usage; 3 the node store was found damaged (its\n"
-         "scratch files are kept).\n";
+         "Exit status:\n"
+         "  0    the run ended normally\n"
+         "  1    a check stopped it; an input file could not be found or read (the others\n"
+         "       are still profiled and the result written); or a file could not be read\n"
+         "       or written\n"
+         "  2    wrong usage, or the result file is one of the inputs, a base list or the\n"
+         "       letter settings file (checked by the file, however named)\n"
+         "  3    the node store was found damaged (its scratch files are kept)\n"
+         "  129, 130, 143\n"
+         "       stopped by SIGHUP, SIGINT (Ctrl+C) or SIGTERM: the scratch files and the\n"
+         "       unfinished result are removed, an older result of that name and the\n"
+         "       lists are left as they were\n";
 }
+
+namespace {
+
+// The result files the run would write: the one named by --out, or one
+// beside each input in batch mode.
+std::vector<std::string> result_names(const RunContext& ctx, const std::vector<std::string>& inputs) {
+  if (!ctx.settings.BatchFiles) return {ctx.G_SAVENAME};
+  std::vector<std::string> names;
+  for (const std::string& input : inputs) names.push_back(batch_result_name(input));
+  return names;
+}
+
+}  // namespace
 
 int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
   const ProfileOptions options = parse_profile_options(args);
+  if (options.lists == 0) io.err << "warning: --lists 0: no base list takes part\n";
   CliHost host(io, options.rename_misnamed);
-  host.set_file_list(options.inputs);
+  const ExpandedInputs inputs = expand_input_names(options.inputs);
+  for (const std::string& note : inputs.notes) host.add_log_line(note);
+  host.set_file_list(inputs.files);
   Engine engine(host, root_folder(options.root));
   RunContext& ctx = engine.context();
   ctx.settings = options.settings;
@@ -94,10 +125,22 @@ int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
     ctx.G_SAVENAME = save_result_name(options.out);
     host.add_result_name(ctx.G_SAVENAME);
   }
+  // Refused before anything is opened for writing.
+  for (const std::string& result : result_names(ctx, inputs.files)) {
+    const std::string clash = result.empty() ? std::string() : result_clash(ctx, result, inputs.files);
+    if (clash.empty()) continue;
+    host.finish();
+    io.err << "error: " << clash << ", cannot run\n";
+    return kExitUsage;
+  }
   try {
+    const StopSignals signals(ctx.stop);
     const bool finished = engine.PROCESS_FILESCLICK();
     host.finish();
-    return finished ? kExitOk : kExitFailed;
+    if (engine.stopped()) return StopSignals::exit_status(ctx.stop.reason());
+    // Like grep and wc: the files that could be read are profiled, and the
+    // status says that some could not.
+    return finished && engine.inputs_passed_over().empty() ? kExitOk : kExitFailed;
   } catch (const FatalStop&) {
     host.finish();
     return kExitDamaged;

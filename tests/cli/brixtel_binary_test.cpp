@@ -45,7 +45,7 @@ TEST_F(BrixtelProgramTest, ProfileRunAndAStoppedRun) {
   // Without a result name the run stops at its first file.
   EXPECT_EQ(run("profile essay.txt"), 1);
   EXPECT_EQ(dir.read("stdout.txt"), "ERROR Save File not set, cannot run\n");
-  EXPECT_EQ(dir.read("stderr.txt"), "No save file selected, cannot run\n");
+  EXPECT_EQ(dir.read("stderr.txt"), "No save file selected, cannot run\nERROR Save File not set, cannot run\n");
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
 }

@@ -102,7 +102,8 @@ TEST_F(CliCommandsTest, StoppedRunExitsWith1) {
 
   EXPECT_EQ(out.str(), "ERROR lists/BaseCollo2.txt not found, cannot run\n");
   EXPECT_EQ(err.str(),
-            "The file BaseCollo2.txt\nseems to be called: BaseCollo2.bak\nWould you like me to fix this? [Cancel]\n");
+            "The file BaseCollo2.txt\nseems to be called: BaseCollo2.bak\nWould you like me to fix this? [Cancel]\n"
+            "ERROR lists/BaseCollo2.txt not found, cannot run\n");
   EXPECT_FALSE(dir.exists("r_collo.txt"));
 
   // The same run agreeing to the rename goes ahead.

@@ -34,7 +34,8 @@ TEST_F(CliHostTest, ContinuedMessageIsPrintedWhole) {
   log.WRITE_MSG("more", "", -1);  // continues the blank line after "next"
   host.finish();
   EXPECT_EQ(out.str(), " Reading list done\nStart....\nERROR next\n  more\n");
-  EXPECT_EQ(err.str(), "");
+  // Error lines reach standard error as well, as they are added.
+  EXPECT_EQ(err.str(), "ERROR next\n");
 }
 
 TEST_F(CliHostTest, BoxesAndQuestionsGoToStandardError) {

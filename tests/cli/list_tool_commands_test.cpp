@@ -56,10 +56,11 @@ TEST_F(ListToolCommandsTest, MoveWithAUserList) {
   EXPECT_EQ(dir.read("BaseCollo1.txt"), "a 0\nb 0\n");
 }
 
-TEST_F(ListToolCommandsTest, MissingListIsLoggedAndTheRunEndsNormally) {
-  EXPECT_EQ(run({"move", "--lists", "1", "--copy"}), 0);
+TEST_F(ListToolCommandsTest, MissingListIsLoggedAndFailsTheCommand) {
+  EXPECT_EQ(run({"move", "--lists", "1", "--copy"}), 1);
   EXPECT_EQ(out.str(), "ERROR BaseCollo1.txtdoesn't exist!\n \n");
-  EXPECT_EQ(run({"heads", "--from", "list"}), 0);
+  EXPECT_EQ(err.str(), "ERROR BaseCollo1.txtdoesn't exist!\n");
+  EXPECT_EQ(run({"heads", "--from", "list"}), 1);
   EXPECT_EQ(out.str(), "ERROR " + dir.path() + "list.txtdoesn't exist!\n \n");
 }
 

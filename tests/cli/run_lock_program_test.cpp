@@ -1,12 +1,12 @@
 // Two `brixtel` programs in one folder. The first is held in the middle of its
-// run: its result file is a named pipe, whose opening waits for a reader. The
+// run: its log goes into a pipe of one page that the test reads only later,
+// so it waits at its first file's log lines with the folder locked. The
 // second, started meanwhile, is refused with status 1 and touches nothing;
 // the first, once let go, ends normally with the result a lone run gives.
 // The same refusal meets a program while the test itself holds the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,21 +42,29 @@ class RunLockProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Starts the program in the test's folder without waiting for it.
-  pid_t start(const std::string& name, const std::string& args) {
+  // Starts the program in the test's folder without waiting for it; its
+  // standard output goes into a pipe of one page, whose reading end is
+  // returned in log_fd.
+  pid_t start(const std::string& name, const std::string& args, int& log_fd) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
+    ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      const std::string command = "exec '" BRIXTEL_PROGRAM "' " + args + " >" + name + ".out 2>" + name + ".err";
-      if (::chdir(dir.path().c_str()) == 0)
+      const std::string command = "exec '" BRIXTEL_PROGRAM "' " + args + " 2>" + name + ".err";
+      if (::dup2(fds[1], STDOUT_FILENO) >= 0 && ::chdir(dir.path().c_str()) == 0)
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    ::close(fds[1]);
+    log_fd = fds[0];
     return pid;
   }
 
-  // Reads the named pipe until the writer has ended; -1 when it does not end in time.
-  int drain(const std::string& fifo, pid_t writer, std::string& text) {
-    const int fd = ::open(dir.file(fifo).c_str(), O_RDONLY | O_NONBLOCK);
+  // Reads the pipe until the writer has ended; its status, or -1 when it
+  // does not end in time.
+  static int drain(int fd, pid_t writer, std::string& text) {
+    ::fcntl(fd, F_SETFL, O_NONBLOCK);
     int status = -1;
     bool ended = false;
     const auto deadline = Clock::now() + kPatience;
@@ -93,8 +101,13 @@ class RunLockProgramTest : public ::testing::Test {
 };
 
 TEST_F(RunLockProgramTest, SecondRunInTheSameFolderIsRefusedAndTheFirstIsUnharmed) {
-  ASSERT_EQ(::mkfifo(dir.file("first_collo.txt").c_str(), 0600), 0);
-  const pid_t first = start("first", "profile --out first essay.txt");
+  // A thousand progress lines ("Line: 1000", ...) fill the pipe many times over.
+  std::string big;
+  for (int i = 0; i < 1000000; ++i) big += "a\n";
+  dir.write("big.txt", big);
+  int first_log = -1;
+  const pid_t first = start("first", "profile --out first big.txt essay.txt", first_log);
+  ASSERT_GT(first, 0);
   // The scratch files exist once the first run holds the folder.
   ASSERT_TRUE(wait_for("temp$$$.dvp"));
 
@@ -102,13 +115,15 @@ TEST_F(RunLockProgramTest, SecondRunInTheSameFolderIsRefusedAndTheFirstIsUnharme
   EXPECT_EQ(dir.read("second.out"), "ERROR Another run is using the folder " + dir.path() + ", cannot run\n");
   EXPECT_FALSE(dir.exists("second_collo.txt"));
 
-  std::string first_result;
-  EXPECT_EQ(drain("first_collo.txt", first, first_result), 0) << dir.read("first.err");
+  std::string first_log_text;
+  EXPECT_EQ(drain(first_log, first, first_log_text), 0) << dir.read("first.err");
+  EXPECT_NE(first_log_text.find("Line: 1000000\n"), std::string::npos);
+  const std::string first_result = dir.read("first_collo.txt");
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
 
   // A lone run over the same input writes the same result.
-  EXPECT_EQ(run("lone", "profile --out lone essay.txt"), 0);
+  EXPECT_EQ(run("lone", "profile --out lone big.txt essay.txt"), 0);
   EXPECT_EQ(brixtel::test::mask_timing(first_result), brixtel::test::mask_timing(dir.read("lone_collo.txt")));
   EXPECT_NE(first_result.find(" \tNumber of collocations: 2\r\n"), std::string::npos);
 }

@@ -1,0 +1,40 @@
+// SIGINT, SIGTERM and SIGHUP during a command: instead of ending the program
+// where it stands, each asks the run to stop (StopRequest, with the signal
+// number as its reason), so the run removes its scratch files and unfinished
+// result and the command exits 128 + the signal's number, as shells report a
+// program ended by that signal. The signals are blocked from construction to
+// destruction and read on a thread of this object's own.
+#pragma once
+
+#include <signal.h>
+
+#include <thread>
+
+#include "core/StopRequest.h"
+
+namespace brixtel::cli {
+
+class StopSignals {
+ public:
+  // REQUIRES: constructed before the threads of the run are started (they
+  // inherit the blocked signals); stop outlives this object.
+  explicit StopSignals(StopRequest& stop);
+  // Stops listening and unblocks the signals again.
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  // The exit status of a command whose run ended at one of these signals.
+  static int exit_status(int signal_number) { return 128 + signal_number; }
+
+ private:
+  void listen();
+
+  StopRequest& stop_;
+  sigset_t previous_mask_{};
+  int signal_fd_ = -1;
+  int wake_fd_ = -1;  // written by the destructor to end listen()
+  std::thread listener_;
+};
+
+}  // namespace brixtel::cli

@@ -1,0 +1,119 @@
+// Exit statuses and standard error of the commands, run in-process: inputs
+// that cannot be profiled, lists that do not exist, refusals, a result file
+// that is an input or a list under another name, folder arguments.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "CliTest.h"
+
+namespace brixtel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEssay = "They make a decision and take part.\n";
+
+struct StatusCase {
+  const char* name;
+  std::function<void(const test::TempDir&)> prepare;
+  std::vector<std::string> args;
+  int status;
+  const char* err_line;  // a whole line of standard error ("@ROOT@" for the folder)
+};
+
+class ExitStatusTest : public test::CliTest, public ::testing::WithParamInterface<StatusCase> {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    dir.write("BaseCollo1.txt", "make a decision\t0\r\n");
+    dir.write("BaseCollo2.txt", "take part\r\n");
+    dir.write("BaseCollo3.txt", "look up\r\n");
+    dir.write("essay.txt", kEssay);
+  }
+};
+
+TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
+  const StatusCase& c = GetParam();
+  if (c.prepare) c.prepare(dir);
+  const std::string lists_before = dir.read("BaseCollo1.txt") + dir.read("BaseCollo2.txt");
+
+  EXPECT_EQ(run(c.args), c.status) << err.str();
+
+  std::string line = c.err_line;
+  const size_t at = line.find("@ROOT@");
+  if (at != std::string::npos) line.replace(at, 6, dir.path());
+  EXPECT_NE(("\n" + err.str()).find("\n" + line + "\n"), std::string::npos) << err.str();
+  EXPECT_EQ(dir.read("BaseCollo1.txt") + dir.read("BaseCollo2.txt"), lists_before);
+  EXPECT_EQ(dir.read("essay.txt"), kEssay);
+  EXPECT_FALSE(dir.exists("tree.dvp"));
+  EXPECT_FALSE(dir.exists("temp$$$.dvp"));
+}
+
+void make_fifo(const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.txt").c_str(), 0600), 0); }
+void remove_list2(const test::TempDir& d) { fs::remove(d.file("BaseCollo2.txt")); }
+void link_to_list1(const test::TempDir& d) { fs::create_symlink(d.file("BaseCollo1.txt"), d.file("link_collo.txt")); }
+void input_named_as_result(const test::TempDir& d) {
+  d.write("corpus/x_collo.txt", kEssay);
+  d.write("essay_copy.txt", kEssay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ExitStatusTest,
+    ::testing::Values(
+        StatusCase{"MisspeltInput", nullptr, {"profile", "--out", "r", "essay.txt", "revew.txt"}, 1,
+                   "ERROR revew.txt not found"},
+        StatusCase{"FifoInput", make_fifo, {"profile", "--out", "r", "essay.txt", "pipe.txt"}, 1,
+                   "ERROR pipe.txt is not a regular file"},
+        StatusCase{"MissingListStopsTheRun", remove_list2, {"profile", "--out", "r", "essay.txt"}, 1,
+                   "ERROR @ROOT@BaseCollo2.txt not found, cannot run"},
+        StatusCase{"NoListTakesPart", nullptr, {"profile", "--lists", "0", "--out", "r", "essay.txt"}, 0,
+                   "warning: --lists 0: no base list takes part"},
+        StatusCase{"ResultIsAnInputByAnotherPath", input_named_as_result,
+                   {"profile", "--out", "./corpus/x_collo.txt", "corpus/x_collo.txt", "essay_copy.txt"}, 2,
+                   "error: The result file ./corpus/x_collo.txt is the input file corpus/x_collo.txt, cannot run"},
+        StatusCase{"ResultIsAListThroughALink", link_to_list1, {"profile", "--out", "link_collo.txt", "essay.txt"}, 2,
+                   "error: The result file link_collo.txt is the base list @ROOT@BaseCollo1.txt, cannot run"},
+        StatusCase{"BatchResultIsAnInput", [](const test::TempDir& d) { d.write("essay_collo.txt", kEssay); },
+                   {"profile", "--batch", "essay.txt", "essay_collo.txt"}, 2,
+                   "error: The result file essay_collo.txt is the input file essay_collo.txt, cannot run"},
+        StatusCase{"HeadsFromAMissingList", nullptr, {"heads", "--from", "nosuch"}, 1,
+                   "ERROR @ROOT@nosuch.txtdoesn't exist!"},
+        StatusCase{"MoveFromAMissingList", remove_list2, {"move", "--copy"}, 1,
+                   "ERROR BaseCollo2.txtdoesn't exist!"},
+        StatusCase{"DedupeWithAMissingList", remove_list2, {"dedupe"}, 1,
+                   "error: cannot open @ROOT@Basecollo2.txt: No such file or directory"}),
+    [](const ::testing::TestParamInfo<StatusCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ExitStatusTest, MisspeltInputStillGetsTheOthersProfiled) {
+  EXPECT_EQ(run({"profile", "--out", "r", "essay.txt", "revew.txt"}), 1);
+  EXPECT_NE(dir.read("r_collo.txt").find(" \tNumber of collocations: 2\r\n"), std::string::npos);
+  EXPECT_NE(out.str().find("ERROR revew.txt not found\n"), std::string::npos);
+}
+
+TEST_F(ExitStatusTest, ResultNamingAnInputTouchesNothing) {
+  dir.write("corpus/x_collo.txt", kEssay);
+  EXPECT_EQ(run({"profile", "--out", "./corpus/x_collo.txt", "corpus/x_collo.txt"}), 2);
+  EXPECT_EQ(dir.read("corpus/x_collo.txt"), kEssay);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(dir.exists("corpus/.x_collo.txt.partial"));
+}
+
+TEST_F(ExitStatusTest, FolderArgumentProfilesItsTextFiles) {
+  dir.write("corpus/a.txt", kEssay);
+  dir.write("corpus/sub/b.txt", kEssay);
+  dir.write("corpus/old_collo.txt", "an earlier result\r\n");
+  dir.write("corpus/BaseCollo1.txt", "make a decision\r\n");
+  EXPECT_EQ(run({"profile", "--out", "r", "corpus"}), 0) << err.str();
+  const std::string log = out.str();
+  EXPECT_EQ(log.rfind("Passed over 2 of this program's own files in corpus\n", 0), 0u) << log;
+  EXPECT_NE(log.find(" Input File Name: corpus/a.txt\n"), std::string::npos);
+  EXPECT_NE(log.find(" Input File Name: corpus/sub/b.txt\n"), std::string::npos);
+  EXPECT_EQ(log.find("old_collo"), std::string::npos);
+  EXPECT_NE(dir.read("r_collo.txt").find(" \tNumber of collocations: 4\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brixtel::cli
