@@ -1,43 +1,24 @@
 #include "gui/DroppedFiles.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <string>
+#include <vector>
+
+#include "core/InputFolders.h"
+#include "gui/QtText.h"
 
 namespace brixtel {
 
-namespace {
-
-constexpr QDir::Filters kEntriesOfAnyAttribute = QDir::Hidden | QDir::System;
-
-// visited holds the canonical folders already searched, so a link back to a
-// parent folder is not followed round for ever.
-void add_text_files(const QString& folder, QSet<QString>& visited, QStringList& out) {
-  const QDir dir(folder);
-  if (visited.contains(dir.canonicalPath())) return;
-  visited.insert(dir.canonicalPath());
-  for (const QString& name : dir.entryList({"*.txt"}, QDir::Files | kEntriesOfAnyAttribute, QDir::Name)) {
-    out << dir.filePath(name);
-  }
-  for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | kEntriesOfAnyAttribute, QDir::Name)) {
-    add_text_files(dir.filePath(name), visited, out);
-  }
-}
-
-}  // namespace
-
-QStringList expand_dropped_names(const QStringList& names) {
-  QStringList out;
+DroppedNames expand_dropped_names(const QStringList& names) {
+  std::vector<std::string> existing;
   for (const QString& name : names) {
-    const QFileInfo info(name);
-    if (info.isDir()) {
-      QSet<QString> visited;
-      add_text_files(name, visited, out);
-    } else if (info.exists()) {
-      out << name;
-    }
+    if (QFileInfo::exists(name)) existing.push_back(to_bytes(name));
   }
-  return out;
+  const ExpandedInputs expanded = expand_input_names(existing);
+  DroppedNames dropped;
+  for (const std::string& file : expanded.files) dropped.files << from_bytes(file);
+  for (const std::string& note : expanded.notes) dropped.notes << from_bytes(note);
+  return dropped;
 }
 
 }  // namespace brixtel

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <filesystem>
 
@@ -64,7 +65,7 @@ TCollocations::TCollocations(QWidget* parent)
 }
 
 TCollocations::~TCollocations() {
-  host_.request_stop();
+  stop_work();
   worker_.wait();
 }
 
@@ -82,6 +83,10 @@ void TCollocations::connect_handlers() {
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
   connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (busy()) stop_work();
+  });
 }
 
 void TCollocations::FORMCREATE() {
@@ -127,7 +132,11 @@ void TCollocations::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
-void TCollocations::FORMDROPFILES(const QStringList& names) { add_file_names(expand_dropped_names(names)); }
+void TCollocations::FORMDROPFILES(const QStringList& names) {
+  const DroppedNames dropped = expand_dropped_names(names);
+  for (const QString& note : dropped.notes) host_.add_log_line(to_bytes(note));
+  add_file_names(dropped.files);
+}
 
 void TCollocations::add_file_names(const QStringList& names) {
   std::vector<std::string> lines = host_.file_list();
@@ -187,7 +196,19 @@ void TCollocations::BASEWRDNUMCHANGE(const QString& text) {
 }
 
 void TCollocations::PROCESS_FILESCLICK() {
-  start_job([this] { engine_->PROCESS_FILESCLICK(); });
+  // During a run the button is "Stop".
+  if (busy()) {
+    stop_work();
+    return;
+  }
+  start_job([this] { engine_->PROCESS_FILESCLICK(); }, true);
+}
+
+void TCollocations::stop_work() {
+  if (!busy()) return;
+  host_.request_stop();
+  engine_->context().stop.request();
+  statusBar()->showMessage(tr("Stopping..."));
 }
 
 void TCollocations::take_settings() {
@@ -207,34 +228,51 @@ void TCollocations::take_settings() {
 }
 
 void TCollocations::set_work_enabled(bool enabled) {
-  // Disabling a group box disables its controls; enabling it again leaves
-  // the ones that were disabled on their own (Zero_base, sort boxes) as they were.
   ui_.GroupBox1->setEnabled(enabled);
-  ui_.GroupBox3->setEnabled(enabled);
+  // The settings one by one, as the Process Files button among them stays
+  // usable as "Stop" during a run.
+  if (!enabled) {
+    for (QWidget* control : ui_.settings_area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isEnabled()) continue;
+      control->setEnabled(false);
+      disabled_for_job_.emplace_back(control);
+    }
+  } else {
+    for (const QPointer<QWidget>& control : disabled_for_job_) {
+      if (control) control->setEnabled(true);
+    }
+    disabled_for_job_.clear();
+  }
   for (QAction* command : {ui_.Open1, ui_.Save1, ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc}) {
     command->setEnabled(enabled);
   }
 }
 
-void TCollocations::start_job(std::function<void()> job) {
+void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   take_settings();
   host_.clear_stop();
+  engine_->context().stop.clear();
   set_work_enabled(false);
+  if (stoppable) {
+    ui_.Process_files->setText(tr("Stop"));
+    ui_.Process_files->setEnabled(true);
+  }
   worker_.start(std::move(job));
 }
 
 void TCollocations::on_job_done(std::exception_ptr error) {
+  ui_.Process_files->setText(tr("Process Files"));
   set_work_enabled(true);
+  statusBar()->clearMessage();
   try {
     if (error) std::rethrow_exception(error);
-  } catch (const RunStopped&) {
-    // The window is closing: remove the scratch files now, nothing to tell.
-    engine_->CLOSE_TEMP_FILES();
   } catch (const FatalStop& stop) {
     boxes_.show_error(from_bytes(stop.what()));
     emit fatal_stop(kFatalStopExitCode);
   } catch (const std::exception& failure) {
     boxes_.show_error(from_bytes(failure.what()));
+  } catch (...) {
+    boxes_.show_error(tr("The work ended on an unknown error"));
   }
   emit work_done();
   if (close_pending_) close();
@@ -245,12 +283,17 @@ void TCollocations::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // Let the run end first: the host stops it at its next progress step and
-  // the window closes when it has.
-  close_pending_ = true;
-  host_.request_stop();
-  statusBar()->showMessage(tr("Stopping the run..."));
+  // The window closes once the work has ended: a run stops at its next look
+  // at the stop request, a list command ends first.
   event->ignore();
+  if (close_pending_ || !boxes_.ask_ok_cancel(tr("Work is in progress. Stop it and close the window?"))) return;
+  if (!busy()) {
+    // The work ended while the question was open.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  close_pending_ = true;
+  stop_work();
 }
 
 }  // namespace brixtel

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "gui/FileDialogs.h"
@@ -70,9 +72,13 @@ class TCollocations : public QMainWindow {
   void connect_handlers();
   void add_file_names(const QStringList& names);
   // Takes the settings, disables the controls and runs job on the worker.
-  void start_job(std::function<void()> job);
+  // stoppable: a profiling run, which "Stop" (the Process Files button
+  // meanwhile) and Esc end early.
+  void start_job(std::function<void()> job, bool stoppable = false);
   void on_job_done(std::exception_ptr error);
   void set_work_enabled(bool enabled);
+  // Asks the work in progress to end; on_job_done follows once it has.
+  void stop_work();
   void take_settings();
 
   MainWindowControls ui_;
@@ -83,6 +89,9 @@ class TCollocations : public QMainWindow {
   WorkerRun worker_;
   WindowFigures figures_;
   bool close_pending_ = false;  // the window closes once the run has ended
+  // The controls a job disabled, enabled again when it ends; controls that
+  // were disabled on their own (Zero_base, sort boxes) stay as they were.
+  std::vector<QPointer<QWidget>> disabled_for_job_;
 };
 
 }  // namespace brixtel

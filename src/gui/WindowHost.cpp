@@ -64,13 +64,7 @@ void WindowHost::set_log_line(int index, std::string_view text) {
   post_to_ui([&pane = panes_.log, index, line = from_bytes(text)] { replace_pane_line(pane, index, line); });
 }
 
-int WindowHost::add_progress_line(std::string_view text) {
-  if (stop_requested_) throw RunStopped();
-  return add_log_line(text);
-}
-
 void WindowHost::set_progress(int percent) {
-  if (stop_requested_) throw RunStopped();
   // A scan reports every line; only changes of the bar's value go to the UI.
   if (percent == last_percent_) return;
   last_percent_ = percent;

@@ -7,7 +7,6 @@
 
 #include <QtGlobal>
 #include <atomic>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -20,15 +19,6 @@ class QProgressBar;
 namespace brixtel {
 
 class MessageBoxes;
-
-// Thrown into a run by the host once a stop has been asked for, at the next
-// progress step of a file scan (a point where the engine holds no half-made
-// record); the worker catches it and the engine's
-// destructor removes the scratch files.
-class RunStopped : public std::exception {
- public:
-  const char* what() const noexcept override { return "run stopped"; }
-};
 
 class WindowHost : public Host {
  public:
@@ -50,9 +40,6 @@ class WindowHost : public Host {
   void set_log_line(int index, std::string_view text) override;
   int log_line_count() const override { return static_cast<int>(lines_.size()); }
 
-  // The scan's progress steps: both throw RunStopped once a stop has been
-  // asked for.
-  int add_progress_line(std::string_view text) override;
   void set_progress(int percent) override;
 
   // Once a stop has been asked for, questions are answered Cancel and
@@ -64,7 +51,8 @@ class WindowHost : public Host {
   void set_file_list(const std::vector<std::string>& lines) override;
   void add_result_name(std::string_view name) override;
 
-  // Called on the UI thread: the run in progress is to end.
+  // Called on the UI thread when the work in progress is to end (the engine
+  // is told through its own stop request).
   void request_stop() { stop_requested_ = true; }
   // Called before a job starts.
   void clear_stop() {

@@ -1,7 +1,8 @@
 // Work started from the window: a profiling run by "Process Files" on the
 // worker thread, with its question answered, its controls disabled and its
 // result file written; errors shown in the error box; the log pane; the list
-// commands of the "File" menu; closing the window during a run.
+// commands of the "File" menu; stopping a run by "Stop" or Esc; closing the
+// window during a run.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -72,9 +73,12 @@ class TestWindowRun : public QObject {
 
     find<QPushButton>("Process_files")->click();
     QVERIFY(window().busy());
-    for (const char* name : {"ListFiles", "BaseWrdNum", "Basewrd1_on", "sortbyfreq", "BatchFiles", "Process_files"}) {
+    for (const char* name : {"ListFiles", "BaseWrdNum", "Basewrd1_on", "sortbyfreq", "BatchFiles"}) {
       QVERIFY2(!find<QWidget>(name)->isEnabled(), name);
     }
+    // The button stops the run meanwhile.
+    QVERIFY(find<QWidget>("Process_files")->isEnabled());
+    QCOMPARE(find<QPushButton>("Process_files")->text(), QString("Stop"));
     for (const char* name : {"Open1", "Save1", "CopyNewBaseList1", "MakeHeadWordList1", "RemoveDupColloc"}) {
       QVERIFY2(!find<QAction>(name)->isEnabled(), name);
     }
@@ -101,6 +105,53 @@ class TestWindowRun : public QObject {
     }
     QVERIFY(!find<QWidget>("Zero_base")->isEnabled());
     QVERIFY(find<QWidget>("sortbyfreq")->isEnabled());
+    QCOMPARE(find<QPushButton>("Process_files")->text(), QString("Process Files"));
+  }
+
+  void stop_ends_the_run_and_enables_the_controls_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("the Stop button") << false;
+    QTest::newRow("the Esc key") << true;
+  }
+  void stop_ends_the_run_and_enables_the_controls() {
+    QFETCH(bool, escape);
+    fixture_->write("result_collo.txt", "an older result\r\n");
+    write_big_corpus();
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("big.txt"));
+    window().message_boxes().push_answer(MessageBoxes::Answer::kOk);  // Save: overwrite
+    save_as("result");
+    find<QCheckBox>("sortbyfreq")->click();  // its two siblings are disabled on their own
+    if (escape) {
+      window().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&window()));
+    }
+
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(window().busy());
+    if (escape) {
+      QTest::keyClick(&window(), Qt::Key_Escape);
+    } else {
+      find<QPushButton>("Process_files")->click();
+    }
+    QVERIFY(fixture_->wait_idle());
+
+    const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
+    QVERIFY2(log.endsWith(" Stopped."), qPrintable(log.right(300)));
+    QCOMPARE(fixture_->dir().read("result_collo.txt"), std::string("an older result\r\n"));
+    QVERIFY(!fixture_->dir().exists(".result_collo.txt.partial"));
+    QVERIFY(!fixture_->dir().exists("tree.dvp"));
+    QVERIFY(!fixture_->dir().exists("temp$$$.dvp"));
+    QCOMPARE(find<QPushButton>("Process_files")->text(), QString("Process Files"));
+    for (const char* name : {"ListFiles", "BaseWrdNum", "Basewrd1_on", "sortbyfreq", "BatchFiles", "Process_files"}) {
+      QVERIFY2(find<QWidget>(name)->isEnabled(), name);
+    }
+    QVERIFY(!find<QWidget>("sortbyalpha")->isEnabled());
+    QVERIFY(find<QAction>("Open1")->isEnabled());
+
+    // The next run is whole.
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(fixture_->dir().read("result_collo.txt").find(" ...Finished\r\n") != std::string::npos);
   }
 
   void also_save_tables_reaches_the_run() {
@@ -202,21 +253,33 @@ class TestWindowRun : public QObject {
     QVERIFY2(text.find(expected.toStdString()) != std::string::npos, text.c_str());
   }
 
-  void closing_during_a_run_ends_it_cleanly() {
-    std::string corpus;
-    for (int i = 0; i < 20000; ++i) corpus += "We make a decision and take part.\r\n";
-    fixture_->write("big.txt", corpus);
+  void closing_during_a_run_asks_first_data() {
+    QTest::addColumn<bool>("close");
+    QTest::newRow("OK: the run stops and the window closes") << true;
+    QTest::newRow("Cancel: the run goes on") << false;
+  }
+  void closing_during_a_run_asks_first() {
+    QFETCH(bool, close);
+    write_big_corpus();
     find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("big.txt"));
     save_as("result");
     find<QPushButton>("Process_files")->click();
+    MessageBoxes& boxes = window().message_boxes();
+    boxes.push_answer(close ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
     QVERIFY(!window().close());
-    QVERIFY(window().isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 20000);
-    QVERIFY(!window().busy());
+    QCOMPARE(boxes.texts(), QStringList{"Work is in progress. Stop it and close the window?"});
+    if (close) {
+      QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 20000);
+      QVERIFY(!window().busy());
+      QVERIFY(!fixture_->dir().exists("result_collo.txt"));
+    } else {
+      QVERIFY(fixture_->wait_idle());
+      QVERIFY(window().isVisible());
+      QVERIFY(fixture_->dir().read("result_collo.txt").find(" ...Finished\r\n") != std::string::npos);
+    }
     QVERIFY(!fixture_->dir().exists("tree.dvp"));
     QVERIFY(!fixture_->dir().exists("temp$$$.dvp"));
-    QVERIFY(fixture_->dir().read("result_collo.txt").find("Number of lines") == std::string::npos);
-    QVERIFY(window().message_boxes().texts().isEmpty());
+    QCOMPARE(boxes.texts().size(), 1);
   }
 
  private:
@@ -224,6 +287,12 @@ class TestWindowRun : public QObject {
   template <class T>
   T* find(const char* name) {
     return fixture_->find<T>(name);
+  }
+  // A corpus whose run lasts long enough to be stopped.
+  void write_big_corpus() {
+    std::string corpus;
+    for (int i = 0; i < 200000; ++i) corpus += "We make a decision and take part.\r\n";
+    fixture_->write("big.txt", corpus);
   }
   void save_as(const std::string& chosen) {
     window().file_dialogs().push_save_answer(fixture_->path(chosen));
