@@ -77,7 +77,7 @@ std::string ProfileCommand::help() const {
          "\n"
          "INPUT...             the \"Files to process\", one per argument, used as given; a\n"
          "                     folder stands for every .txt file under it, passing over the\n"
-         "                     program's own result files and base lists\n"
+         "                     program's own result files, base lists and tables folders\n"
          "\n"
          "Standard output shows the \"Progress\" log, line by line. Message boxes,\n"
          "questions, errors and warnings go to standard error. The result file is\n"

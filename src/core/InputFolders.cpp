@@ -13,6 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The tables folder a run saves beside its result: "report_collo.txt" gives
+// "report_collo_tables".
+bool is_tables_folder(const std::string& leaf) {
+  const std::string name = to_lower(leaf);
+  return name.find("_collo") != std::string::npos && name.ends_with("_tables");
+}
+
 bool ends_with_txt(const std::string& leaf) {
   return leaf.size() >= 4 && to_lower(leaf.substr(leaf.size() - 4)) == ".txt";
 }
@@ -34,7 +41,11 @@ void add_text_files(const std::string& folder, std::set<fs::path>& visited, std:
     const std::string leaf = entry.path().filename().string();
     std::error_code kind_ec;
     if (entry.is_directory(kind_ec)) {
-      folders.push_back(leaf);
+      if (is_tables_folder(leaf)) {
+        ++passed_over;
+      } else {
+        folders.push_back(leaf);
+      }
     } else if (ends_with_txt(leaf)) {
       files.push_back(leaf);
     }

@@ -136,6 +136,7 @@ struct TablesCase {
   const char* name;
   std::vector<std::string> args;  // between "--out out/report" and nothing else
   const char* folder;             // where summary.tsv is expected
+  int status = 0;                 // 1 when an input is missing: the others are still profiled
 };
 
 class TablesOptionTest : public CliCommandsTest, public ::testing::WithParamInterface<TablesCase> {};
@@ -148,7 +149,7 @@ TEST_P(TablesOptionTest, FolderBesideTheResultOrAsNamed) {
   std::vector<std::string> args{"profile", "--root", "lists", "--out", "out/report"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
 
-  EXPECT_EQ(run(args), 0) << err.str();
+  EXPECT_EQ(run(args), GetParam().status) << err.str();
 
   const std::string folder = GetParam().folder;
   EXPECT_TRUE(dir.exists(folder + "/summary.tsv")) << out.str();
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TablesCase{"NamedWithEquals", {"--tables=mine", "essay.txt"}, "mine"},
                       TablesCase{"NamedNext", {"--tables", "mine/sub", "essay.txt"}, "mine/sub"},
                       TablesCase{"MissingInputIsNoFolder", {"--tables", "gone.txt", "essay.txt"},
-                                 "out/report_collo_tables"}),
+                                 "out/report_collo_tables", 1}),
     case_name<TablesCase>);
 
 TEST_F(CliCommandsTest, TablesThatCannotBeWrittenExitWith1) {

@@ -58,7 +58,7 @@ TEST(InputFoldersTest, FolderGivesItsTextFilesAndPassesOverTheProgramsOwn) {
   test::TempDir dir;
   for (const char* name : {"corpus/b.txt", "corpus/A.TXT", "corpus/notes.doc", "corpus/sub/c.txt",
                            "corpus/result_collo.txt", "corpus/BaseCollo1.txt", "corpus/basecollo_new.txt",
-                           "corpus/sub/essay_collo.txt"})
+                           "corpus/sub/essay_collo.txt", "corpus/essay_collo_tables/notes.txt"})
     dir.write(name, "text");
   // A link back up is not followed round for ever.
   fs::create_directory_symlink(dir.file("corpus"), dir.file("corpus/sub/loop"));
@@ -66,7 +66,7 @@ TEST(InputFoldersTest, FolderGivesItsTextFilesAndPassesOverTheProgramsOwn) {
   EXPECT_EQ(expanded.files, (std::vector<std::string>{dir.file("one.txt"), dir.file("corpus/A.TXT"),
                                                       dir.file("corpus/b.txt"), dir.file("corpus/sub/c.txt")}));
   EXPECT_EQ(expanded.notes,
-            std::vector<std::string>{"Passed over 4 of this program's own files in " + dir.file("corpus")});
+            std::vector<std::string>{"Passed over 5 of this program's own files in " + dir.file("corpus")});
 }
 
 class InputChecksTest : public ::testing::Test {

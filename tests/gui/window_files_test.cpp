@@ -31,6 +31,17 @@ class TestWindowFiles : public QObject {
                                         fixture_->path("corpus/b.doc")}));
   }
 
+  void drop_of_a_folder_passes_over_the_programs_own_files() {
+    fixture_->write("corpus/a.txt", "a");
+    fixture_->write("corpus/a_collo.txt", "an earlier result");
+    fixture_->write("corpus/BaseCollo1.txt", "make a decision");
+    fixture_->write("corpus/a_collo_tables/notes.txt", "tables");
+    drop_onto(file_list()->viewport(), {fixture_->path("corpus")});
+    QCOMPARE(file_lines(), QStringList({fixture_->path("corpus/a.txt")}));
+    QCOMPARE(fixture_->find<QPlainTextEdit>("Progress")->toPlainText(),
+             "Passed over 3 of this program's own files in " + fixture_->path("corpus"));
+  }
+
   void open_adds_the_chosen_files_last_first() {
     file_list()->setPlainText("first.txt");
     brixtel::FileDialogs& dialogs = fixture_->window().file_dialogs();
