@@ -4,20 +4,36 @@
 #include "core/Constants.h"
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
+#include "tables/TablesFolder.h"
 
 namespace brixtel {
 
-std::string result_clash(const RunContext& ctx, const std::string& result, const std::vector<std::string>& inputs) {
-  const std::string refusal = "The result file " + result + " is ";
+namespace {
+
+// What the output file named output is among the run's own files, or "".
+std::string taken_by(const RunContext& ctx, const std::string& output, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
-    if (same_file(result, input)) return refusal + "the input file " + input;
+    if (same_file(output, input)) return "the input file " + input;
   }
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     const std::string list = resolve_name(base_list_name(ctx.G_ROOT, N));
-    if (same_file(result, list)) return refusal + "the base list " + list;
+    if (same_file(output, list)) return "the base list " + list;
   }
   const std::string settings = resolve_name(ctx.G_ROOT + "tolvane" + std::string(EXTENSION));
-  if (same_file(result, settings)) return refusal + "the letter settings file " + settings;
+  if (same_file(output, settings)) return "the letter settings file " + settings;
+  return {};
+}
+
+}  // namespace
+
+std::string result_clash(const RunContext& ctx, const std::string& result, const std::vector<std::string>& inputs) {
+  const std::string taken = taken_by(ctx, result, inputs);
+  if (!taken.empty()) return "The result file " + result + " is " + taken;
+  if (!ctx.settings.save_tables) return {};
+  for (const std::string& table : tables_files(result, ctx.settings)) {
+    const std::string table_taken = taken_by(ctx, table, inputs);
+    if (!table_taken.empty()) return "The tables file " + table + " is " + table_taken;
+  }
   return {};
 }
 

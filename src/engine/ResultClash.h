@@ -1,7 +1,8 @@
-// The guard on a result file's name: it may not be an input of the run, one
-// of its base lists or the letter settings file, however it is named. Both
-// front ends check it before a run; the run driver checks it again before it
-// opens a result file for writing.
+// The guard on a result file's name: neither it nor its tables files (where
+// tables are asked for) may be an input of the run, one of its base lists or
+// the letter settings file, however they are named. Both front ends check it
+// before a run; the run driver checks it again before it opens a result file
+// for writing.
 #pragma once
 
 #include <string>
@@ -11,9 +12,10 @@
 
 namespace brixtel {
 
-// The refusal's text when result is the same file (device and inode, links
+// The refusal's text when result, or one of its tables files when
+// ctx.settings.save_tables, is the same file (device and inode, links
 // followed) as one of inputs, a base list 1 to G_BASEWRDMAX of ctx.G_ROOT or
-// its letter settings file; "" when it is none of them or does not exist yet.
+// its letter settings file; "" when none is (or none exists yet).
 std::string result_clash(const RunContext& ctx, const std::string& result, const std::vector<std::string>& inputs);
 
 }  // namespace brixtel

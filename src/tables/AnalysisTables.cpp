@@ -66,7 +66,7 @@ void add_counts(std::vector<Cell>& row, const std::vector<int64_t>& counts) {
 Table summary_table(const RunContext& ctx, const std::vector<ListCoverage>& coverage) {
   const COUNTERS_REC& c = ctx.state.COUNTERS;
   const int64_t words = corpus_words(ctx.figures);
-  Table table{"summary",
+  Table table{kTableNames[0],
               {"list", "running_words", "tokens_found", "words_covered", "words_covered_pct", "cumulative_pct",
                "types_found", "types_in_list", "types_found_pct", "families_found", "families_in_list",
                "families_found_pct"},
@@ -96,7 +96,7 @@ Table summary_table(const RunContext& ctx, const std::vector<ListCoverage>& cove
 }
 
 Table types_table(const RunFigures& figures, const Spread& spread) {
-  Table table{"types",
+  Table table{kTableNames[1],
               {"list", "head", "type", "role", "frequency", "per_million", "range", "range_pct", "dp", "juilland_d"},
               {}};
   add_file_columns(table, figures);
@@ -119,7 +119,7 @@ std::string joined(const std::vector<std::string>& texts) {
 }
 
 Table families_table(const RunFigures& figures, const Spread& spread) {
-  Table table{"families",
+  Table table{kTableNames[2],
               {"list", "head", "family_frequency", "head_frequency", "members_found", "members", "range",
                "per_million", "dp", "juilland_d"},
               {}};
@@ -142,14 +142,14 @@ Table families_table(const RunFigures& figures, const Spread& spread) {
 }
 
 Table not_found_table(const RunFigures& figures) {
-  Table table{"not_found", {"list", "head", "type", "role"}, {}};
+  Table table{kTableNames[3], {"list", "head", "type", "role"}, {}};
   for (const ListedItem& item : figures.not_found)
     table.rows.push_back({int64_t{item.list}, item.head, item.text, std::string(role(item.is_head))});
   return table;
 }
 
 Table files_table(const RunFigures& figures, const std::vector<ListCoverage>& coverage) {
-  Table table{"files", {"name", "path", "lines", "words", "collocations"}, {}};
+  Table table{kTableNames[4], {"name", "path", "lines", "words", "collocations"}, {}};
   for (const ListCoverage& list : coverage) table.header.push_back("list_" + std::to_string(list.list) + "_pct");
   for (size_t i = 0; i < figures.files.size(); ++i) {
     const FileFigures& file = figures.files[i];

@@ -3,6 +3,7 @@
 // REQUIRES: the report has loaded the lists (WRITE_REPORT has run).
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "run/RunContext.h"
@@ -10,6 +11,10 @@
 #include "tables/Table.h"
 
 namespace brixtel {
+
+// The tables' names, which name their files too, in the order
+// analysis_tables returns the tables.
+inline constexpr std::array<const char*, 5> kTableNames = {"summary", "types", "families", "not_found", "files"};
 
 std::vector<Table> analysis_tables(const RunContext& ctx, const std::vector<ListCoverage>& coverage);
 

@@ -52,6 +52,15 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
   return (fs::path(settings.tables_dir) / fs::path(own).filename()).string();
 }
 
+std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings) {
+  const fs::path folder = tables_folder(result, settings);
+  std::vector<std::string> files;
+  for (const char* name : kTableNames)
+    files.push_back((folder / (std::string(name) + table_extension(settings.tables_format))).string());
+  files.push_back((folder / kWorkbookName).string());
+  return files;
+}
+
 void SAVE_TABLES(RunContext& ctx) {
   const std::vector<ListCoverage> coverage = list_coverage(ctx);
   const std::vector<Table> tables = analysis_tables(ctx, coverage);
