@@ -96,7 +96,11 @@ class Sheet {
 }  // namespace
 
 void write_workbook(const std::string& path, const std::vector<Table>& tables) {
-  lxw_workbook* book = workbook_new(path.c_str());
+  // Rows go to a temporary file as they are written, so memory stays small
+  // however long the tables are; the sheets are written row after row.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
   if (book == nullptr) throw IoError("Cannot create", path, "the workbook could not be started");
   lxw_format* bold = workbook_add_format(book);
   format_set_bold(bold);
