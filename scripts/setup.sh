@@ -17,14 +17,15 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl >/dev/null
 
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
-# i386 libraries, and qemu-i386 where the kernel cannot start i386 programs.
+# i386 libraries (zlib's for the link line libxlsxwriter's pkg-config file
+# gives), and qemu-i386 where the kernel cannot start i386 programs.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -qq
 fi
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++-multilib libgtest-dev:i386 qt6-base-dev:i386 \
-  libicu-dev:i386 libxlsxwriter-dev:i386 >/dev/null
+  libicu-dev:i386 libxlsxwriter-dev:i386 zlib1g-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
 fi
