@@ -1,6 +1,7 @@
 #include "cli/DedupeCommand.h"
 
 #include "cli/ListToolCommand.h"
+#include "cli/ProfileOptions.h"
 #include "tools/DuplicateRemoval.h"
 
 namespace brixtel::cli {
@@ -10,7 +11,7 @@ std::string DedupeCommand::summary() const {
 }
 
 std::string DedupeCommand::help() const {
-  return "Usage: brixtel dedupe [--root DIR] [--lists N] [--off K]...\n"
+  return "Usage: brixtel dedupe [--root DIR] [--lists N] [--off K]... [--utf8] [--encoding ENC]\n"
          "\n"
          "Finds collocations listed more than once across the active base lists and\n"
          "writes, into the current folder, \"BaseCollo_new.txt\" (the lists with only the\n"
@@ -20,6 +21,10 @@ std::string DedupeCommand::help() const {
          "  --root DIR   the folder of the base lists (default: the current folder)\n"
          "  --lists N    \"Number of Basecollo Files\" (default 3, at most 99)\n"
          "  --off K      untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated\n"
+         "  --utf8       Unicode (UTF-8) text: the lists are decoded (a byte-order mark\n"
+         "               dropped, UTF-16 converted) and the outputs are UTF-8\n"
+         "  --encoding E how a file without a byte-order mark is read: utf-8, utf-16,\n"
+         "               windows-1252 or auto (default; implies --utf8)\n"
          "  --help       show this help\n"
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
@@ -41,7 +46,7 @@ int DedupeCommand::run(const std::vector<std::string>& args, CliIo& io) {
       const int list = reader.number(3);
       if (list == 0) throw UsageError("--off takes 1, 2 or 3");
       (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
-    } else {
+    } else if (!read_text_option(reader, settings.text)) {
       refuse_argument(reader);
     }
   }

@@ -1,6 +1,7 @@
 #include "cli/HeadsCommand.h"
 
 #include "cli/ListToolCommand.h"
+#include "cli/ProfileOptions.h"
 #include "tools/MakeHeadWords.h"
 
 namespace brixtel::cli {
@@ -10,7 +11,7 @@ std::string HeadsCommand::summary() const {
 }
 
 std::string HeadsCommand::help() const {
-  return "Usage: brixtel heads  [--root DIR] [--from NAME] [--to NAME]\n"
+  return "Usage: brixtel heads  [--root DIR] [--from NAME] [--to NAME] [--utf8] [--encoding ENC]\n"
          "\n"
          "Writes the head collocations of the list NAME.txt, each with its count, one per\n"
          "line, to the end of another file. The list is not changed.\n"
@@ -19,6 +20,10 @@ std::string HeadsCommand::help() const {
          "  --from NAME  the list, without \".txt\" (default baseCollo1)\n"
          "  --to NAME    the file the heads are added to, without \".txt\"; created when\n"
          "               missing (default headCollo)\n"
+         "  --utf8       Unicode (UTF-8) text: the list is decoded, letters of every\n"
+         "               script count, and texts are cut only between characters\n"
+         "  --encoding E how a file without a byte-order mark is read: utf-8, utf-16,\n"
+         "               windows-1252 or auto (default; implies --utf8)\n"
          "  --help       show this help\n"
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
@@ -29,6 +34,7 @@ std::string HeadsCommand::help() const {
 int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {
   std::string root;
   make_head_words::MakeHeadWordsSettings settings;
+  TextReading text;
   ArgReader reader(args);
   while (reader.next()) {
     if (reader.option() == "--root") {
@@ -37,11 +43,14 @@ int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {
       settings.FileCopyFrom = reader.value();
     } else if (reader.option() == "--to") {
       settings.FileCopyTo = reader.value();
-    } else {
+    } else if (!read_text_option(reader, text)) {
       refuse_argument(reader);
     }
   }
-  return run_list_tool(io, root, [&](RunContext& ctx) { make_head_words::COPYOKCLICK(ctx, settings); });
+  return run_list_tool(io, root, [&](RunContext& ctx) {
+    ctx.settings.text = text;
+    make_head_words::COPYOKCLICK(ctx, settings);
+  });
 }
 
 }  // namespace brixtel::cli

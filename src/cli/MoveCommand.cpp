@@ -1,6 +1,7 @@
 #include "cli/MoveCommand.h"
 
 #include "cli/ListToolCommand.h"
+#include "cli/ProfileOptions.h"
 #include "tools/CopyHeadWords.h"
 
 namespace brixtel::cli {
@@ -24,7 +25,7 @@ std::string MoveCommand::summary() const {
 
 std::string MoveCommand::help() const {
   return "Usage: brixtel move   [--root DIR] [--lists N] [--from NAME] [--to NAME] [--op ge|eq|lt] [--num TEXT]\n"
-         "                      [--family-total] [--copy] [--heads-only] [--no-append]\n"
+         "                      [--family-total] [--copy] [--heads-only] [--no-append] [--utf8] [--encoding ENC]\n"
          "\n"
          "Writes the families of the base lists BaseCollo1.txt to BaseColloN.txt that pass\n"
          "the filter to a target list, and in move mode takes them out of their lists,\n"
@@ -48,6 +49,10 @@ std::string MoveCommand::help() const {
          "  --heads-only      tick \"Head Collocations Only\": only head lines are written;\n"
          "                    the lists are not changed\n"
          "  --no-append       untick \"Append to file\": an existing target is replaced\n"
+         "  --utf8            Unicode (UTF-8) text: the lists are decoded, lower-cased and\n"
+         "                    compared in NFC, letters of every script count\n"
+         "  --encoding E      how a file without a byte-order mark is read: utf-8, utf-16,\n"
+         "                    windows-1252 or auto (default; implies --utf8)\n"
          "  --help            show this help\n"
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
@@ -59,6 +64,7 @@ int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
   std::string root;
   int32_t lists = 3;
   copy_head_words::CopyHeadWordsSettings settings;
+  TextReading text;
   ArgReader reader(args);
   while (reader.next()) {
     const std::string& option = reader.option();
@@ -81,12 +87,13 @@ int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
       if (option == "--copy") settings.Copy_Words = true;
       if (option == "--heads-only") settings.headwrds_only = true;
       if (option == "--no-append") settings.appendtofile = false;
-    } else {
+    } else if (!read_text_option(reader, text)) {
       refuse_argument(reader);
     }
   }
   return run_list_tool(io, root, [&](RunContext& ctx) {
     ctx.G_BASEWRDMAX = lists;
+    ctx.settings.text = text;
     copy_head_words::COPYOKCLICK(ctx, settings);
   });
 }

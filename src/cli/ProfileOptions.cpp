@@ -41,12 +41,21 @@ Dialect dialect_of(const std::string& text) {
   throw UsageError("--dialect takes 64 or 32");
 }
 
-Encoding encoding_of(const std::string& text) {
-  if (const std::optional<Encoding> encoding = encoding_named(text)) return *encoding;
-  throw UsageError("--encoding takes utf-8, utf-16, windows-1252 or auto");
-}
-
 }  // namespace
+
+bool read_text_option(ArgReader& reader, TextReading& reading) {
+  if (reader.option() == "--encoding") {
+    const std::optional<Encoding> encoding = encoding_named(reader.value());
+    if (!encoding) throw UsageError("--encoding takes utf-8, utf-16, windows-1252 or auto");
+    reading.encoding = *encoding;
+    reading.unicode = true;
+    return true;
+  }
+  if (reader.option() != "--utf8") return false;
+  reader.no_value();
+  reading.unicode = true;
+  return true;
+}
 
 ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   ProfileOptions options;
@@ -83,9 +92,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
       tables_format_given = true;
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
-    } else if (option == "--encoding") {
-      settings.text.encoding = encoding_of(reader.value());
-      settings.text.unicode = true;
+    } else if (read_text_option(reader, settings.text)) {
+      continue;
     } else {
       reader.no_value();
       if (option == "--update") {
@@ -94,8 +102,6 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Zero_base = true;
       } else if (option == "--ignore-angle") {
         settings.Ignore_Angle = true;
-      } else if (option == "--utf8") {
-        settings.text.unicode = true;
       } else if (option == "--batch") {
         settings.BatchFiles = true;
       } else if (option == "--rename-misnamed") {

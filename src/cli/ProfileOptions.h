@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgReader.h"
 #include "core/RunSettings.h"
 
 namespace brixtel::cli {
@@ -21,6 +22,10 @@ struct ProfileOptions {
 
 // Throws UsageError.
 ProfileOptions parse_profile_options(const std::vector<std::string>& args);
+
+// Reads "--utf8" or "--encoding ENC" (which implies --utf8) into reading;
+// false when the reader stands on another option. Throws UsageError.
+bool read_text_option(ArgReader& reader, TextReading& reading);
 
 // G_ROOT: the folder with "/" added unless it ends in one; for an empty
 // folder the absolute current folder plus "/".

@@ -2,20 +2,20 @@
 
 namespace brixtel {
 
-namespace {
-
-bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
-
-}  // namespace
-
-std::string GETCOLLOCATION(std::string_view S) {
+std::string GETCOLLOCATION(std::string_view S, const ListText& text) {
   size_t first = 0;
-  while (first < S.size() && !is_letter(S[first])) ++first;
+  while (first < S.size() && text.letter_at(S, first) == 0) ++first;
   size_t last = S.size();
-  while (last > first && !is_letter(S[last - 1])) --last;
+  while (last > first && text.letter_before(S, last) == 0) --last;
   std::string key;
-  for (size_t i = first; i < last; ++i)
-    if (is_letter(S[i]) || S[i] == ' ') key.push_back(S[i]);
+  for (size_t i = first; i < last; ++i) {
+    if (const size_t letter = text.letter_at(S, i); letter > 0) {
+      key.append(S.substr(i, letter));
+      i += letter - 1;
+    } else if (S[i] == ' ') {
+      key.push_back(' ');
+    }
+  }
   return key;
 }
 

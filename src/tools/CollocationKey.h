@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "tools/ListText.h"
+
 namespace brixtel {
 
-// The part of S from its first to its last letter "a" to "z", keeping only
-// those letters and the space; empty when S holds no such letter. Callers
-// lower-case S first: "A" to "Z" are not letters here.
-std::string GETCOLLOCATION(std::string_view S);
+// The part of S from its first to its last letter "a" to "z" (with Unicode
+// text, a letter of any script), keeping only letters and the space; empty
+// when S holds no letter. Callers lower-case S first: "A" to "Z" are not
+// letters here.
+std::string GETCOLLOCATION(std::string_view S, const ListText& text = ListText());
 
 // Byte-by-byte order of two keys (unsigned bytes, no case folding):
 // negative, zero or positive.

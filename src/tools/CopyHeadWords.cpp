@@ -30,7 +30,8 @@ class CopyMoveCommand {
         settings_(settings),
         BACTION(trim(settings.FileCopyFrom) == "*"),
         move_mode_(!settings.Copy_Words && !settings.headwrds_only),
-        filter_(read_int32(settings.FilterNum).value_or(0)) {}
+        filter_(read_int32(settings.FilterNum).value_or(0)),
+        text_(ctx.G_VALID_CHARS, ctx.settings.text) {}
 
   void run();
 
@@ -53,13 +54,14 @@ class CopyMoveCommand {
   const bool BACTION;    // no user list: every family is a candidate
   const bool move_mode_;  // the families taken leave their lists
   const int32_t filter_;  // N of the filter
+  const ListText text_;   // how list text is read
   ColloKeySet BASETMP;    // the user list's keys
   std::string FILETO;     // the target file
 };
 
 void CopyMoveCommand::run() {
   settle_root(ctx_.G_ROOT);
-  CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, ctx_.settings.dialect);
+  CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, ctx_.settings.dialect, ctx_.settings.text);
   // The user list is read before the target is touched, so a missing user
   // list leaves the target as it was.
   if (!BACTION) SETUSERBASE(ctx_.G_ROOT + settings_.FileCopyFrom + std::string(EXTENSION));
@@ -71,11 +73,9 @@ void CopyMoveCommand::run() {
 
 void CopyMoveCommand::SETUSERBASE(const std::string& BASE_NAME) {
   BASETMP.clear();
-  LineReader user_list(resolve_name(BASE_NAME));
-  std::string line;
-  while (user_list.next(line)) {
+  for (const std::string& line : text_.read_lines(resolve_name(BASE_NAME))) {
     // A line without a letter has no key and names no family.
-    const std::string key(trim(GETCOLLOCATION(to_lower(line))));
+    const std::string key(trim(GETCOLLOCATION(text_.lower(line), text_)));
     if (!key.empty()) BASETMP.insert(key);
   }
 }
@@ -87,7 +87,7 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
     ctx_.state.FLAGS.ABORT = true;  // the command fails, as a missing list is nothing to copy from
     return;
   }
-  NormalisedList list = read_normalised_list(list_path);
+  NormalisedList list = read_normalised_list(list_path, text_);
   const ParseInput in{list.parsed, ctx_.G_VALID_CHARS, ctx_.log};
   // A family that leaves its list reaches the target whole; so does every
   // family when the total decides.
@@ -101,7 +101,7 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   std::string WRD;
   int32_t FREQ = 0;
   while (static_cast<size_t>(LINENUM) < list.parsed.size() && GOT_HEAD_WRD(in, LINENUM, WRD, FREQ)) {
-    if (!BACTION) user_answer = SEARCHUSERBASE(trim(GETCOLLOCATION(WRD)));
+    if (!BACTION) user_answer = SEARCHUSERBASE(trim(GETCOLLOCATION(WRD, text_)));
     std::vector<int32_t> family_lines{LINENUM - 1};
     ++families_read;
     const std::string head = WRD;

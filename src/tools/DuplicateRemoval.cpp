@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "run/RunLock.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
+#include "io/TextDecoding.h"
+#include "io/TextFile.h"
 #include "tools/CollocationKey.h"
 #include "tools/DecimalText.h"
 
@@ -84,10 +87,10 @@ void CLEANCOLLOCATIONS(RunContext& ctx) {
   ColloKeySet seen;
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(flags, N)) continue;
-    LineReader list(resolve_name(base_list_name(ctx.G_ROOT, N)));
+    const std::vector<std::string> lines =
+        read_text_lines(resolve_name(base_list_name(ctx.G_ROOT, N)), LineEnds::kLfOrCrLf, ctx.settings.text);
     bool BDELHEAD = false;  // true while the members of a repeated head are dropped
-    std::string line;
-    while (list.next(line)) {
+    for (const std::string& line : lines) {
       org_file.write_line(line);
       if (is_blank(line)) continue;
       if (BDELHEAD && line.front() == TAB) continue;

@@ -9,25 +9,25 @@
 
 namespace brixtel::make_head_words {
 
-std::string GETFREQ(std::string_view S) {
+std::string GETFREQ(std::string_view S, const ListText& text) {
   size_t start = S.size();
-  while (start > 0 && !(S[start - 1] >= 'a' && S[start - 1] <= 'z')) --start;
+  while (start > 0 && text.letter_before(S, start) == 0) --start;
   std::string digits;
   for (size_t i = start; i < S.size(); ++i)
     if (S[i] >= '0' && S[i] <= '9') digits.push_back(S[i]);
   return digits;
 }
 
-ParsedLine PARSE_BASE_LINE(std::string_view LINE) {
+ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text) {
   ParsedLine out;
   out.MEMBER = !LINE.empty() && (LINE.front() == TAB || LINE.front() == SPACE || LINE.front() == STAR);
-  const std::string lower = to_lower(LINE);
-  const std::string collocation = GETCOLLOCATION(lower);
+  const std::string lower = text.lower(LINE);
+  const std::string collocation = GETCOLLOCATION(lower, text);
   // A line without a letter has no collocation and is passed over.
   out.GOOD_LINE = !collocation.empty();
   if (!out.GOOD_LINE) return out;
-  out.WRD = collocation + " " + GETFREQ(lower);
-  if (out.WRD.size() > static_cast<size_t>(MAX_WRD_LENGTH)) out.WRD.resize(MAX_WRD_LENGTH);
+  out.WRD = collocation + " " + GETFREQ(lower, text);
+  out.WRD.resize(text.fit(out.WRD, MAX_WRD_LENGTH));
   return out;
 }
 
@@ -40,15 +40,15 @@ void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
     ctx.state.FLAGS.ABORT = true;  // the command fails: there is no list to read
     return;
   }
-  LineReader source(resolve_name(from_name));
+  const ListText text(ctx.G_VALID_CHARS, ctx.settings.text);
+  const std::vector<std::string> lines = text.read_lines(resolve_name(from_name));
   TextWriter target(resolve_name(to_name), TextWriter::Mode::kAppend);
   int32_t heads_written = 0;
-  std::string line;
-  while (source.next(line)) {
+  for (std::string line : lines) {
     // Lines are read as short texts: the cut comes before any test.
-    if (line.size() > static_cast<size_t>(MAX_WRD_LENGTH)) line.resize(MAX_WRD_LENGTH);
+    line.resize(text.fit(line, MAX_WRD_LENGTH));
     if (line.empty() || line.front() == HASH) continue;
-    const ParsedLine parsed = PARSE_BASE_LINE(line);
+    const ParsedLine parsed = PARSE_BASE_LINE(line, text);
     if (!parsed.GOOD_LINE || parsed.MEMBER) continue;
     target.write_line(parsed.WRD);
     ++heads_written;

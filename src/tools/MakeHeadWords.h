@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "run/RunContext.h"
+#include "tools/ListText.h"
 
 namespace brixtel::make_head_words {
 
@@ -23,10 +24,10 @@ struct ParsedLine {
   bool MEMBER = false;     // the line starts with a TAB, a space or "*"
 };
 
-ParsedLine PARSE_BASE_LINE(std::string_view LINE);
+ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text = ListText());
 
 // The count digits of a line: the digits after its last letter, in order.
-std::string GETFREQ(std::string_view S);
+std::string GETFREQ(std::string_view S, const ListText& text = ListText());
 
 // The "OK" button: appends the heads of G_ROOT + FileCopyFrom + ".txt" to
 // G_ROOT + FileCopyTo + ".txt" (created when missing). Throws IoError.

@@ -8,8 +8,6 @@ namespace brixtel {
 
 namespace {
 
-bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
-
 // A comment as the family parsing knows it: "#" first or second, so an
 // indented comment stays a comment instead of turning into a member.
 bool is_comment(const std::string& line) {
@@ -18,13 +16,13 @@ bool is_comment(const std::string& line) {
 
 }  // namespace
 
-std::optional<std::string> normalise_list_line(const std::string& line) {
-  const std::string lower = to_lower(line);
+std::optional<std::string> normalise_list_line(const std::string& line, const ListText& text) {
+  const std::string lower = text.lower(line);
   size_t first = 0;
-  while (first < lower.size() && !is_letter(lower[first])) ++first;
+  while (first < lower.size() && text.letter_at(lower, first) == 0) ++first;
   if (first == lower.size()) return std::nullopt;
   size_t last = lower.size();
-  while (!is_letter(lower[last - 1])) --last;
+  while (text.letter_before(lower, last) == 0) --last;
 
   std::string out;
   if (lower[0] == TAB || lower[0] == SPACE || lower[0] == STAR) out.push_back(TAB);
@@ -44,13 +42,13 @@ void NormalisedList::erase(const std::vector<int32_t>& indexes) {
   }
 }
 
-NormalisedList read_normalised_list(const std::string& path) {
+NormalisedList read_normalised_list(const std::string& path, const ListText& text) {
   NormalisedList list;
-  for (std::string& line : read_lines(path, LineEnds::kLfOrCrLf)) {
+  for (std::string& line : text.read_lines(path)) {
     if (is_blank(line)) continue;
     if (is_comment(line)) {
       list.parsed.push_back(line);
-    } else if (std::optional<std::string> normalised = normalise_list_line(line)) {
+    } else if (std::optional<std::string> normalised = normalise_list_line(line, text)) {
       list.parsed.push_back(*normalised);
       line = std::move(*normalised);
     } else {

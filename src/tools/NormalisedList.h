@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/ListText.h"
+
 namespace brixtel {
 
 // The normalised form of a line that is not a comment: lower-cased; the part
@@ -15,7 +17,9 @@ namespace brixtel {
 // last letter, or "0" when nothing does. A member (first character TAB, space
 // or "*") gets one TAB in front, so it stays a member. Empty for a line
 // without a letter.
-std::optional<std::string> normalise_list_line(const std::string& line);
+// With Unicode text, letters of any script count and the line is lower-cased
+// in its UnicodeForm.
+std::optional<std::string> normalise_list_line(const std::string& line, const ListText& text = ListText());
 
 struct NormalisedList {
   // BASELINES for the parser. A line without a letter stands here as an empty
@@ -30,6 +34,6 @@ struct NormalisedList {
 };
 
 // Reads a list file, dropping the lines that are blank. Throws IoError.
-NormalisedList read_normalised_list(const std::string& path);
+NormalisedList read_normalised_list(const std::string& path, const ListText& text = ListText());
 
 }  // namespace brixtel
