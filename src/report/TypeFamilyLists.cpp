@@ -6,6 +6,7 @@
 
 #include "report/ReportFormats.h"
 #include "report/Sorting.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -45,7 +46,10 @@ void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32
 
   line.assign(NODE.WRD.view());
   if (!ctx.state.FLAGS.WRITE_NUMBERS) return;
-  line.append(static_cast<size_t>(std::max<int64_t>(spacing - static_cast<int64_t>(NODE.WRD.size()), 1)), ' ');
+  // With Unicode text the column is padded by the width the text shows, so
+  // the tables line up in an editor.
+  const size_t width = ctx.settings.text.unicode ? display_width(NODE.WRD.view()) : NODE.WRD.size();
+  line.append(static_cast<size_t>(std::max<int64_t>(spacing - static_cast<int64_t>(width), 1)), ' ');
   const auto column = [&line](int64_t value) {
     line.push_back('\t');
     append_right_aligned(line, value, 6);

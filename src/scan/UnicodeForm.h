@@ -37,6 +37,11 @@ class UnicodeForm {
   std::unique_ptr<icu::BreakIterator> words_;  // made at the first run that needs it
 };
 
+// The columns UTF-8 text takes in a monospaced editor: East Asian wide and
+// full-width characters take two, combining marks and format characters
+// none, every other character one. Invalid bytes take one each.
+size_t display_width(std::string_view text);
+
 // The length of the longest beginning of text that holds at most cap bytes
 // and ends on a character boundary of UTF-8. Text of ASCII alone is cut at cap.
 size_t utf8_fit(std::string_view text, size_t cap);

@@ -166,5 +166,18 @@ TEST(UnicodeText, TypesBeyondAsciiAreListedAfterZInCodePointOrder) {
   EXPECT_LT(a_grave, e_acute);
 }
 
+TEST(UnicodeText, TypeColumnsArePaddedByDisplayWidth) {
+  // The text column is 30 wide: wide characters take two columns, a
+  // combining accent none, whatever their bytes.
+  const Fixture wide = row("wide", "\u7ecf\u6d4e \u53d1\u5c55\r\ncafe\u0301 au lait\r\n",
+                           "\u7ecf\u6d4e\u53d1\u5c55\u3002 cafe\u0301 au lait.\r\n", 2);
+  UnicodeRun run(wide, true);
+  ASSERT_TRUE(run.run());
+  const std::string result = run.result();
+  // NFC makes "e" + U+0301 one character.
+  EXPECT_NE(result.find("\r\ncaf\u00e9 au lait" + std::string(18, ' ') + "\t"), std::string::npos) << result;
+  EXPECT_NE(result.find("\r\n\u7ecf\u6d4e \u53d1\u5c55" + std::string(21, ' ') + "\t"), std::string::npos) << result;
+}
+
 }  // namespace
 }  // namespace brixtel::test
