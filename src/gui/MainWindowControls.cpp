@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ constexpr int kSettingsHeight = 130;
 constexpr int kPaneBottom = 6;       // room under the panes inside their group boxes
 constexpr int kBarHeight = 20;
 constexpr int kCreditWidth = 100;
+constexpr int kOverallBarWidth = 160;
 constexpr const char* kCredit = "BrixtelApp";
 constexpr int kFacePixels = 11;
 
@@ -71,6 +73,7 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Label1->setGeometry(16, 10, 152, 17);
   c.BaseWrdNum = make_edit("BaseWrdNum", "3", area);
   c.BaseWrdNum->setGeometry(176, 5, 40, 29);
+  accept_digits_only(*c.BaseWrdNum);
   c.Label1->setBuddy(c.BaseWrdNum);
   c.Basewrd1_on = place_check("Basewrd1_on", "Basecollo1 On", true, area, 15, 32);
   c.Basewrd2_on = place_check("Basewrd2_on", "Basecollo2 On", true, area, 15, 56);
@@ -106,6 +109,9 @@ void build_menu(MainWindowControls& c, QMainWindow& window) {
   c.MakeHeadWordList1 = add_command(c.File1, "MakeHeadWordList1", "Make Head Collocation List");
   c.RemoveDupColloc = add_command(c.File1, "RemoveDupColloc", "Remove duplicate collocations");
   c.Exit1 = add_command(c.File1, "Exit1", "Exit");
+  c.Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  c.Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  c.Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void build_dialogs(MainWindowControls& c, QMainWindow& window) {
@@ -119,8 +125,18 @@ void build_dialogs(MainWindowControls& c, QMainWindow& window) {
   c.SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
-void build_status_bar(QMainWindow& window) {
+void build_status_bar(MainWindowControls& c, QMainWindow& window) {
   window.statusBar()->setObjectName("StatusBar1");
+  c.RunLine = new QLabel(window.statusBar());
+  c.RunLine->setObjectName("RunLine");
+  window.statusBar()->addWidget(c.RunLine, 1);
+  c.OverallBar = new QProgressBar(window.statusBar());
+  c.OverallBar->setObjectName("OverallBar");
+  c.OverallBar->setRange(0, 100);
+  c.OverallBar->setValue(0);
+  c.OverallBar->setFixedWidth(kOverallBarWidth);
+  c.OverallBar->setToolTip(QObject::tr("The whole run"));
+  window.statusBar()->addPermanentWidget(c.OverallBar);
   auto* credit = new QLabel(kCredit, window.statusBar());
   credit->setObjectName("StatusPanel");
   credit->setFixedWidth(kCreditWidth);
@@ -158,7 +174,7 @@ MainWindowControls build_controls(QMainWindow& window) {
 
   build_menu(c, window);
   build_dialogs(c, window);
-  build_status_bar(window);
+  build_status_bar(c, window);
   return c;
 }
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "gui/QtText.h"
 
@@ -15,6 +17,11 @@ QLineEdit* make_edit(const char* name, const std::string& text, QWidget* parent)
   auto* edit = new QLineEdit(from_bytes(text), parent);
   edit->setObjectName(name);
   return edit;
+}
+
+void accept_digits_only(QLineEdit& edit, bool with_minus) {
+  const QRegularExpression pattern(with_minus ? "-?[0-9]*" : "[0-9]*");
+  edit.setValidator(new QRegularExpressionValidator(pattern, &edit));
 }
 
 QCheckBox* make_check(const char* name, const QString& caption, bool checked, QWidget* parent) {

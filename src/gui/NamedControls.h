@@ -14,6 +14,9 @@ class QWidget;
 namespace brixtel {
 
 QLineEdit* make_edit(const char* name, const std::string& text, QWidget* parent);
+// Lets edit take digits only (with_minus: and one leading minus), so the text
+// shown is always the number used. Text set by the program is not checked.
+void accept_digits_only(QLineEdit& edit, bool with_minus = false);
 QCheckBox* make_check(const char* name, const QString& caption, bool checked, QWidget* parent);
 QRadioButton* make_radio(const char* name, const QString& caption, QWidget* parent);
 

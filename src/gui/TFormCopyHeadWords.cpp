@@ -41,6 +41,7 @@ TFormCopyHeadWords::TFormCopyHeadWords(QWidget* parent) : CentredDialog(parent) 
   auto* filter_group = new QGroupBox("Filter Number", this);
   auto* filter_box = new QVBoxLayout(filter_group);
   FilterNum = make_edit("FilterNum", defaults.FilterNum, filter_group);
+  accept_digits_only(*FilterNum, true);
   usefamilytotal = make_check("usefamilytotal", "Use Family Total", defaults.usefamilytotal, filter_group);
   filter_box->addWidget(FilterNum);
   filter_box->addWidget(usefamilytotal);

@@ -100,6 +100,27 @@ class TestDialogs : public QObject {
     QVERIFY(s.usefamilytotal && s.Copy_Words && s.headwrds_only && !s.appendtofile);
   }
 
+  // The filter number takes digits and one leading minus, nothing else.
+  void copy_dialog_filter_number_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters refused") << "abc" << "";
+    QTest::newRow("digits kept") << "120" << "120";
+    QTest::newRow("leading minus kept") << "-7" << "-7";
+    QTest::newRow("letters among digits refused") << "a-1b2" << "-12";
+    QTest::newRow("minus after a digit refused") << "3-4" << "34";
+    QTest::newRow("second minus refused") << "--5" << "-5";
+  }
+  void copy_dialog_filter_number() {
+    QFETCH(QString, typed);
+    TFormCopyHeadWords dialog;
+    auto* field = find<QLineEdit>(dialog, "FilterNum");
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QTEST(field->text(), "shown");
+    QTEST(QString::fromStdString(dialog.settings().FilterNum), "shown");
+  }
+
   void head_dialog_reads_as_one_sentence() {
     TFormMakeHeadWords dialog;
     QCOMPARE(dialog.windowTitle(), QString("Make Head Collocations List"));
@@ -170,6 +191,35 @@ class TestDialogs : public QObject {
     QCOMPARE(shown, QString("The file <b>x</b>.txt\nseems to be called: x.TXT"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(boxes.texts(), QStringList{"The file <b>x</b>.txt\rseems to be called: x.TXT"});
+  }
+
+  // Each kind of box with the icon and title its meaning asks for.
+  void message_boxes_look_their_part_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("question") << "ask" << int(QMessageBox::Question) << "Confirmation";
+    QTest::newRow("message") << "message" << int(QMessageBox::Information) << "Information";
+    QTest::newRow("error") << "error" << int(QMessageBox::Critical) << "Error";
+  }
+  void message_boxes_look_their_part() {
+    QFETCH(QString, kind);
+    QWidget owner;
+    brixtel::MessageBoxes boxes(owner);
+    int icon = -1;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      icon = int(box->icon());
+      title = box->windowTitle();
+      box->button(QMessageBox::Ok)->click();
+    });
+    if (kind == "ask") boxes.ask_ok_cancel("Overwrite?");
+    if (kind == "message") boxes.show_message("Done");
+    if (kind == "error") boxes.show_error("Failed");
+    QTEST(icon, "icon");
+    QTEST(title, "title");
   }
 };
 

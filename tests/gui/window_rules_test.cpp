@@ -55,19 +55,22 @@ class TestWindowRules : public QObject {
     QCOMPARE(state("Zero_base"), QString("-d"));
   }
 
-  // typed: keys typed into the emptied field.
+  // typed: keys typed into the emptied field; shown: the text it then holds
+  // (the field takes digits only).
   void number_of_lists_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("lists");
     QTest::addColumn<int>("error_boxes");
-    QTest::newRow("digits set 1 then 12") << "12" << 12 << 0;
-    QTest::newRow("letters keep the number") << "abc" << 3 << 0;
-    QTest::newRow("minus sign keeps the number") << "-5" << 3 << 0;
-    QTest::newRow("zero sets no list") << "0" << 0 << 0;
-    QTest::newRow("99 is the most") << "99" << 99 << 0;
-    QTest::newRow("digit then letter refused") << "4x" << 4 << 1;
-    QTest::newRow("100 refused") << "100" << 10 << 1;
-    QTest::newRow("beyond 32 bits refused") << "9999999999" << 99 << 8;
+    QTest::newRow("digits set 1 then 12") << "12" << "12" << 12 << 0;
+    QTest::newRow("letters refused, the number stays") << "abc" << "" << 3 << 0;
+    QTest::newRow("minus sign refused, its digit taken") << "-5" << "5" << 5 << 0;
+    QTest::newRow("zero sets no list") << "0" << "0" << 0 << 0;
+    QTest::newRow("99 is the most") << "99" << "99" << 99 << 0;
+    QTest::newRow("letter after a digit refused") << "4x" << "4" << 4 << 0;
+    QTest::newRow("letters among digits refused") << "1a2b" << "12" << 12 << 0;
+    QTest::newRow("100 refused") << "100" << "100" << 10 << 1;
+    QTest::newRow("beyond 32 bits refused") << "9999999999" << "9999999999" << 99 << 8;
   }
   void number_of_lists() {
     QFETCH(QString, typed);
@@ -80,7 +83,7 @@ class TestWindowRules : public QObject {
     QTest::keyClicks(field, typed);
     QTEST(fixture_->window().engine().context().G_BASEWRDMAX, "lists");
     QCOMPARE(boxes.texts().size(), error_boxes);
-    QCOMPARE(field->text(), typed);
+    QTEST(field->text(), "shown");
   }
 
   void refused_number_names_the_text() {
