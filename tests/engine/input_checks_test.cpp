@@ -15,6 +15,7 @@
 #include "TempDir.h"
 #include "core/InputFolders.h"
 #include "engine/Engine.h"
+#include "engine/InputCheck.h"
 #include "engine/ResultClash.h"
 #include "io/FileIdentity.h"
 
@@ -146,6 +147,27 @@ TEST_F(InputChecksTest, ResultThatIsAListOrTheSettingsFileIsRefused) {
   EXPECT_EQ(result_clash(ctx(), dir.path() + "./essay.txt", host.files),
             "The result file " + dir.path() + "./essay.txt is the input file " + dir.file("essay.txt"));
   EXPECT_EQ(result_clash(ctx(), dir.file("new_collo.txt"), host.files), "");
+}
+
+// The window's check before a run: missing names and later listings of one
+// file (by any name that leads to it) apart from the files to profile.
+TEST(CheckInputsTest, MissingAndDoubledNamesAreSetApart) {
+  test::TempDir dir;
+  dir.write("a.txt", "x");
+  dir.write("b.txt", "y");
+  fs::create_symlink(dir.file("a.txt"), dir.file("link.txt"));
+  fs::create_symlink(dir.file("gone.txt"), dir.file("dangling.txt"));
+  const InputCheck check = check_inputs({dir.file("a.txt"), dir.file("corus/c.txt"), "", dir.file("b.txt"),
+                                         dir.path() + "./a.txt", dir.file("link.txt"), dir.file("b.txt"),
+                                         dir.file("dangling.txt")});
+  EXPECT_EQ(check.missing, (std::vector<std::string>{dir.file("corus/c.txt"), dir.file("dangling.txt")}));
+  EXPECT_EQ(check.doubled,
+            (std::vector<std::string>{dir.path() + "./a.txt", dir.file("link.txt"), dir.file("b.txt")}));
+  EXPECT_EQ(check.kept, (std::vector<std::string>{dir.file("a.txt"), dir.file("b.txt")}));
+  EXPECT_EQ(check.without_doubles, (std::vector<std::string>{dir.file("a.txt"), dir.file("corus/c.txt"),
+                                                             dir.file("b.txt"), dir.file("dangling.txt")}));
+  EXPECT_FALSE(check.clean());
+  EXPECT_TRUE(check_inputs({dir.file("a.txt"), dir.file("b.txt")}).clean());
 }
 
 }  // namespace
