@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RunProgress.h"
+
 namespace brixtel {
 
 class Host {
@@ -25,6 +27,9 @@ class Host {
 
   // The progress bar, 0 to 100.
   virtual void set_progress(int percent) = 0;
+  // The progress of the whole run; sent when it has moved on (see
+  // OverallProgress). A front end without an overall bar lets it go.
+  virtual void set_run_progress(const RunProgress& progress) { static_cast<void>(progress); }
 
   // A confirmation with OK and Cancel; true for OK.
   virtual bool ask_ok_cancel(std::string_view text) = 0;

@@ -104,6 +104,7 @@ void Engine::run_files() {
   state.WHOLE_WORDS = 0;
   state.WHOLE_COLLOS = 0;
   std::string FN;
+  start_run_progress();
   RunScan scan(ctx_);
   while (GET_A_FILE(FN, state.G_FILENUM)) {
     if (!OPEN_SAVE_FILE()) break;
@@ -121,6 +122,16 @@ void Engine::run_files() {
     WRITE_REPORT(ctx_);
     if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
   }
+}
+
+void Engine::start_run_progress() {
+  std::vector<int64_t> sizes;
+  for (const std::string& name : ctx_.host.file_list()) {
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    sizes.push_back(ec ? 0 : static_cast<int64_t>(size));
+  }
+  ctx_.progress.start(std::move(sizes), OverallProgress::Clock::now());
 }
 
 void Engine::end_stopped_run() {

@@ -63,6 +63,8 @@ class Engine {
 
  private:
   void run_files();
+  // The whole run's progress set up over the sizes of the listed files.
+  void start_run_progress();
   // The end of a stopped run: scratch files and the unfinished result gone,
   // " Stopped." logged.
   void end_stopped_run();

@@ -62,6 +62,16 @@ int progress_percent(int64_t i, int64_t total) {
   return static_cast<int>(quotient);
 }
 
+// The whole run's progress once line i of the total lines of the file being
+// scanned is counted.
+void report_run_progress(RunContext& ctx, int64_t i, int64_t total) {
+  const double fraction = total > 0 ? static_cast<double>(i) / static_cast<double>(total) : 1.0;
+  const auto index = static_cast<size_t>(ctx.state.G_FILENUM) - 1;
+  if (ctx.progress.advance(index, fraction, OverallProgress::Clock::now())) {
+    ctx.host.set_run_progress(ctx.progress.report());
+  }
+}
+
 }  // namespace
 
 // An input file read, split into lines and queued for scanning, chunk by chunk.
@@ -144,6 +154,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   FileTotals totals;
   totals.TOTAL_LINES = static_cast<int32_t>(current_->lines.size());
   ctx_.log.add_pane_line("Start" + std::string(55, '.'));
+  report_run_progress(ctx_, 0, totals.TOTAL_LINES);
   if (!next.empty()) ahead_ = prepare(next);
 
   // What the chunks found is counted here strictly in line order: node
@@ -165,9 +176,11 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       const int percent = progress_percent(I, totals.TOTAL_LINES);
       if (percent != last_percent) ctx_.host.set_progress(percent);
       last_percent = percent;
+      report_run_progress(ctx_, I, totals.TOTAL_LINES);
     }
   }
 
+  report_run_progress(ctx_, totals.TOTAL_LINES, totals.TOTAL_LINES);
   ctx_.state.WHOLE_LINES += totals.TOTAL_LINES;
   ctx_.state.WHOLE_WORDS += totals.TOTAL_WORDS;
   ctx_.state.WHOLE_COLLOS += totals.TOTAL_COLLOS;

@@ -15,6 +15,7 @@ QStringList run_dialog(QFileDialog& dialog, const QString& folder) {
 }  // namespace
 
 QStringList FileDialogs::open_file_names(const QString& folder) {
+  last_start_folder_ = folder;
   if (!open_answers_.empty()) {
     QStringList names = open_answers_.front();
     open_answers_.pop_front();
@@ -24,6 +25,7 @@ QStringList FileDialogs::open_file_names(const QString& folder) {
 }
 
 QString FileDialogs::save_file_name(const QString& folder) {
+  last_start_folder_ = folder;
   if (!save_answers_.empty()) {
     QString name = save_answers_.front();
     save_answers_.pop_front();

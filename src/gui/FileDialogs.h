@@ -25,12 +25,16 @@ class FileDialogs {
   // answer stands for Cancel.
   void push_open_answer(const QStringList& names) { open_answers_.push_back(names); }
   void push_save_answer(const QString& name) { save_answers_.push_back(name); }
+  // The folder the last dialog started in (or would have, when answered in
+  // advance).
+  const QString& last_start_folder() const { return last_start_folder_; }
 
  private:
   QFileDialog& open_;
   QFileDialog& save_;
   std::deque<QStringList> open_answers_;
   std::deque<QString> save_answers_;
+  QString last_start_folder_;
 };
 
 }  // namespace brixtel

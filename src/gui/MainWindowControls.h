@@ -50,6 +50,10 @@ struct MainWindowControls {
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;
+  // In the status bar: where the run is ("File 3 of 100 — ...") and its
+  // overall bar, beside the per-file ProgressBar1.
+  QLabel* RunLine;
+  QProgressBar* OverallBar;
   QMenu* File1;
   QAction* Open1;
   QAction* Save1;

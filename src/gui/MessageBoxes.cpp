@@ -36,7 +36,7 @@ bool MessageBoxes::ask_ok_cancel(const QString& text) {
 void MessageBoxes::show_message(const QString& text) {
   Answer answer = Answer::kOk;
   if (take_answer(text, answer)) return;
-  run_box(parent_, QMessageBox::Question, QObject::tr("Confirmation"), text, QMessageBox::Ok);
+  run_box(parent_, QMessageBox::Information, QObject::tr("Information"), text, QMessageBox::Ok);
 }
 
 void MessageBoxes::show_error(const QString& text) {

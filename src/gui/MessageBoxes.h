@@ -18,9 +18,9 @@ class MessageBoxes {
   // parent: the window the boxes are modal to; it must outlive this object.
   explicit MessageBoxes(QWidget& parent) : parent_(parent) {}
 
-  // A confirmation with OK and Cancel; true for OK.
+  // A question with OK and Cancel; true for OK.
   bool ask_ok_cancel(const QString& text);
-  // A confirmation-style box with one OK button.
+  // A message with one OK button, as information.
   void show_message(const QString& text);
   // The standard error box.
   void show_error(const QString& text);

@@ -5,18 +5,23 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <filesystem>
 
 #include "core/ResultNames.h"
+#include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
 #include "gui/DroppedFiles.h"
+#include "gui/FileListCheck.h"
 #include "gui/ListCountField.h"
 #include "gui/QtText.h"
 #include "gui/TFormCopyHeadWords.h"
@@ -54,9 +59,11 @@ TCollocations::TCollocations(QWidget* parent)
       ui_(build_controls(*this)),
       boxes_(*this),
       dialogs_(*ui_.OpenDialog1, *ui_.SaveDialog),
-      host_(*this, {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles}, boxes_) {
+      host_(*this,
+            {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles, *ui_.OverallBar, *ui_.RunLine},
+            boxes_) {
   setObjectName("Collocations");
-  setWindowTitle("BrixtelApp");
+  update_title();
   setAcceptDrops(true);
   ui_.area->installEventFilter(this);
   connect_handlers();
@@ -82,7 +89,13 @@ void TCollocations::connect_handlers() {
   connect(ui_.Udate_Basewords, &QCheckBox::clicked, this, &TCollocations::UDATE_BASEWORDSCLICK);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
   connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
+  connect(ui_.ListFiles, &QPlainTextEdit::textChanged, this, [this] { mark_lines(*ui_.ListFiles, {}); });
+  connect(ui_.OverallBar, &QProgressBar::valueChanged, this, &TCollocations::update_title);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
+  auto* process = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+  connect(process, &QShortcut::activated, this, [this] {
+    if (!busy()) PROCESS_FILESCLICK();
+  });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (busy()) stop_work();
@@ -98,6 +111,8 @@ void TCollocations::FORMCREATE() {
   resize(MINW, MINH);
   FORMRESIZE();
   centre_on_screen(*this);
+  const QByteArray geometry = memory_.geometry();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
 }
 
 void TCollocations::FORMRESIZE() {
@@ -144,14 +159,21 @@ void TCollocations::add_file_names(const QStringList& names) {
   host_.set_file_list(lines);
 }
 
+QString TCollocations::dialog_folder(const QString& remembered) const {
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  return from_bytes(engine_->context().G_ROOT);
+}
+
 void TCollocations::OPEN1CLICK() {
-  const QStringList chosen = dialogs_.open_file_names(from_bytes(engine_->context().G_ROOT));
+  const QStringList chosen = dialogs_.open_file_names(dialog_folder(memory_.open_folder()));
+  if (!chosen.isEmpty()) memory_.set_open_folder(QFileInfo(chosen.front()).absolutePath());
   add_file_names(QStringList(chosen.rbegin(), chosen.rend()));
 }
 
 void TCollocations::SAVE1CLICK() {
-  const QString chosen = dialogs_.save_file_name(from_bytes(engine_->context().G_ROOT));
+  const QString chosen = dialogs_.save_file_name(dialog_folder(memory_.save_folder()));
   if (chosen.isEmpty()) return;
+  memory_.set_save_folder(QFileInfo(chosen).absolutePath());
   const std::string candidate = save_result_name(to_bytes(chosen));
   if (file_exists(candidate) &&
       !boxes_.ask_ok_cancel("File " + from_bytes(candidate) + " exists. Overwrite?")) {
@@ -201,7 +223,27 @@ void TCollocations::PROCESS_FILESCLICK() {
     stop_work();
     return;
   }
+  if (!inputs_confirmed()) return;
   start_job([this] { engine_->PROCESS_FILESCLICK(); }, true);
+}
+
+bool TCollocations::inputs_confirmed() {
+  const InputCheck check = check_inputs(host_.file_list());
+  if (check.clean()) return true;
+  mark_lines(*ui_.ListFiles, check.missing);
+  const QString problems = input_problems_text(check);
+  if (check.kept.empty()) {
+    boxes_.show_error(problems + tr("; nothing to profile."));
+    return false;
+  }
+  if (!boxes_.ask_ok_cancel(problems + tr("; profile the other %1?").arg(check.kept.size()))) return false;
+  if (!check.doubled.empty()) host_.set_file_list(check.without_doubles);
+  return true;
+}
+
+void TCollocations::update_title() {
+  const QString name = QStringLiteral("BrixtelApp");
+  setWindowTitle(run_in_title_ ? QStringLiteral("%1 % — ").arg(ui_.OverallBar->value()) + name : name);
 }
 
 void TCollocations::stop_work() {
@@ -256,11 +298,18 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   if (stoppable) {
     ui_.Process_files->setText(tr("Stop"));
     ui_.Process_files->setEnabled(true);
+    ui_.OverallBar->setValue(0);
+    ui_.RunLine->clear();
+    run_in_title_ = true;
+    update_title();
   }
   worker_.start(std::move(job));
 }
 
 void TCollocations::on_job_done(std::exception_ptr error) {
+  host_.flush_log();
+  run_in_title_ = false;
+  update_title();
   ui_.Process_files->setText(tr("Process Files"));
   set_work_enabled(true);
   statusBar()->clearMessage();
@@ -280,6 +329,7 @@ void TCollocations::on_job_done(std::exception_ptr error) {
 
 void TCollocations::closeEvent(QCloseEvent* event) {
   if (!busy()) {
+    memory_.set_geometry(saveGeometry());
     event->accept();
     return;
   }

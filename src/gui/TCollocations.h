@@ -17,6 +17,7 @@
 #include "gui/MessageBoxes.h"
 #include "gui/ResizeRule.h"
 #include "gui/WindowHost.h"
+#include "gui/WindowMemory.h"
 #include "gui/WorkerRun.h"
 
 namespace brixtel {
@@ -70,6 +71,10 @@ class TCollocations : public QMainWindow {
   void PROCESS_FILESCLICK();
 
   void connect_handlers();
+  // Checks the file list before a run: missing and doubled names are marked
+  // and asked about. False when the run is not to start; doubled names are
+  // taken out of the list when it is.
+  bool inputs_confirmed();
   void add_file_names(const QStringList& names);
   // Takes the settings, disables the controls and runs job on the worker.
   // stoppable: a profiling run, which "Stop" (the Process Files button
@@ -80,14 +85,21 @@ class TCollocations : public QMainWindow {
   // Asks the work in progress to end; on_job_done follows once it has.
   void stop_work();
   void take_settings();
+  // The folder a file dialog starts in: where the last one was left, while
+  // it exists, else G_ROOT.
+  QString dialog_folder(const QString& remembered) const;
+  // "BrixtelApp", led by the whole run's percent during a run.
+  void update_title();
 
   MainWindowControls ui_;
   MessageBoxes boxes_;
   FileDialogs dialogs_;
   WindowHost host_;
+  WindowMemory memory_;
   std::unique_ptr<Engine> engine_;
   WorkerRun worker_;
   WindowFigures figures_;
+  bool run_in_title_ = false;  // a profiling run is working: its percent leads the title
   bool close_pending_ = false;  // the window closes once the run has ended
   // The controls a job disabled, enabled again when it ends; controls that
   // were disabled on their own (Zero_base, sort boxes) stay as they were.

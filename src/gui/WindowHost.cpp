@@ -1,5 +1,6 @@
 #include "gui/WindowHost.h"
 
+#include <QLabel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -7,14 +8,19 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
+#include <QTimer>
 
 #include "gui/MessageBoxes.h"
 #include "gui/QtText.h"
+#include "gui/RunProgressLine.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
 
 namespace {
+
+// The log pane shows the worker's lines at most this often.
+constexpr int kLogIntervalMs = 200;
 
 void append_pane_line(QPlainTextEdit& pane, const QString& text, bool first) {
   QTextCursor cursor(pane.document());
@@ -50,10 +56,42 @@ void WindowHost::post_to_ui(Fn&& fn) const {
   }
 }
 
+void WindowHost::queue_edit(PaneEdit edit) {
+  {
+    const std::lock_guard lock(pending_mutex_);
+    pending_.push_back(std::move(edit));
+    if (QThread::currentThread() != ui_.thread()) {
+      if (flush_due_) return;
+      flush_due_ = true;
+      QMetaObject::invokeMethod(
+          &ui_, [this] { QTimer::singleShot(kLogIntervalMs, &ui_, [this] { flush_log(); }); },
+          Qt::QueuedConnection);
+      return;
+    }
+  }
+  flush_log();
+}
+
+void WindowHost::flush_log() {
+  std::vector<PaneEdit> edits;
+  {
+    const std::lock_guard lock(pending_mutex_);
+    edits.swap(pending_);
+    flush_due_ = false;
+  }
+  for (const PaneEdit& edit : edits) {
+    if (edit.index < 0) {
+      append_pane_line(panes_.log, edit.text, edit.first);
+    } else {
+      replace_pane_line(panes_.log, edit.index, edit.text);
+    }
+  }
+}
+
 int WindowHost::add_log_line(std::string_view text) {
   const bool first = lines_.empty();
   lines_.emplace_back(text);
-  post_to_ui([&pane = panes_.log, line = from_bytes(text), first] { append_pane_line(pane, line, first); });
+  queue_edit({-1, from_bytes(text), first});
   return static_cast<int>(lines_.size()) - 1;
 }
 
@@ -61,7 +99,7 @@ std::string WindowHost::log_line(int index) const { return lines_.at(static_cast
 
 void WindowHost::set_log_line(int index, std::string_view text) {
   lines_.at(static_cast<size_t>(index)) = text;
-  post_to_ui([&pane = panes_.log, index, line = from_bytes(text)] { replace_pane_line(pane, index, line); });
+  queue_edit({index, from_bytes(text), false});
 }
 
 void WindowHost::set_progress(int percent) {
@@ -71,14 +109,25 @@ void WindowHost::set_progress(int percent) {
   post_to_ui([&bar = panes_.bar, percent] { bar.setValue(percent); });
 }
 
+void WindowHost::set_run_progress(const RunProgress& progress) {
+  post_to_ui([panes = panes_, progress] {
+    panes.overall.setValue(progress.percent);
+    panes.run_line.setText(run_progress_line(progress));
+  });
+}
+
 bool WindowHost::ask_ok_cancel(std::string_view text) {
   bool ok = false;
-  wait_for_ui([&] { ok = !stop_requested_ && boxes_.ask_ok_cancel(from_bytes(text)); });
+  wait_for_ui([&] {
+    flush_log();  // the box comes after the lines logged before it
+    ok = !stop_requested_ && boxes_.ask_ok_cancel(from_bytes(text));
+  });
   return ok;
 }
 
 void WindowHost::show_message(std::string_view text) {
   wait_for_ui([&] {
+    flush_log();
     if (!stop_requested_) boxes_.show_message(from_bytes(text));
   });
 }

@@ -2,16 +2,21 @@
 // progress bar, the file list, the result-name pane and the message boxes.
 // The engine calls it from the worker thread of a run (or from the UI thread
 // itself); every call reaches the widgets on the UI thread. Questions and the
-// file list wait for the UI thread; pane lines and progress are queued.
+// file list wait for the UI thread; progress is queued, and the log pane's
+// lines from the worker are gathered and shown in batches a few times a
+// second, so a run that logs fast is not slowed by the pane.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/Host.h"
 
+class QLabel;
 class QObject;
 class QPlainTextEdit;
 class QProgressBar;
@@ -27,6 +32,8 @@ class WindowHost : public Host {
     QProgressBar& bar;        // ProgressBar1
     QPlainTextEdit& files;    // ListFiles
     QPlainTextEdit& results;  // memoSaveFiles
+    QProgressBar& overall;    // the whole run's bar
+    QLabel& run_line;         // "File 3 of 100 — 1.2 of 63.2 MB — about 40 s left"
   };
 
   // ui: an object living on the UI thread; ui, the panes and boxes must
@@ -41,6 +48,7 @@ class WindowHost : public Host {
   int log_line_count() const override { return static_cast<int>(lines_.size()); }
 
   void set_progress(int percent) override;
+  void set_run_progress(const RunProgress& progress) override;
 
   // Once a stop has been asked for, questions are answered Cancel and
   // messages are not shown.
@@ -59,8 +67,18 @@ class WindowHost : public Host {
     stop_requested_ = false;
     last_percent_ = -1;
   }
+  // Shows the log lines gathered so far. REQUIRES: called on the UI thread.
+  void flush_log();
 
  private:
+  struct PaneEdit {
+    int index;  // the line replaced, or -1 for a line added
+    QString text;
+    bool first;  // an added line that is the pane's first
+  };
+  // Shows edit with the next batch, or at once on the UI thread.
+  void queue_edit(PaneEdit edit);
+
   template <class Fn>
   void wait_for_ui(Fn&& fn) const;
   template <class Fn>
@@ -72,6 +90,9 @@ class WindowHost : public Host {
   std::vector<std::string> lines_;  // REQUIRES: touched by the engine's thread only
   int last_percent_ = -1;           // the bar's value last sent
   std::atomic<bool> stop_requested_ = false;
+  std::mutex pending_mutex_;
+  std::vector<PaneEdit> pending_;  // guarded by pending_mutex_
+  bool flush_due_ = false;         // guarded by pending_mutex_: a flush is on its way
 };
 
 }  // namespace brixtel

@@ -10,6 +10,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The names the window's remembered settings are kept under.
+  QApplication::setOrganizationName("BrixtelApp");
+  QApplication::setApplicationName("BrixtelApp");
   try {
     brixtel::TCollocations window;
     const brixtel::TFormMakeHeadWords head_list_dialog;

@@ -11,6 +11,7 @@
 #include "core/BaseListNames.h"
 #include "core/Host.h"
 #include "core/MessageLog.h"
+#include "core/RunProgress.h"
 #include "core/RunSettings.h"
 #include "core/RunState.h"
 #include "core/StopRequest.h"
@@ -42,6 +43,7 @@ struct RunContext {
   std::string work_dir;
 
   RunState state;
+  OverallProgress progress;  // the whole run's, reported as the scan moves on
   StopRequest stop;  // asked by a front end; looked at by the run between steps
   NodeStore store;
   std::optional<TextWriter> OUTFILE;    // the result file while open

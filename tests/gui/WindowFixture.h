@@ -1,9 +1,12 @@
 // A fresh main window per test, started in a folder of its own (its G_ROOT
-// and work folder), with verbs to find its controls, write list and corpus
-// files and wait for a run to end.
+// and work folder) with settings of its own (nothing remembered), with verbs
+// to find its controls, write list and corpus files, start the window again
+// and wait for a run to end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -17,6 +20,9 @@ namespace brixtel::test {
 class WindowFixture {
  public:
   WindowFixture() : previous_folder_(QDir::currentPath()) {
+    QCoreApplication::setOrganizationName("BrixtelAppTest");
+    QCoreApplication::setApplicationName("BrixtelAppTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.path()));
     QDir::setCurrent(QString::fromStdString(dir_.path()));
     window_ = std::make_unique<TCollocations>();
     window_->show();
@@ -39,6 +45,14 @@ class WindowFixture {
     return control;
   }
 
+  // The window closed and started again, as by the user; what it remembers
+  // stays.
+  void reopen() {
+    window_->close();
+    window_ = std::make_unique<TCollocations>();
+    window_->show();
+  }
+
   void write(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
 
   // Waits for the run or command in progress to end.
@@ -49,6 +63,7 @@ class WindowFixture {
   }
 
  private:
+  TempDir settings_;
   TempDir dir_;
   QString previous_folder_;
   std::unique_ptr<TCollocations> window_;

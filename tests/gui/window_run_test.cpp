@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -106,6 +110,93 @@ class TestWindowRun : public QObject {
     QVERIFY(!find<QWidget>("Zero_base")->isEnabled());
     QVERIFY(find<QWidget>("sortbyfreq")->isEnabled());
     QCOMPARE(find<QPushButton>("Process_files")->text(), QString("Process Files"));
+  }
+
+  // The file list is checked before anything is scanned or overwritten:
+  // "corus.txt" is missing, "corpus.txt" listed twice (once as "./corpus.txt").
+  void pre_run_check_of_the_file_list_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("answer_ok");
+    QTest::addColumn<QString>("box");  // %1 stands for the folder
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QStringList>("marked");  // when no run starts
+    const QStringList mistyped{"corpus.txt", "corus.txt", "./corpus.txt"};
+    const QString question = "1 file not found: %1corus.txt; 1 file listed twice: %1./corpus.txt; profile the other 1?";
+    QTest::newRow("cancel: nothing scanned, the missing file marked") << mistyped << false << question << false
+                                                                       << QStringList{"corus.txt"};
+    QTest::newRow("ok: the others profiled once") << mistyped << true << question << true << QStringList{};
+    QTest::newRow("none found: error, no run") << QStringList{"corus.txt", "gone.txt"} << true
+                                               << "2 files not found: %1corus.txt, %1gone.txt; nothing to profile."
+                                               << false << QStringList{"corus.txt", "gone.txt"};
+  }
+  void pre_run_check_of_the_file_list() {
+    QFETCH(QStringList, listed);
+    QFETCH(bool, answer_ok);
+    QFETCH(QString, box);
+    QFETCH(bool, runs);
+    QFETCH(QStringList, marked);
+    fixture_->write("result_collo.txt", "an earlier result");
+    window().message_boxes().push_answer(MessageBoxes::Answer::kOk);  // overwrite it
+    save_as("result_collo.txt");
+    QStringList paths;
+    for (const QString& name : listed) paths << fixture_->path(name.toStdString());
+    auto* list = find<QPlainTextEdit>("ListFiles");
+    list->setPlainText(paths.join('\n'));
+    MessageBoxes& boxes = window().message_boxes();
+    const qsizetype boxes_before = boxes.texts().size();
+    boxes.push_answer(answer_ok ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
+
+    find<QPushButton>("Process_files")->click();
+    QCOMPARE(boxes.texts().mid(boxes_before), QStringList{box.arg(fixture_->path(""))});
+    QCOMPARE(window().busy(), runs);
+    QVERIFY(fixture_->wait_idle());
+    const std::string result = fixture_->dir().read("result_collo.txt");
+    if (!runs) {
+      QCOMPARE(result, std::string("an earlier result"));
+      QCOMPARE(list->toPlainText(), paths.join('\n'));
+      QStringList shown;
+      for (const QTextEdit::ExtraSelection& mark : list->extraSelections()) shown << mark.cursor.block().text();
+      QStringList expected;
+      for (const QString& name : marked) expected << fixture_->path(name.toStdString());
+      QCOMPARE(shown, expected);
+      QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().isEmpty());
+      return;
+    }
+    QVERIFY(result.find(" Input File Name: " + fixture_->dir().file("corpus.txt") + "\r\n") != std::string::npos);
+    QVERIFY2(result.find(" \tNumber of lines: 2\r\n") != std::string::npos, result.c_str());
+    QCOMPARE(list->toPlainText(), fixture_->path("corpus.txt"));
+    QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().contains(fixture_->path("corus.txt") + " not found"));
+  }
+
+  // Three files of different sizes, the last the largest: the overall bar
+  // moves forward only, the line under it names each file in turn and the
+  // title leads with the percent while the run works.
+  void overall_progress_moves_forward_over_a_three_file_run() {
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "We make a decision and take part.\r\n";
+    fixture_->write("b.txt", big.substr(0, big.size() / 4));
+    fixture_->write("c.txt", big);
+    find<QPlainTextEdit>("ListFiles")->setPlainText(
+        QStringList{fixture_->path("corpus.txt"), fixture_->path("b.txt"), fixture_->path("c.txt")}.join('\n'));
+    save_as("result");
+    auto* overall = find<QProgressBar>("OverallBar");
+    auto* line = find<QLabel>("RunLine");
+    QList<int> values;
+    QStringList titles;
+    connect(overall, &QProgressBar::valueChanged, this, [&](int value) { values << value; });
+    connect(&window(), &QWidget::windowTitleChanged, this, [&](const QString& title) { titles << title; });
+
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+
+    QVERIFY(!values.isEmpty());
+    for (qsizetype i = 1; i < values.size(); ++i) QVERIFY2(values[i] >= values[i - 1], qPrintable(QString::number(i)));
+    QCOMPARE(values.back(), 100);
+    QVERIFY2(line->text().startsWith("File 3 of 3 — "), qPrintable(line->text()));
+    QVERIFY2(line->text().contains(" KB"), qPrintable(line->text()));
+    QVERIFY(titles.contains("100 % — BrixtelApp"));
+    QVERIFY(titles.filter(QRegularExpression("^\\d+ % — BrixtelApp$")).size() == titles.size() - 1);
+    QCOMPARE(window().windowTitle(), QString("BrixtelApp"));
   }
 
   void stop_ends_the_run_and_enables_the_controls_data() {

@@ -20,6 +20,7 @@ class FakeHost : public Host {
   void set_log_line(int index, std::string_view text) override { pane.at(static_cast<size_t>(index)) = text; }
   int log_line_count() const override { return static_cast<int>(pane.size()); }
   void set_progress(int percent) override { progress.push_back(percent); }
+  void set_run_progress(const RunProgress& report) override { run_progress.push_back(report); }
   bool ask_ok_cancel(std::string_view text) override {
     questions.emplace_back(text);
     if (answers.empty()) return false;
@@ -34,6 +35,7 @@ class FakeHost : public Host {
 
   std::vector<std::string> pane;
   std::vector<int> progress;
+  std::vector<RunProgress> run_progress;
   std::vector<std::string> questions;
   std::deque<bool> answers;  // OK (true) or Cancel (false), in order; Cancel when empty
   std::vector<std::string> messages;

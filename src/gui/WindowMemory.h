@@ -1,0 +1,25 @@
+// What the window remembers from one start to the next, in the user's
+// settings (QSettings under the application's names): its size and place,
+// the folders its open and save dialogs were last left in, and the folder of
+// the base lists.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace brixtel {
+
+class WindowMemory {
+ public:
+  // Empty when nothing has been remembered yet.
+  QByteArray geometry() const;
+  void set_geometry(const QByteArray& geometry);
+  QString open_folder() const;
+  void set_open_folder(const QString& folder);
+  QString save_folder() const;
+  void set_save_folder(const QString& folder);
+  QString lists_folder() const;
+  void set_lists_folder(const QString& folder);
+};
+
+}  // namespace brixtel
