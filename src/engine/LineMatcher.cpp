@@ -41,13 +41,14 @@ struct ScannedChunk {
 
 // Counts WRD for the current input file. WRD equals a listed text, which
 // begins and ends with a letter a-z: it needs no trimming and its letter has
-// a tree.
+// a tree. A node file that cannot be written ends the run: a count left out
+// would make every total after it wrong.
 void count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
   try {
     ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD, count_slot);
   } catch (const IoError&) {
     ctx.log.WRITE_MSG("ERROR Collocation:::" + std::string(WRD), "", 1);
-    return;
+    throw;
   }
   ++totals.TOTAL_COLLOS;
   ++ctx.state.COUNTERS.TOTAL_COUNT;

@@ -19,6 +19,14 @@ std::string_view trim(std::string_view text);
 // True when the text holds nothing but characters with codes up to 32.
 inline bool is_blank(std::string_view text) { return trim(text).empty(); }
 
+// A UTF-8 byte-order mark at the start of a text, which some editors write.
+// Readers of lists, inputs and the letter settings skip it: it is no text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+inline bool starts_with_bom(std::string_view text) { return text.substr(0, kUtf8Bom.size()) == kUtf8Bom; }
+inline void drop_bom(std::string& text) {
+  if (starts_with_bom(text)) text.erase(0, kUtf8Bom.size());
+}
+
 // The number pattern "#,#": digits grouped in threes with "," between groups;
 // 0 is written "0", negative numbers with a leading "-".
 std::string format_grouped(int64_t value);

@@ -1,5 +1,7 @@
 #include "io/TextDecoding.h"
 
+#include "io/Text.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "io/IoError.h"
+#include "io/Text.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -160,7 +163,11 @@ DecodedText decode_text(std::string bytes, Encoding encoding) {
 }
 
 DecodedText read_text(const std::filesystem::path& path, const TextReading& reading) {
-  if (!reading.unicode) return DecodedText{read_file(path)};
+  if (!reading.unicode) {
+    DecodedText bytes{read_file(path)};
+    drop_bom(bytes.text);
+    return bytes;
+  }
   return decode_text(read_file(path), reading.encoding);
 }
 

@@ -38,7 +38,8 @@ struct TextReading {
   Encoding encoding = Encoding::kAuto;
 };
 
-// Reads the whole file, decoded when reading.unicode is on. Throws IoError.
+// Reads the whole file, decoded when reading.unicode is on; a UTF-8
+// byte-order mark is dropped either way. Throws IoError.
 DecodedText read_text(const std::filesystem::path& path, const TextReading& reading);
 
 // Reads and splits the whole file as read_lines does, decoded when

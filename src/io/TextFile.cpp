@@ -11,6 +11,7 @@
 
 #include "io/FaultHook.h"
 #include "io/IoError.h"
+#include "io/Text.h"
 
 namespace brixtel {
 
@@ -78,7 +79,9 @@ std::string read_file(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends) {
-  return split_lines(read_file(path), ends);
+  std::string text = read_file(path);
+  drop_bom(text);
+  return split_lines(text, ends);
 }
 
 LineReader::LineReader(const std::filesystem::path& path)
@@ -95,7 +98,8 @@ bool LineReader::next(std::string& line) {
   line.clear();
   if (fault_injected(FileStep::kRead, path_)) throw IoError::from_errno("cannot read", path_);
   bool any = false;
-  while (pos_ < end_ || fill()) {
+  bool line_end = false;
+  while (!line_end && (pos_ < end_ || fill())) {
     any = true;
     const char* const start = buffer_.get() + pos_;
     const size_t available = end_ - pos_;
@@ -108,9 +112,13 @@ bool LineReader::next(std::string& line) {
     line.append(start, static_cast<size_t>(lf - start));
     pos_ += static_cast<size_t>(lf - start) + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    line_end = true;
   }
-  if (std::ferror(file_) != 0) throw IoError::from_errno("cannot read", path_);
+  if (!line_end && std::ferror(file_) != 0) throw IoError::from_errno("cannot read", path_);
+  if (first_line_) {
+    first_line_ = false;
+    drop_bom(line);
+  }
   return any;
 }
 
@@ -211,6 +219,13 @@ void TextWriter::append_file(const std::filesystem::path& source) {
       !copy_bytes(in, 0, ::fileno(file_), info.st_size))
     throw IoError::from_errno("cannot write", path_);
   if (last != '\n') end_line();
+}
+
+void TextWriter::close_synced() {
+  if (file_ == nullptr) return;
+  if (fault_injected(FileStep::kWrite, path_) || std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0)
+    throw IoError::from_errno("cannot write", path_);
+  close();
 }
 
 void TextWriter::close() {

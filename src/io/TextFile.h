@@ -24,11 +24,13 @@ std::vector<std::string> split_lines(std::string_view text, LineEnds ends);
 // Reads the whole file. Throws IoError.
 std::string read_file(const std::filesystem::path& path);
 
-// Reads and splits the whole file. Throws IoError.
+// Reads and splits the whole file, without a UTF-8 byte-order mark at its
+// start. Throws IoError.
 std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends);
 
 // Reads a text file line by line without holding it whole (LF or CR LF),
-// through a buffer of its own.
+// through a buffer of its own. A UTF-8 byte-order mark at the start of the
+// file is not part of the first line.
 class LineReader {
  public:
   explicit LineReader(const std::filesystem::path& path);
@@ -46,6 +48,7 @@ class LineReader {
   std::unique_ptr<char[]> buffer_;
   size_t pos_ = 0;  // next unread byte of buffer_
   size_t end_ = 0;  // bytes held in buffer_
+  bool first_line_ = true;
   std::FILE* file_ = nullptr;
   std::string path_;
 };
@@ -73,6 +76,8 @@ class TextWriter {
   void append_file(const std::filesystem::path& source);
   // Ends the writing; kWhole: then puts the file in place under its name.
   void close();
+  // close() once the content is safely on disk.
+  void close_synced();
   bool is_open() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }
 

@@ -6,6 +6,7 @@
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
 #include "io/FileStamp.h"
+#include "io/Text.h"
 #include "io/TextFile.h"
 #include "scan/TextHash.h"
 

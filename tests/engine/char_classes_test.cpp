@@ -67,6 +67,14 @@ TEST_F(CharClassesTest, SettingsFileReplacesTheDefaults) {
   for (const Row& r : rows) EXPECT_EQ(t[r.code], r.cls) << "code " << int{r.code};
 }
 
+TEST_F(CharClassesTest, AByteOrderMarkIsNoPartOfTheFirstSetting) {
+  dir.write("tolvane.txt", "\xEF\xBB\xBF" "a2\nb2\n");
+  const G_VALID_CHARS_TYPE t = load();
+  EXPECT_EQ(t['a'], 2);
+  EXPECT_EQ(t['b'], 2);
+  EXPECT_EQ(t[static_cast<unsigned char>(0xEF)], 0);
+}
+
 TEST_F(CharClassesTest, SettingsFileNameIgnoresCase) {
   dir.write("Tolvane.TXT", "a2\n");
   const G_VALID_CHARS_TYPE t = load();
