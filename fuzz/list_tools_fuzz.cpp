@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The normalised line keeps the line's key.
     const std::optional<std::string> normal = normalise_list_line(line);
     if (normal && GETCOLLOCATION(*normal) != GETCOLLOCATION(to_lower(line))) __builtin_trap();
+    // and normalising it again changes nothing.
+    if (normal && normalise_list_line(*normal) != normal) __builtin_trap();
 
     const make_head_words::ParsedLine parsed = make_head_words::PARSE_BASE_LINE(line);
     if (parsed.WRD.size() > 255) __builtin_trap();

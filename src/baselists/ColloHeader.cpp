@@ -31,10 +31,6 @@ std::optional<int32_t> parse_count(std::string_view text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-bool is_comment(const std::string& line) {
-  return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
-}
-
 bool is_member(const std::string& line) {
   return !line.empty() && (line[0] == TAB || line[0] == SPACE || line[0] == STAR);
 }
@@ -46,6 +42,10 @@ void report_skipped(MessageLog& log, const std::string& line, const char* reason
 }
 
 }  // namespace
+
+bool is_comment(const std::string& line) {
+  return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
+}
 
 bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, bool& WTAB, int32_t /*LINENUM*/,
                   int32_t INDEX, int32_t FINISH, const G_VALID_CHARS_TYPE& G_VALID_CHARS, MessageLog& log) {

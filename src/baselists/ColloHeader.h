@@ -22,6 +22,9 @@ struct ParseInput {
   MessageLog& log;
 };
 
+// "#" in the first or second column.
+bool is_comment(const std::string& line);
+
 // One line to collocation text and count. Positions INDEX to FINISH are
 // 1-based; WTAB tells a member line. COUNT is left unchanged when no text is
 // found. A bad count is reported through log and becomes 0.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/Constants.h"
 #include "io/Text.h"
 #include "scan/UnicodeForm.h"
 
@@ -49,6 +50,21 @@ int32_t take_family_total(std::string& line) {
   if (digits == 0) return 0;
   line.erase(0, digits < line.size() ? digits + 1 : digits);
   return fits ? static_cast<int32_t>(value) : 0;
+}
+
+void merge_tab_pairs(std::string& line) {
+  if (line.find("\t\t") == std::string::npos) return;
+  std::string merged;
+  merged.reserve(line.size());
+  for (size_t i = 0; i < line.size(); ++i) {
+    merged.push_back(line[i]);
+    if (line[i] == TAB && i + 1 < line.size() && line[i + 1] == TAB) ++i;
+  }
+  line.swap(merged);
+}
+
+void strip_trailing_count(std::string& text) {
+  while (!text.empty() && (text.back() == SPACE || (text.back() >= '0' && text.back() <= '9'))) text.pop_back();
 }
 
 }  // namespace brixtel

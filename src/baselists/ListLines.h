@@ -1,6 +1,7 @@
 // The preparation of a base list's lines shared by loading and updating:
-// reading the list without its blank lines, lower-cased, and taking off the
-// family total that an update writes at the start of a head line.
+// reading the list without its blank lines, lower-cased, taking off the
+// family total that an update writes at the start of a head line, and the
+// collocation key a line's text is filed and looked up by.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,13 @@ std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_
 // after them and returns their value; 0 when there are none or when the value
 // does not fit 32 bits.
 int32_t take_family_total(std::string& line);
+
+// Pairs of TABs become one TAB, left to right without overlap, so the two
+// TABs an update writes before a member read like one.
+void merge_tab_pairs(std::string& line);
+
+// A count written after a space stays in the collocation text; it goes here,
+// with every space and digit at the end of the text.
+void strip_trailing_count(std::string& text);
 
 }  // namespace brixtel

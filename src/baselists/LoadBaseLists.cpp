@@ -13,25 +13,6 @@ namespace brixtel {
 
 namespace {
 
-// Pairs of TABs become one TAB, left to right without overlap, so the two
-// TABs an update writes before a member read like one.
-void merge_tab_pairs(std::string& line) {
-  if (line.find("\t\t") == std::string::npos) return;
-  std::string merged;
-  merged.reserve(line.size());
-  for (size_t i = 0; i < line.size(); ++i) {
-    merged.push_back(line[i]);
-    if (line[i] == TAB && i + 1 < line.size() && line[i + 1] == TAB) ++i;
-  }
-  line.swap(merged);
-}
-
-// A count written after a space stays in the collocation text; it goes here,
-// with every space and digit at the end of the text.
-void strip_trailing_count(std::string& text) {
-  while (!text.empty() && (text.back() == SPACE || (text.back() >= '0' && text.back() <= '9'))) text.pop_back();
-}
-
 // Looks a collocation up in the type tree of its first letter. A text with no
 // tree counts as not found in the text.
 NODE_TYPE look_up(RunContext& ctx, const std::string& text, bool& BAD) {

@@ -2,6 +2,9 @@
 // gets its family total and head count, every member line its count, added to
 // the stored counts or, with ZERO_BASE, replacing them. Called by WRITE_REPORT
 // after the lists have been loaded; reads the trees and changes nothing there.
+// Every non-blank line survives: a comment, and a line without a collocation
+// text, as it was read; a collocation line with the whole of its text, even
+// where the letter classes end the collocation before the text ends.
 #pragma once
 
 #include <string>
@@ -12,11 +15,16 @@
 
 namespace brixtel {
 
-// Rewrites every active list: the new content goes to the list's ".tmp" file,
-// which then replaces the list in one rename. When the replace fails the old
-// list stays and the failure is logged. Clears ABORT. Throws IoError when a
-// list cannot be read or its ".tmp" file cannot be written.
+// Writes the updated form of every active list to a temporary file of
+// ctx.list_updates; the lists themselves are not touched. Clears ABORT.
+// Throws IoError when a list cannot be read or its new version written.
 void UPDATEBASELISTS(RunContext& ctx);
+
+// Replaces the lists by their updated versions, all or none, keeping the
+// previous versions as backups unless the settings say otherwise. Called
+// once the result file is complete. A list that cannot be replaced is logged
+// and thrown as IoError, the lists replaced before it put back.
+void commit_list_updates(RunContext& ctx);
 
 // Writes the updated form of a list, from its lines as read_list_lines gives
 // them, to UPDATE_TABLE.

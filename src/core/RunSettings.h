@@ -45,6 +45,8 @@ struct RunSettings {
   // "Unicode (UTF-8) text": files decoded, letters of every script. Off, text
   // is read as bytes and only a to z are letters.
   TextReading text;
+  // A list rewritten by an update keeps its previous version as a backup.
+  bool keep_backups = true;
 };
 
 }  // namespace brixtel

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "baselists/UpdateBaseLists.h"
 #include "core/ResultNames.h"
+#include "run/ListsLock.h"
 #include "run/RunLock.h"
 #include "engine/ResultClash.h"
 #include "io/FileIdentity.h"
@@ -74,6 +77,15 @@ bool Engine::PROCESS_FILESCLICK() {
     state.FLAGS.ABORT = true;
     return false;
   }
+  // An update rewrites the lists: one such command at a time in their folder.
+  std::optional<ListsLock> lists_lock;
+  if (ctx_.settings.Udate_Basewords) {
+    lists_lock.emplace(ctx_, true);
+    if (!lists_lock->held()) {
+      state.FLAGS.ABORT = true;
+      return false;
+    }
+  }
   try {
     SETUPRUN();
     CLEAN_FILE_LIST();
@@ -84,11 +96,14 @@ bool Engine::PROCESS_FILESCLICK() {
   } catch (const StopReached&) {
     end_stopped_run();
   } catch (const DamagedStoreError& damage) {
+    ctx_.list_updates.discard();
     fatal_stop(damage);
   } catch (...) {
     // An abandoned run's unfinished result goes; the file of that name stays
     // as it was.
     ctx_.OUTFILE.reset();
+    // A run that fails before its result file is complete changes no list.
+    ctx_.list_updates.discard();
     throw;
   }
   // A run that ended without a report leaves its cache block behind; the
@@ -111,17 +126,19 @@ void Engine::run_files() {
     // In batch mode the report between two files may change the lists.
     scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
     if (ctx_.settings.BatchFiles) {
-      WRITE_REPORT(ctx_);
-      if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+      finish_report();
       CLOSE_TEMP_FILES();
       SETUPRUN();
       if (state.FLAGS.ABORT) break;
     }
   }
-  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) {
-    WRITE_REPORT(ctx_);
-    if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
-  }
+  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) finish_report();
+}
+
+void Engine::finish_report() {
+  WRITE_REPORT(ctx_);
+  if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+  commit_list_updates(ctx_);
 }
 
 void Engine::start_run_progress() {
@@ -136,6 +153,7 @@ void Engine::start_run_progress() {
 
 void Engine::end_stopped_run() {
   ctx_.OUTFILE.reset();
+  ctx_.list_updates.discard();
   CLOSE_TEMP_FILES();
   ctx_.state.FLAGS.ABORT = true;
   stopped_ = true;

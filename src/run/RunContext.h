@@ -16,6 +16,7 @@
 #include "core/RunState.h"
 #include "core/StopRequest.h"
 #include "figures/RunFigures.h"
+#include "io/FileReplacement.h"
 #include "io/TextFile.h"
 #include "scan/CharClasses.h"
 #include "scan/SearchSet.h"
@@ -48,6 +49,9 @@ struct RunContext {
   NodeStore store;
   std::optional<TextWriter> OUTFILE;    // the result file while open
   std::optional<TextWriter> TEMP_FILE;  // "temp$$$.dvp" while open for writing
+  // The updated lists of the report being written, which replace the lists
+  // once the result file is complete.
+  ReplacementSet list_updates;
   MessageLog log{host, OUTFILE};
   ItemTrees trees{store, state.COUNTERS, log};
   G_VALID_CHARS_TYPE G_VALID_CHARS;

@@ -1,13 +1,12 @@
 #include "tools/CopyHeadWords.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "baselists/ColloHeader.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
 #include "io/TextFile.h"
+#include "run/ListsLock.h"
 #include "tools/CollocationKey.h"
 #include "tools/DecimalText.h"
 #include "tools/ListFiles.h"
@@ -16,11 +15,6 @@
 namespace brixtel::copy_head_words {
 
 namespace {
-
-bool same_file(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
 
 // One press of "OK": the dialog's settings and the state the lists share.
 class CopyMoveCommand {
@@ -37,6 +31,9 @@ class CopyMoveCommand {
 
  private:
   void SETUSERBASE(const std::string& BASE_NAME);
+  // Adds lines to the target; the first write of a run without "Append to
+  // file" replaces it instead.
+  void write_target(const std::vector<std::string>& lines);
   bool SEARCHUSERBASE(std::string_view DATA1) const { return BASETMP.find(DATA1) != BASETMP.end(); }
   void COPY_MOVE_COLLO(const std::string& BASE_NAME);
 
@@ -57,18 +54,32 @@ class CopyMoveCommand {
   const ListText text_;   // how list text is read
   ColloKeySet BASETMP;    // the user list's keys
   std::string FILETO;     // the target file
+  bool target_replaced_ = false;  // the target has been written in this run
 };
 
 void CopyMoveCommand::run() {
   settle_root(ctx_.G_ROOT);
+  const ListsLock lock(ctx_, false);
+  ctx_.state.FLAGS.ABORT = !lock.held();
+  if (ctx_.state.FLAGS.ABORT) return;
   CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, ctx_.settings.dialect, ctx_.settings.text);
   // The user list is read before the target is touched, so a missing user
   // list leaves the target as it was.
   if (!BACTION) SETUSERBASE(ctx_.G_ROOT + settings_.FileCopyFrom + std::string(EXTENSION));
   FILETO = resolve_name(ctx_.G_ROOT + settings_.FileCopyTo + std::string(EXTENSION));
-  TextWriter(FILETO, settings_.appendtofile ? TextWriter::Mode::kAppend : TextWriter::Mode::kCreate).close();
   for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N)
     COPY_MOVE_COLLO("BaseCollo" + std::to_string(N) + std::string(EXTENSION));
+  // The target exists after the command, empty when nothing went to it.
+  if (!settings_.dry_run && !target_replaced_ && (!settings_.appendtofile || !file_exists(FILETO)))
+    write_target({});
+}
+
+void CopyMoveCommand::write_target(const std::vector<std::string>& lines) {
+  if (settings_.appendtofile || target_replaced_)
+    append_lines(FILETO, lines, settings_.keep_backups);
+  else
+    replace_file(FILETO, lines, settings_.keep_backups);
+  target_replaced_ = true;
 }
 
 void CopyMoveCommand::SETUSERBASE(const std::string& BASE_NAME) {
@@ -95,6 +106,8 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
 
   int32_t families_read = 0;
   int32_t families_written = 0;
+  int32_t families_taken = 0;
+  std::vector<bool> taken(list.parsed.size(), false);
   int32_t LINENUM = 0;
   bool user_answer = true;
   std::vector<std::string> target_lines;
@@ -127,24 +140,33 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
     if (move_mode_ && selected) {
       // Only the lines read as head and members leave; comments and lines the
       // parser passed over stay where they are.
-      list.erase(family_lines);
-      LINENUM -= static_cast<int32_t>(family_lines.size());
+      for (const int32_t line : family_lines) taken[static_cast<size_t>(line)] = true;
+      ++families_taken;
     }
   }
 
   // With a user list the lists are never changed.
   const bool rewrite = move_mode_ && BACTION;
+  if (settings_.dry_run) {
+    ctx_.log.WRITE_MSG("Would write " + std::to_string(families_written) + " families out of " +
+                           std::to_string(families_read) + " of file " + BASE_NAME + " and remove " +
+                           std::to_string(rewrite ? families_taken : 0) + " from it",
+                       "", 1);
+    return;
+  }
+  list.remove_taken(taken);
   std::vector<std::string>& rewritten = list.kept;
   if (rewrite) rewritten.emplace_back();  // the rewritten list ends with one empty line
   if (rewrite && same_file(FILETO, list_path)) {
     // The target is this very list: the families taken go to its end in the
     // same replacement, or the replacement would lose them.
     rewritten.insert(rewritten.end(), target_lines.begin(), target_lines.end());
-    replace_file(list_path, rewritten);
+    replace_file(list_path, rewritten, settings_.keep_backups);
+    target_replaced_ = true;
   } else {
     // The target holds the families before their list loses them.
-    if (!target_lines.empty()) append_lines(FILETO, target_lines);
-    if (rewrite) replace_file(list_path, rewritten);
+    if (!target_lines.empty()) write_target(target_lines);
+    if (rewrite) replace_file(list_path, rewritten, settings_.keep_backups);
   }
   ctx_.log.WRITE_MSG("Wrote " + std::to_string(families_written) + " families out of " +
                          std::to_string(families_read) + " of file " + BASE_NAME,

@@ -23,10 +23,16 @@ struct CopyHeadWordsSettings {
   bool Copy_Words = false;      // "Copy Collocations"
   bool headwrds_only = false;   // "Head Collocations Only"
   bool appendtofile = true;     // "Append to file"
+  // Every file the command replaces keeps its previous version as a backup.
+  bool keep_backups = true;
+  // Only log what would be written and removed; change nothing.
+  bool dry_run = false;
 };
 
 // The "OK" button: processes lists 1 to ctx.G_BASEWRDMAX of ctx.G_ROOT (the
-// list switches are not consulted). Throws IoError.
+// list switches are not consulted), holding the lock of their folder
+// (run/ListsLock.h); when another command holds it, sets ABORT and changes
+// nothing. Throws IoError.
 void COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings);
 
 }  // namespace brixtel::copy_head_words

@@ -1,10 +1,9 @@
 #include "tools/ListFiles.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "io/FileNames.h"
-#include "io/IoError.h"
+#include "io/FileReplacement.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -18,37 +17,28 @@ void settle_root(std::string& G_ROOT) {
 
 namespace {
 
-// Replaces the file by one holding head (bytes as they are) and then the
-// lines, each ended with CR LF. Everything goes to a complete temporary file
-// beside it first, which is then renamed over it, so a failure leaves the old
-// file as it was.
-void write_whole(const std::string& path, const std::string& head, const std::vector<std::string>& lines) {
-  const std::string temp = path + ".tmp";
-  try {
-    TextWriter out(temp, TextWriter::Mode::kCreate);
-    out.write(head);
-    for (const std::string& line : lines) out.write_line(line);
-    out.close();
-  } catch (const IoError&) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    throw;
-  }
-  const std::error_code ec = rename_file(temp, path);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    throw IoError("cannot replace", path, ec.message());
-  }
+// Replaces the file whole by one holding head (bytes as they are, ended
+// with CR LF when they end inside a line) and then the lines, each ended
+// with CR LF.
+void write_whole(const std::string& path, const std::string& head, const std::vector<std::string>& lines,
+                 bool backup) {
+  ReplacementSet replacement;
+  TextWriter& out = replacement.add(path).out();
+  out.write(head);
+  if (!head.empty() && head.back() != '\n') out.end_line();
+  for (const std::string& line : lines) out.write_line(line);
+  replacement.commit(backup);
 }
 
 }  // namespace
 
-void append_lines(const std::string& path, const std::vector<std::string>& lines) {
+void append_lines(const std::string& path, const std::vector<std::string>& lines, bool backup) {
   // The target may well be a base list: it is never appended to in place.
-  write_whole(path, file_exists(path) ? read_file(path) : std::string(), lines);
+  write_whole(path, file_exists(path) ? read_file(path) : std::string(), lines, backup);
 }
 
-void replace_file(const std::string& path, const std::vector<std::string>& lines) { write_whole(path, "", lines); }
+void replace_file(const std::string& path, const std::vector<std::string>& lines, bool backup) {
+  write_whole(path, "", lines, backup);
+}
 
 }  // namespace brixtel

@@ -1,9 +1,12 @@
 #include "tools/MakeHeadWords.h"
 
+#include <vector>
+
 #include "baselists/ColloHeader.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
 #include "io/TextFile.h"
+#include "run/ListsLock.h"
 #include "tools/CollocationKey.h"
 #include "tools/ListFiles.h"
 
@@ -33,6 +36,7 @@ ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text) {
 
 void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
   settle_root(ctx.G_ROOT);
+  ctx.state.FLAGS.ABORT = false;
   const std::string from_name = ctx.G_ROOT + settings.FileCopyFrom + std::string(EXTENSION);
   const std::string to_name = ctx.G_ROOT + settings.FileCopyTo + std::string(EXTENSION);
   if (!file_exists_nocase(from_name)) {
@@ -40,21 +44,32 @@ void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
     ctx.state.FLAGS.ABORT = true;  // the command fails: there is no list to read
     return;
   }
+  const std::string source_file = resolve_name(from_name);
+  const std::string target_file = resolve_name(to_name);
+  if (same_file(source_file, target_file)) {
+    // The heads would be added to the very list they are read from.
+    const std::string message = "The head list " + to_name + " is the list " + from_name + " itself, cannot run";
+    ctx.log.WRITE_MSG(message, "ERROR", 0);
+    ctx.host.show_message(message);
+    ctx.state.FLAGS.ABORT = true;
+    return;
+  }
+  const ListsLock lock(ctx, false);
+  ctx.state.FLAGS.ABORT = !lock.held();
+  if (ctx.state.FLAGS.ABORT) return;
+
   const ListText text(ctx.G_VALID_CHARS, ctx.settings.text);
-  const std::vector<std::string> lines = text.read_lines(resolve_name(from_name));
-  TextWriter target(resolve_name(to_name), TextWriter::Mode::kAppend);
-  int32_t heads_written = 0;
-  for (std::string line : lines) {
+  std::vector<std::string> heads;
+  for (std::string line : text.read_lines(source_file)) {
     // Lines are read as short texts: the cut comes before any test.
     line.resize(text.fit(line, MAX_WRD_LENGTH));
     if (line.empty() || line.front() == HASH) continue;
     const ParsedLine parsed = PARSE_BASE_LINE(line, text);
     if (!parsed.GOOD_LINE || parsed.MEMBER) continue;
-    target.write_line(parsed.WRD);
-    ++heads_written;
+    heads.push_back(parsed.WRD);
   }
-  target.close();
-  ctx.log.WRITE_MSG("Wrote " + std::to_string(heads_written) + " Headwords to file " + to_name, "", 1);
+  append_lines(target_file, heads, false);
+  ctx.log.WRITE_MSG("Wrote " + std::to_string(heads.size()) + " Headwords to file " + to_name, "", 1);
 }
 
 }  // namespace brixtel::make_head_words

@@ -30,7 +30,10 @@ ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text = ListTex
 std::string GETFREQ(std::string_view S, const ListText& text = ListText());
 
 // The "OK" button: appends the heads of G_ROOT + FileCopyFrom + ".txt" to
-// G_ROOT + FileCopyTo + ".txt" (created when missing). Throws IoError.
+// G_ROOT + FileCopyTo + ".txt" (created when missing), which is replaced
+// whole by its old content and the heads. Refuses, with ABORT set, a target
+// that is the list itself and a folder whose lists another command is
+// changing (run/ListsLock.h). Throws IoError.
 void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings);
 
 }  // namespace brixtel::make_head_words

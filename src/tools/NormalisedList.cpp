@@ -8,10 +8,14 @@ namespace brixtel {
 
 namespace {
 
-// A comment as the family parsing knows it: "#" first or second, so an
-// indented comment stays a comment instead of turning into a member.
-bool is_comment(const std::string& line) {
-  return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The family total an update writes before a head: digits and a TAB.
+std::string_view family_total_of(std::string_view line) {
+  size_t digits = 0;
+  while (digits < line.size() && is_digit(line[digits])) ++digits;
+  if (digits == 0 || digits == line.size() || line[digits] != TAB) return {};
+  return line.substr(0, digits + 1);
 }
 
 }  // namespace
@@ -28,18 +32,28 @@ std::optional<std::string> normalise_list_line(const std::string& line, const Li
   if (lower[0] == TAB || lower[0] == SPACE || lower[0] == STAR) out.push_back(TAB);
   out.append(lower, first, last - first);
   out.push_back(SPACE);
-  if (last == lower.size())
+  // What follows the last letter, without the blanks around it: normalising
+  // a normalised line changes nothing.
+  const std::string_view rest = trim(std::string_view(lower).substr(last));
+  if (rest.empty())
     out.push_back('0');
   else
-    out.append(lower, last);
+    out.append(rest);
   return out;
 }
 
-void NormalisedList::erase(const std::vector<int32_t>& indexes) {
-  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
-    parsed.erase(parsed.begin() + *it);
-    kept.erase(kept.begin() + *it);
+void NormalisedList::remove_taken(const std::vector<bool>& taken) {
+  size_t to = 0;
+  for (size_t from = 0; from < parsed.size(); ++from) {
+    if (taken[from]) continue;
+    if (to != from) {
+      parsed[to] = std::move(parsed[from]);
+      kept[to] = std::move(kept[from]);
+    }
+    ++to;
   }
+  parsed.resize(to);
+  kept.resize(to);
 }
 
 NormalisedList read_normalised_list(const std::string& path, const ListText& text) {
@@ -50,7 +64,9 @@ NormalisedList read_normalised_list(const std::string& path, const ListText& tex
       list.parsed.push_back(line);
     } else if (std::optional<std::string> normalised = normalise_list_line(line, text)) {
       list.parsed.push_back(*normalised);
-      line = std::move(*normalised);
+      // A head keeps its family total when its family stays.
+      const std::string_view total = family_total_of(line);
+      line = std::string(total) + std::move(*normalised);
     } else {
       list.parsed.emplace_back();
     }

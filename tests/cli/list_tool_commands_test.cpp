@@ -30,8 +30,8 @@ TEST_F(ListToolCommandsTest, MoveWithTheDialogDefaults) {
   EXPECT_EQ(out.str(),
             " Wrote 1 families out of 2 of file BaseCollo1.txt\n \n"
             " Wrote 1 families out of 1 of file BaseCollo2.txt\n \n");
-  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\ta  0\r\n0\tc  0\r\n");
-  EXPECT_EQ(dir.read("BaseCollo1.txt"), "b  1\r\n\r\n");
+  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\ta 0\r\n0\tc 0\r\n");
+  EXPECT_EQ(dir.read("BaseCollo1.txt"), "b 1\r\n\r\n");
 }
 
 TEST_F(ListToolCommandsTest, MoveOptionsReachTheDialogSettings) {
@@ -40,11 +40,11 @@ TEST_F(ListToolCommandsTest, MoveOptionsReachTheDialogSettings) {
   EXPECT_EQ(run({"move", "--root=lists/", "--lists", "1", "--to", "out", "--op", "ge", "--num", "10", "--family-total",
                  "--copy", "--no-append"}),
             0);
-  EXPECT_EQ(dir.read("lists/out.txt"), "10\ttake part  2\r\n\t\ttook part  7\r\n\t\ttaking part  1\r\n");
+  EXPECT_EQ(dir.read("lists/out.txt"), "10\ttake part 2\r\n\t\ttook part 7\r\n\t\ttaking part 1\r\n");
   EXPECT_EQ(run({"move", "--root", "lists", "--lists", "1", "--to", "out", "--op", "lt", "--num", "3", "--heads-only"}),
             0);
   EXPECT_EQ(dir.read("lists/out.txt"),
-            "10\ttake part  2\r\n\t\ttook part  7\r\n\t\ttaking part  1\r\n3\ttake part  2\r\n");
+            "10\ttake part 2\r\n\t\ttook part 7\r\n\t\ttaking part 1\r\n3\ttake part 2\r\n");
   EXPECT_EQ(dir.read("lists/BaseCollo1.txt"), "take part 2\n\ttook part 7\n\ttaking part 1\n");
 }
 
@@ -52,7 +52,7 @@ TEST_F(ListToolCommandsTest, MoveWithAUserList) {
   dir.write("BaseCollo1.txt", "a 0\nb 0\n");
   dir.write("heads.txt", "B\n");
   EXPECT_EQ(run({"move", "--lists", "1", "--from", "heads"}), 0);
-  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\tb  0\r\n");
+  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\tb 0\r\n");
   EXPECT_EQ(dir.read("BaseCollo1.txt"), "a 0\nb 0\n");
 }
 

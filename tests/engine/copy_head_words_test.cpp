@@ -84,33 +84,33 @@ CopyHeadWordsSettings heads_only(CopyHeadWordsSettings settings) {
 
 const MoveCopyCase kCases[] = {
     {"CopyWritesTheMembersThatPass", kFamily, copy(with(Operator::greater_than, "5")),
-     "9\ttake part  2\r\n\t\ttook part  7\r\n", "", 1, 1},
+     "9\ttake part 2\r\n\t\ttook part 7\r\n", "", 1, 1},
     {"MoveTakesTheSelectedFamilyWhole", kFamily, with(Operator::greater_than, "5"),
-     "10\ttake part  2\r\n\t\ttook part  7\r\n\t\ttaking part  1\r\n", "\r\n", 1, 1},
+     "10\ttake part 2\r\n\t\ttook part 7\r\n\t\ttaking part 1\r\n", "\r\n", 1, 1},
     {"FamilyTotalSelects", kFamily, copy(family_total(with(Operator::greater_than, "10"))),
-     "10\ttake part  2\r\n\t\ttook part  7\r\n\t\ttaking part  1\r\n", "", 1, 1},
+     "10\ttake part 2\r\n\t\ttook part 7\r\n\t\ttaking part 1\r\n", "", 1, 1},
     {"FamilyTotalBelowTheFilter", kFamily, copy(family_total(with(Operator::greater_than, "11"))), "", "", 0, 1},
     {"HeadsOnlyLeavesTheListWithoutCopy", kFamily, heads_only(with(Operator::greater_than, "5")),
-     "9\ttake part  2\r\n", "", 1, 1},
+     "9\ttake part 2\r\n", "", 1, 1},
     {"EqualToTestsEachCount", "a 3\nb 4\n\tc 3\nd 5\n", copy(with(Operator::equal_to, "3")),
-     "3\ta  3\r\n7\tb  4\r\n\t\tc  3\r\n", "", 2, 3},
-    {"LessThan", "a 3\nb 4\nd 5\n", copy(with(Operator::less_than, "5")), "3\ta  3\r\n4\tb  4\r\n", "", 2, 3},
-    {"FilterNumberWithBlanksAndSign", "a 0\nb 5\n", copy(with(Operator::equal_to, "\t +5")), "5\tb  5\r\n", "", 1, 2},
-    {"FilterNumberThatIsNoNumberIsZero", "a 0\nb 5\n", copy(with(Operator::equal_to, "5x")), "0\ta  0\r\n", "", 1, 2},
-    {"FilterNumberBeyond32BitsIsZero", "a 0\nb 5\n", copy(with(Operator::equal_to, "4294967301")), "0\ta  0\r\n", "",
+     "3\ta 3\r\n7\tb 4\r\n\t\tc 3\r\n", "", 2, 3},
+    {"LessThan", "a 3\nb 4\nd 5\n", copy(with(Operator::less_than, "5")), "3\ta 3\r\n4\tb 4\r\n", "", 2, 3},
+    {"FilterNumberWithBlanksAndSign", "a 0\nb 5\n", copy(with(Operator::equal_to, "\t +5")), "5\tb 5\r\n", "", 1, 2},
+    {"FilterNumberThatIsNoNumberIsZero", "a 0\nb 5\n", copy(with(Operator::equal_to, "5x")), "0\ta 0\r\n", "", 1, 2},
+    {"FilterNumberBeyond32BitsIsZero", "a 0\nb 5\n", copy(with(Operator::equal_to, "4294967301")), "0\ta 0\r\n", "",
      1, 2},
-    {"HeadIsLowerCased", "Make a Decision 4\n", copy(with(Operator::equal_to, "4")), "4\tmake a decision  4\r\n", "",
+    {"HeadIsLowerCased", "Make a Decision 4\n", copy(with(Operator::equal_to, "4")), "4\tmake a decision 4\r\n", "",
      1, 1},
-    {"CountAfterATabShowsOnlyInTheTotal", "make a decision\t12\n", copy(with(Operator::equal_to, "12")),
-     "12\tmake a decision \r\n", "", 1, 1},
+    {"CountAfterATabReadsLikeOneAfterASpace", "make a decision\t12\n", copy(with(Operator::equal_to, "12")),
+     "12\tmake a decision 12\r\n", "", 1, 1},
     {"MembersMarkedBySpaceOrStarStayMembers", "take part 2\n took part 7\n*taking part 1\n",
-     copy(with(Operator::greater_than, "0")), "10\ttake part  2\r\n\t\ttook part  7\r\n\t\ttaking part  1\r\n", "", 1,
+     copy(with(Operator::greater_than, "0")), "10\ttake part 2\r\n\t\ttook part 7\r\n\t\ttaking part 1\r\n", "", 1,
      1},
     {"MoveLeavesCommentsAndLinesWithoutALetter",
      "# top\nmake a decision\t12\n\tmade a decision\t3\n\t# inner note\n15\ttake part 2\n# inside\n\t\ttook part 1\n"
      "---\n\n  \nHave Fun\n",
-     with(Operator::equal_to, "2"), "3\ttake part  2\r\n\t\ttook part  1\r\n",
-     "# top\r\nmake a decision \t12\r\n\tmade a decision \t3\r\n\t# inner note\r\n# inside\r\n---\r\nhave fun 0\r\n\r\n",
+     with(Operator::equal_to, "2"), "3\ttake part 2\r\n\t\ttook part 1\r\n",
+     "# top\r\nmake a decision 12\r\n\tmade a decision 3\r\n\t# inner note\r\n# inside\r\n---\r\nhave fun 0\r\n\r\n",
      1, 3},
 };
 
@@ -159,7 +159,7 @@ TEST_F(CopyHeadWordsTest, UserListRestrictsTheFamiliesAndKeepsTheLists) {
   CopyHeadWordsSettings settings = with(Operator::greater_than, "0");
   settings.FileCopyFrom = "myheads";
   run(settings, 2);
-  EXPECT_EQ(target(), "9\ttake part  2\r\n\t\ttook part  7\r\n4\ttake part  4\r\n");
+  EXPECT_EQ(target(), "9\ttake part 2\r\n\t\ttook part 7\r\n4\ttake part 4\r\n");
   EXPECT_EQ(list(1), "have fun 3\ntake part 2\n\ttook part 7\n");
   EXPECT_EQ(dir.read("basecollo2.txt"), "take part 4\n");
 }
@@ -168,11 +168,11 @@ TEST_F(CopyHeadWordsTest, AppendsOrReplacesTheTarget) {
   dir.write("BaseCollo1.txt", "a 1\n");
   dir.write("BaseCollo_User.txt", "old\r\n");
   run(copy(with(Operator::equal_to, "1")));
-  EXPECT_EQ(dir.read("BaseCollo_User.txt"), "old\r\n1\ta  1\r\n");
+  EXPECT_EQ(dir.read("BaseCollo_User.txt"), "old\r\n1\ta 1\r\n");
   CopyHeadWordsSettings replace = copy(with(Operator::equal_to, "1"));
   replace.appendtofile = false;
   run(replace);
-  EXPECT_EQ(dir.read("BaseCollo_User.txt"), "1\ta  1\r\n");
+  EXPECT_EQ(dir.read("BaseCollo_User.txt"), "1\ta 1\r\n");
   EXPECT_FALSE(dir.exists("basecollo_user.txt"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(CopyHeadWordsTest, MissingListIsReportedAndTheOthersAreProcessed) {
   const std::vector<std::string> third = wrote(1, 1, 3);
   log.insert(log.end(), third.begin(), third.end());
   EXPECT_EQ(host.pane, log);
-  EXPECT_EQ(target(), "1\ta  1\r\n1\tc  1\r\n");
+  EXPECT_EQ(target(), "1\ta 1\r\n1\tc 1\r\n");
   EXPECT_EQ(list(1), "\r\n");
   EXPECT_EQ(dir.read("Basecollo3.txt"), "\r\n");
 }
@@ -214,10 +214,10 @@ TEST_F(CopyHeadWordsTest, MissingUserListEndsTheCommandBeforeTheTargetIsTouched)
 TEST_F(CopyHeadWordsTest, SkippedLinesAreReportedAndStayInTheList) {
   dir.write("BaseCollo1.txt", "\torphan 1\na 1\n");
   run(with(Operator::equal_to, "1"));
-  EXPECT_EQ(host.pane[0], "SKIPPING  \torphan  1");
+  EXPECT_EQ(host.pane[0], "SKIPPING  \torphan 1");
   EXPECT_EQ(host.pane[2], "ERROR  Member word in basewrd file has no associated headword! Skipping line: 1");
-  EXPECT_EQ(list(1), "\torphan  1\r\n\r\n");
-  EXPECT_EQ(target(), "1\ta  1\r\n");
+  EXPECT_EQ(list(1), "\torphan 1\r\n\r\n");
+  EXPECT_EQ(target(), "1\ta 1\r\n");
 }
 
 }  // namespace

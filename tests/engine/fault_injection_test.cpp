@@ -1,11 +1,12 @@
 // File steps failing in the middle of a profiling run that writes its counts
 // back into the lists: every kind of step on every file the run touches, at
 // its first and at its last occurrence. The run ends with the error's text,
-// every list is either as it was or completely updated, and the same engine's
-// next run starts afresh.
+// the lists are all as they were or all completely updated, no temporary
+// file is left beside them, and the same engine's next run starts afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,15 @@
 namespace brixtel {
 namespace {
 
-std::string temp_of(const std::string& list) { return list.substr(0, list.size() - 4) + ".tmp"; }
+// The hidden temporary files left in the folder.
+std::vector<std::string> hidden_files(const test::ProfileBed& bed) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(bed.dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name[0] == '.') names.push_back(name);
+  }
+  return names;
+}
 
 // The result file of the bed's last run, its folder written "@ROOT@".
 std::string result_text(const test::ProfileBed& bed) {
@@ -53,26 +62,23 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
       }
       ASSERT_TRUE(plan.fired());
     }
-    if (point.step == FileStep::kRename && point.leaf != "result_collo.txt") {
-      // A list that cannot be replaced stays; its new content waits beside it.
-      EXPECT_EQ(error, "");
-      const std::string logged = "ERROR Couldn't replace " + bed.dir.file(point.leaf) + ", new content kept in " +
-                                 bed.dir.file(temp_of(point.leaf));
-      EXPECT_NE(std::find(bed.host.pane.begin(), bed.host.pane.end(), logged), bed.host.pane.end());
-    } else {
-      EXPECT_NE(error.find(bed.dir.path()), std::string::npos) << error;
-      EXPECT_NE(error.find(point.leaf), std::string::npos) << error;
-    }
+    EXPECT_NE(error.find(bed.dir.path()), std::string::npos) << error;
+    // A temporary file is named with its random ending.
+    const std::string named = point.leaf.back() == '*' ? point.leaf.substr(0, point.leaf.size() - 1) : point.leaf;
+    EXPECT_NE(error.find(named), std::string::npos) << error;
+    int updated = 0;
     for (const std::string& list : test::kProfileLists) {
       const std::string now = bed.dir.read(list);
-      const std::string updated = test::profile_data("expected/update1_" + list);
-      EXPECT_TRUE(now == test::profile_data(list) || now == updated) << list << " is damaged:\n" << now;
-      const bool kept_new_version = point.step == FileStep::kRename && point.leaf == list;
-      EXPECT_EQ(bed.dir.exists(temp_of(list)), kept_new_version) << temp_of(list);
-      if (kept_new_version) {
-        EXPECT_EQ(bed.dir.read(temp_of(list)), updated);
-      }
+      const bool is_updated = now == test::profile_data("expected/update1_" + list);
+      EXPECT_TRUE(now == test::profile_data(list) || is_updated) << list << " is damaged:\n" << now;
+      updated += is_updated ? 1 : 0;
     }
+    // All or none; all only when the result file was complete before the step.
+    EXPECT_TRUE(updated == 0 || updated == 3) << updated << " lists updated";
+    if (updated == 3) {
+      EXPECT_NE(bed.dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(hidden_files(bed), std::vector<std::string>{});
 
     // The same engine runs again as a fresh one does over the lists as they now are.
     bed.ctx().settings.Udate_Basewords = false;
@@ -87,7 +93,7 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
   }
 }
 
-TEST(FaultInjectionTest, NodeFileFailureInTheScanCostsOneCollocationAndTheRunGoesOn) {
+TEST(FaultInjectionTest, NodeFileFailureInTheScanEndsTheRunBeforeAnyListChanges) {
   // 50,000 distinct listed texts (comments of list 4: found, claimed by no
   // list) fill the node cache; the first write beyond it fails.
   test::ProfileBed bed;
@@ -101,19 +107,25 @@ TEST(FaultInjectionTest, NodeFileFailureInTheScanCostsOneCollocationAndTheRunGoe
   bed.dir.write("BaseCollo4.txt", list);
   bed.dir.write("bulk.txt", text);
   bed.ctx().G_BASEWRDMAX = 4;
+  bed.ctx().settings.Udate_Basewords = true;
   {
     test::FaultPlan plan({FileStep::kWrite, "tree.dvp", 1});
-    ASSERT_TRUE(bed.run({"bulk.txt"}));
+    try {
+      bed.run({"bulk.txt"});
+      ADD_FAILURE() << "the run went on";
+    } catch (const IoError& e) {
+      EXPECT_NE(std::string(e.what()).find("tree.dvp"), std::string::npos) << e.what();
+    }
     ASSERT_TRUE(plan.fired());
   }
   std::vector<std::string> lost;
   for (const std::string& line : bed.host.pane)
     if (line.rfind(" ERROR Collocation:::q", 0) == 0) lost.push_back(line);
   EXPECT_EQ(lost.size(), 1u);
-  const std::string total = " \tNumber of collocations: 49,999";
-  EXPECT_NE(std::find(bed.host.pane.begin(), bed.host.pane.end(), total), bed.host.pane.end());
-  EXPECT_NE(bed.dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
-  EXPECT_FALSE(bed.scratch_files_left());
+  EXPECT_EQ(bed.dir.read("BaseCollo4.txt"), list);
+  for (const std::string& name : test::kProfileLists) EXPECT_EQ(bed.dir.read(name), test::profile_data(name));
+  EXPECT_EQ(bed.dir.read("result_collo.txt").find("...Finished"), std::string::npos);
+  EXPECT_EQ(hidden_files(bed), std::vector<std::string>{});
 }
 
 }  // namespace

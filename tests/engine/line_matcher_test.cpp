@@ -396,16 +396,24 @@ TEST_F(LineMatcherTest, ListsAreReadAgainForEveryFile) {
   EXPECT_EQ(ctx.state.WHOLE_LINES, 2);
 }
 
-TEST_F(LineMatcherTest, FailedInsertionIsLoggedAndTheScanGoesOn) {
+// An editor's byte-order mark before the first word, in the list and in the
+// input, hides neither collocation.
+TEST_F(LineMatcherTest, AByteOrderMarkIsSkippedInListAndInput) {
+  use(Dialect::k64);
+  list("\xEF\xBB\xBF" "take part\n");
+  scan("\xEF\xBB\xBF" "take part in it");
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 1}}));
+}
+
+// A count left out would make every total after it wrong: the scan ends with
+// the node file's error, the collocation it was counting logged.
+TEST_F(LineMatcherTest, FailedInsertionEndsTheScanWithItsError) {
   use(Dialect::k64);
   list("take part\n");
   ctx.store.MAX_CACHE = 0;  // every record goes to the node file...
   ctx.store.close_file();   // ...which cannot be written
-  scan("take part take part");
-  const std::vector<std::string> errors(host.pane.begin() + 1, host.pane.end() - 4);
-  EXPECT_EQ(errors, (std::vector<std::string>{" ERROR Collocation:::take part", " ", " ERROR Collocation:::take part",
-                                              " "}));
-  EXPECT_EQ(totals_lines(), totals("input.txt", "1", "4", "0"));
+  EXPECT_THROW(scan("take part take part"), IoError);
+  EXPECT_EQ(std::count(host.pane.begin(), host.pane.end(), " ERROR Collocation:::take part"), 1);
   EXPECT_EQ(ctx.state.COUNTERS.TOTAL_COUNT, 0);
 }
 

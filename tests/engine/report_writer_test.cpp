@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ReportRun.h"
+#include "baselists/UpdateBaseLists.h"
 
 namespace brixtel {
 namespace {
@@ -267,11 +268,15 @@ TEST_F(ReportWriterTest, UpdateMessagesComeBetweenTheTotalsAndTheCoverage) {
   run.ctx.settings.Udate_Basewords = true;
   run.start();
   scan_two_files();
+  const std::string before = run.read_list(1);
   const std::vector<std::string> lines = report();
   const std::string root = run.dir.path();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 9),
             (std::vector<std::string>{"  Reading: " + root + "Basecollo1.txt", "  Updating: " + root + "Basecollo1.txt",
                                       ""}));
+  // The list is replaced only once the run has its complete result file.
+  EXPECT_EQ(run.read_list(1), before);
+  commit_list_updates(run.ctx);
   EXPECT_EQ(run.read_list(1),
             "4\tmake a decision 3\r\n\t\tmade a decision 1\r\n\t\tmaking a decision 0\r\n"
             "1\ttake part 0\r\n\t\ttook part 1\r\n");

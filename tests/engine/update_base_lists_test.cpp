@@ -30,6 +30,7 @@ class UpdateBaseListsTest : public ::testing::Test {
     for (const Found& f : found) run.found(f.text, 1, f.times);
     if (run.ctx.state.FLAGS.BASELISTS) READBASELISTS(run.ctx);
     UPDATEBASELISTS(run.ctx);
+    commit_list_updates(run.ctx);
   }
 
   test::ReportRun run;
@@ -59,18 +60,25 @@ TEST_F(UpdateBaseListsTest, AFamilyThatDidNotOccurKeepsItsNumbersUnlessZeroed) {
 
 TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
   struct Case {
-    const char* line;
-    const char* written;  // nothing when empty
+    std::string line;
+    std::string written;  // nothing when empty
   };
+  // No text is lost: comments, indented ones too, and lines without a
+  // collocation stay as they were read (lower-cased); a number inside the
+  // text stays with it.
   const Case cases[] = {
       {"# Comment Line", "# comment line"},
-      {"\t# indented comment", "\t\t indented comment 0"},
-      {"\t#", ""},
+      {"\t# indented comment", "\t# indented comment"},
+      {"\t#", "\t#"},
+      {"\t\t# merged tabs", "\t\t# merged tabs"},
       {"   ", ""},
-      {"2024", ""},
+      {"2024", "2024"},
       {"*starred member\t3", "\t\tstarred member 3"},
-      {"\tTop 10\t3", "\t\ttop 3"},
-      {"\tabc5", "\t\tabc 0"},
+      {"\tTop 10\t3", "\t\ttop 10 3"},
+      {"\tabc5", "\t\tabc5 0"},
+      {"Café Culture 3", "0\tcafé culture 3"},
+      {"don\xE2\x80\x99t know\t1", "0\tdon\xE2\x80\x99t know 1"},
+      {std::string("na\0ve approach 2", 16), std::string("0\tna\0ve approach 2", 18)},
       {"  spaced member\t2", "\t\t  spaced member 2"},
       {"12\t\thead turned member 4", "\t\thead turned member 4"},
       {"99999999999\tbig total 1", "0\tbig total 1"},
@@ -78,14 +86,20 @@ TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
   std::string list = "first head\n";
   std::string expected = "0\tfirst head 0\r\n";
   for (const Case& c : cases) {
-    list += std::string(c.line) + "\n";
-    if (*c.written != '\0') expected += std::string(c.written) + "\r\n";
+    list += c.line + "\n";
+    if (!c.written.empty()) expected += c.written + "\r\n";
   }
   run.write_list(1, list);
   update({});
   EXPECT_EQ(run.read_list(1), expected);
   // The bad count of "abc5" is reported by the loading and again by the update.
   EXPECT_EQ(run.pane_lines_with("bad count").size(), 2u);
+}
+
+TEST_F(UpdateBaseListsTest, AByteOrderMarkLeavesTheFirstLineAComment) {
+  run.write_list(1, "\xEF\xBB\xBF# My List\ntake part\n");
+  update({{"take part", 2}});
+  EXPECT_EQ(run.read_list(1), "# my list\r\n2\ttake part 2\r\n");
 }
 
 TEST_F(UpdateBaseListsTest, AMemberClaimedElsewhereStillGetsItsFrequency) {

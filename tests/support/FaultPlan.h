@@ -26,6 +26,18 @@ inline const char* step_name(FileStep step) {
   return "?";
 }
 
+// The leaf as a plan knows it: a hidden temporary file beside a file
+// (".name." and eight random letters or digits, io/FileReplacement.cpp)
+// stands as ".name.*", so that a point recorded in one run names the same
+// file in the next.
+inline std::string plan_leaf(const std::string& leaf) {
+  const size_t dot = leaf.rfind('.');
+  if (leaf.empty() || leaf[0] != '.' || dot == 0 || dot == std::string::npos || leaf.size() - dot != 9) return leaf;
+  for (size_t i = dot + 1; i < leaf.size(); ++i)
+    if (!((leaf[i] >= 'a' && leaf[i] <= 'z') || (leaf[i] >= '0' && leaf[i] <= '9'))) return leaf;
+  return leaf.substr(0, dot + 1) + "*";
+}
+
 // One point of failure: the nth step of a kind on the file named leaf.
 struct FaultPoint {
   FileStep step;
@@ -62,7 +74,7 @@ class FaultPlan {
  private:
   void install() {
     set_fault_hook([this](FileStep step, const std::string& path) {
-      const std::string leaf = std::filesystem::path(path).filename().string();
+      const std::string leaf = plan_leaf(std::filesystem::path(path).filename().string());
       const int seen = ++counts_[{step, leaf}];
       if (!armed_ || fired_ || step != point_.step || leaf != point_.leaf || seen != point_.nth) return 0;
       fired_ = true;

@@ -1,0 +1,193 @@
+#include "io/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "io/FileNames.h"
+#include "io/IoError.h"
+
+namespace brixtel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the name leads: the name itself, or the file its symbolic links end at.
+std::string link_target(const std::string& path) {
+  fs::path at = path;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
+    const fs::path link = fs::read_symlink(at, ec);
+    if (ec) break;
+    at = link.is_absolute() ? link : at.parent_path() / link;
+  }
+  return at.string();
+}
+
+// A free name beside path: a hidden one ("." + its name + a random ending),
+// which no list lookup and no dropped folder ever takes.
+std::string hidden_name_beside(const std::string& path, std::mt19937& random) {
+  const fs::path at = path;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string ending;
+  for (int i = 0; i < 8; ++i) ending.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+  return (at.parent_path() / ("." + at.filename().string() + "." + ending)).string();
+}
+
+std::mt19937 seeded() {
+  std::random_device device;
+  return std::mt19937(device());
+}
+
+// Creates a new, empty file under a free hidden name beside path and returns
+// the name. Throws IoError.
+std::string create_beside(const std::string& path) {
+  std::mt19937 random = seeded();
+  for (;;) {
+    const std::string name = hidden_name_beside(path, random);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return name;
+    }
+    if (errno != EEXIST) throw IoError::from_errno("cannot create", name);
+  }
+}
+
+// A second name for the file at path, a free hidden one beside it: a hard
+// link where the file system has them, else a copy with the file's mode.
+// Throws IoError.
+std::string second_name(const std::string& path) {
+  std::mt19937 random = seeded();
+  for (;;) {
+    const std::string name = hidden_name_beside(path, random);
+    if (::link(path.c_str(), name.c_str()) == 0) return name;
+    if (errno == EEXIST) continue;
+    const std::string copy = create_beside(path);
+    try {
+      TextWriter out(copy, TextWriter::Mode::kCreate);
+      out.write(read_file(path));
+      out.close_synced();
+      std::error_code ec;
+      fs::permissions(copy, fs::status(path).permissions(), ec);
+    } catch (const IoError&) {
+      std::error_code ignored;
+      fs::remove(copy, ignored);
+      throw;
+    }
+    return copy;
+  }
+}
+
+void remove_quietly(std::string& name) {
+  if (name.empty()) return;
+  std::error_code ignored;
+  fs::remove(name, ignored);
+  name.clear();
+}
+
+}  // namespace
+
+std::string backup_name(const std::string& path) {
+  const fs::path at = path;
+  return (at.parent_path() / (at.stem().string() + "-backup" + at.extension().string())).string();
+}
+
+FileReplacement::FileReplacement(const std::string& path)
+    : path_(path), target_(link_target(path)), new_temp_(create_beside(target_)) {
+  try {
+    out_.emplace(new_temp_, TextWriter::Mode::kCreate);
+  } catch (const IoError&) {
+    remove_temporaries();
+    throw;
+  }
+}
+
+FileReplacement::~FileReplacement() {
+  out_.reset();
+  remove_temporaries();
+}
+
+void FileReplacement::remove_temporaries() {
+  remove_quietly(new_temp_);
+  remove_quietly(old_temp_);
+}
+
+void FileReplacement::finish() {
+  if (finished_) return;
+  out_->close_synced();
+  finished_ = true;
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) != 0) return;  // a new file keeps the mode it was made with
+  // The owner first: a change of owner can clear mode bits. Only the owner's
+  // own account or the administrator may give a file away; otherwise the
+  // new version belongs to whoever runs the command.
+  if (::chown(new_temp_.c_str(), old.st_uid, old.st_gid) != 0) {
+    const int ignored = ::chown(new_temp_.c_str(), static_cast<uid_t>(-1), old.st_gid);
+    static_cast<void>(ignored);
+  }
+  if (::chmod(new_temp_.c_str(), old.st_mode & 07777) != 0) throw IoError::from_errno("cannot set the mode of", path_);
+}
+
+void FileReplacement::keep_old(bool backup) {
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  old_temp_ = second_name(target_);
+  if (!backup) return;
+  std::string copy = second_name(target_);
+  const std::string backup_file = backup_name(target_);
+  if (const std::error_code ec = rename_file(copy, backup_file)) {
+    remove_quietly(copy);
+    throw IoError("cannot back up", path_, "cannot rename to " + backup_file + ": " + ec.message());
+  }
+}
+
+std::error_code FileReplacement::put_new() {
+  const std::error_code ec = rename_file(new_temp_, target_);
+  if (!ec) new_temp_.clear();
+  return ec;
+}
+
+bool FileReplacement::put_old_back() {
+  if (old_temp_.empty()) {
+    std::error_code ec;
+    fs::remove(target_, ec);
+    return !ec;
+  }
+  if (rename_file(old_temp_, target_)) return false;
+  old_temp_.clear();
+  return true;
+}
+
+FileReplacement& ReplacementSet::add(const std::string& path) {
+  files_.push_back(std::make_unique<FileReplacement>(path));
+  return *files_.back();
+}
+
+void ReplacementSet::commit(bool backup) {
+  // Whatever happens, the set is done with its files; what is left of their
+  // temporary files goes with them.
+  const std::vector<std::unique_ptr<FileReplacement>> files = std::move(files_);
+  files_.clear();
+  for (const auto& file : files) file->finish();
+  for (const auto& file : files) file->keep_old(backup);
+  for (size_t k = 0; k < files.size(); ++k) {
+    const std::error_code ec = files[k]->put_new();
+    if (!ec) continue;
+    bool restored = true;
+    for (size_t j = 0; j < k; ++j) restored = files[j]->put_old_back() && restored;
+    std::string reason = ec.message();
+    if (k > 0)
+      reason += restored ? " (the files replaced before it were put back)"
+                         : " (not every file replaced before it could be put back)";
+    throw IoError("cannot replace", files[k]->path(), reason);
+  }
+}
+
+}  // namespace brixtel
