@@ -14,7 +14,9 @@ std::string HeadsCommand::help() const {
   return "Usage: brixtel heads  [--root DIR] [--from NAME] [--to NAME] [--utf8] [--encoding ENC]\n"
          "\n"
          "Writes the head collocations of the list NAME.txt, each with its count, one per\n"
-         "line, to the end of another file. The list is not changed.\n"
+         "line, to the end of another file, which is replaced whole by its old content\n"
+         "and the heads. The list is not changed; a target that is the list itself is\n"
+         "refused.\n"
          "\n"
          "  --root DIR   the folder of both files (default: the current folder)\n"
          "  --from NAME  the list, without \".txt\" (default baseCollo1)\n"
@@ -27,8 +29,9 @@ std::string HeadsCommand::help() const {
          "  --help       show this help\n"
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
-         "Exit status: 0 done; 1 the list does not exist, or a file could not be read or\n"
-         "written; 2 wrong usage.\n";
+         "Exit status: 0 done; 1 the list does not exist, the target is the list itself,\n"
+         "another command is changing the lists of the folder, or a file could not be\n"
+         "read or written; 2 wrong usage.\n";
 }
 
 int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {

@@ -25,12 +25,13 @@ std::string MoveCommand::summary() const {
 
 std::string MoveCommand::help() const {
   return "Usage: brixtel move   [--root DIR] [--lists N] [--from NAME] [--to NAME] [--op ge|eq|lt] [--num TEXT]\n"
-         "                      [--family-total] [--copy] [--heads-only] [--no-append] [--utf8] [--encoding ENC]\n"
+         "                      [--family-total] [--copy] [--heads-only] [--no-append] [--no-backup]\n"
+         "                      [--dry-run] [--utf8] [--encoding ENC]\n"
          "\n"
          "Writes the families of the base lists BaseCollo1.txt to BaseColloN.txt that pass\n"
          "the filter to a target list, and in move mode takes them out of their lists,\n"
          "which are then rewritten. The options are the dialog's controls, with the same\n"
-         "defaults.\n"
+         "defaults. Every file replaced keeps its previous version as NAME-backup.txt.\n"
          "\n"
          "  --root DIR        the folder of the lists, the user list and the target\n"
          "                    (default: the current folder)\n"
@@ -49,6 +50,9 @@ std::string MoveCommand::help() const {
          "  --heads-only      tick \"Head Collocations Only\": only head lines are written;\n"
          "                    the lists are not changed\n"
          "  --no-append       untick \"Append to file\": an existing target is replaced\n"
+         "  --no-backup       keep no backups of the files replaced\n"
+         "  --dry-run         only show, for each list, how many families would be\n"
+         "                    written and how many removed from it; change nothing\n"
          "  --utf8            Unicode (UTF-8) text: the lists are decoded, lower-cased and\n"
          "                    compared in NFC, letters of every script count\n"
          "  --encoding E      how a file without a byte-order mark is read: utf-8, utf-16,\n"
@@ -56,8 +60,8 @@ std::string MoveCommand::help() const {
          "  --help            show this help\n"
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
-         "Exit status: 0 done; 1 a list does not exist, or a file could not be read or\n"
-         "written; 2 wrong usage.\n";
+         "Exit status: 0 done; 1 a list does not exist, another command is changing the\n"
+         "lists of the folder, or a file could not be read or written; 2 wrong usage.\n";
 }
 
 int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
@@ -81,12 +85,14 @@ int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
     } else if (option == "--num") {
       settings.FilterNum = reader.value();
     } else if (option == "--family-total" || option == "--copy" || option == "--heads-only" ||
-               option == "--no-append") {
+               option == "--no-append" || option == "--no-backup" || option == "--dry-run") {
       reader.no_value();
       if (option == "--family-total") settings.usefamilytotal = true;
       if (option == "--copy") settings.Copy_Words = true;
       if (option == "--heads-only") settings.headwrds_only = true;
       if (option == "--no-append") settings.appendtofile = false;
+      if (option == "--no-backup") settings.keep_backups = false;
+      if (option == "--dry-run") settings.dry_run = true;
     } else if (!read_text_option(reader, text)) {
       refuse_argument(reader);
     }

@@ -104,6 +104,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Ignore_Angle = true;
       } else if (option == "--batch") {
         settings.BatchFiles = true;
+      } else if (option == "--no-backup") {
+        settings.keep_backups = false;
       } else if (option == "--rename-misnamed") {
         options.rename_misnamed = true;
       } else {

@@ -4,6 +4,8 @@
 // second, started meanwhile, is refused with status 1 and touches nothing;
 // the first, once let go, ends normally with the result a lone run gives.
 // The same refusal meets a program while the test itself holds the folder.
+// Commands that change the lists are, in the same way, one at a time in the
+// lists' folder, whatever their work folders.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -33,26 +36,26 @@ class RunLockProgramTest : public ::testing::Test {
     dir.write("essay.txt", "They make a decision and take part.\n");
   }
 
-  // Runs the program to its end in the test's folder; streams go to
-  // <name>.out and <name>.err there.
-  int run(const std::string& name, const std::string& args) {
-    const std::string command = "cd '" + dir.path() + "' && '" BRIXTEL_PROGRAM "' " + args + " >" + name +
+  // Runs the program to its end in the test's folder (or its subfolder
+  // folder); streams go to <name>.out and <name>.err there.
+  int run(const std::string& name, const std::string& args, const std::string& folder = "") {
+    const std::string command = "cd '" + dir.path() + folder + "' && '" BRIXTEL_PROGRAM "' " + args + " >" + name +
                                 ".out 2>" + name + ".err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Starts the program in the test's folder without waiting for it; its
-  // standard output goes into a pipe of one page, whose reading end is
-  // returned in log_fd.
-  pid_t start(const std::string& name, const std::string& args, int& log_fd) {
+  // Starts the program in the test's folder (or its subfolder folder)
+  // without waiting for it; its standard output goes into a pipe of one
+  // page, whose reading end is returned in log_fd.
+  pid_t start(const std::string& name, const std::string& args, int& log_fd, const std::string& folder = "") {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
     ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
     const pid_t pid = ::fork();
     if (pid == 0) {
       const std::string command = "exec '" BRIXTEL_PROGRAM "' " + args + " 2>" + name + ".err";
-      if (::dup2(fds[1], STDOUT_FILENO) >= 0 && ::chdir(dir.path().c_str()) == 0)
+      if (::dup2(fds[1], STDOUT_FILENO) >= 0 && ::chdir((dir.path() + folder).c_str()) == 0)
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -97,14 +100,18 @@ class RunLockProgramTest : public ::testing::Test {
     return true;
   }
 
+  // A thousand progress lines ("Line: 1000", ...) fill the pipe many times over.
+  void write_big() const {
+    std::string big;
+    for (int i = 0; i < 1000000; ++i) big += "a\n";
+    dir.write("big.txt", big);
+  }
+
   brixtel::test::TempDir dir;
 };
 
 TEST_F(RunLockProgramTest, SecondRunInTheSameFolderIsRefusedAndTheFirstIsUnharmed) {
-  // A thousand progress lines ("Line: 1000", ...) fill the pipe many times over.
-  std::string big;
-  for (int i = 0; i < 1000000; ++i) big += "a\n";
-  dir.write("big.txt", big);
+  write_big();
   int first_log = -1;
   const pid_t first = start("first", "profile --out first big.txt essay.txt", first_log);
   ASSERT_GT(first, 0);
@@ -142,6 +149,37 @@ TEST_F(RunLockProgramTest, ProgramsAreRefusedWhileAnotherProcessHoldsTheFolder) 
   other.release();
   EXPECT_EQ(run("profile", "profile --out result essay.txt"), 0);
   EXPECT_EQ(run("dedupe", "dedupe"), 0);
+}
+
+// Two updates of the same lists from different work folders: the second, and
+// a move beside them, are refused; the lists get the first run's counts once.
+TEST_F(RunLockProgramTest, ListsAreChangedByOneCommandAtATime) {
+  write_big();
+  std::filesystem::create_directory(dir.file("lists"));
+  for (const char* list : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"})
+    std::filesystem::rename(dir.file(list), dir.file(std::string("lists/") + list));
+  std::filesystem::create_directory(dir.file("a"));
+  std::filesystem::create_directory(dir.file("b"));
+  int first_log = -1;
+  const pid_t first =
+      start("first", "profile --update --root ../lists --out first ../big.txt ../essay.txt", first_log, "a");
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(wait_for("a/temp$$$.dvp"));
+
+  const std::string refusal = "Another command is changing the lists in the folder ../lists/, cannot run";
+  EXPECT_EQ(run("second", "profile --update --root ../lists --out second ../essay.txt", "b"), 1);
+  EXPECT_EQ(dir.read("b/second.out"), "ERROR " + refusal + "\n");
+  EXPECT_NE(dir.read("b/second.err").find(refusal), std::string::npos) << dir.read("b/second.err");
+  EXPECT_EQ(run("move", "move --root ../lists", "b"), 1);
+  EXPECT_NE(dir.read("b/move.err").find(refusal), std::string::npos) << dir.read("b/move.err");
+  EXPECT_FALSE(dir.exists("lists/basecollo_user.txt"));
+
+  std::string first_log_text;
+  EXPECT_EQ(drain(first_log, first, first_log_text), 0) << dir.read("a/first.err");
+  EXPECT_EQ(dir.read("lists/BaseCollo1.txt"), "1\tmake a decision 1\r\n");
+  EXPECT_EQ(dir.read("lists/BaseCollo2.txt"), "1\ttake part 1\r\n");
+  EXPECT_EQ(dir.read("lists/BaseCollo3.txt"), "0\tlook up 0\r\n");
+  EXPECT_EQ(dir.read("lists/BaseCollo1-backup.txt"), "make a decision\t0\r\n");
 }
 
 }  // namespace
