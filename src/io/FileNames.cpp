@@ -51,11 +51,6 @@ std::error_code rename_file(const std::string& from, const std::string& to) {
   return ec;
 }
 
-bool same_file(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
-}
-
 bool file_exists_nocase(const std::string& full_name) { return file_exists(resolve_name(full_name)); }
 
 }  // namespace brixtel

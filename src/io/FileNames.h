@@ -23,10 +23,6 @@ bool file_exists(const std::string& name);
 // error, empty on success.
 std::error_code rename_file(const std::string& from, const std::string& to);
 
-// True when both names lead to one and the same existing file (the same
-// device and inode), however they are spelt.
-bool same_file(const std::string& a, const std::string& b);
-
 // ASCII-only case-insensitive equality.
 bool equals_nocase(const std::string& a, const std::string& b);
 

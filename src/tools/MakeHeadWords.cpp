@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "baselists/ColloHeader.h"
+#include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/Text.h"
 #include "io/TextFile.h"
