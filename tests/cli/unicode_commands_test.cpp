@@ -33,7 +33,7 @@ TEST_F(UnicodeCommandsTest, MoveFindsUserListHeadsOfAnyScript) {
   dir.write("BaseCollo1.txt", "\u00e9t\u00e9 chaud 0\n\tl'\u00e9t\u00e9 chaud 0\nzum wohl 0\n");
   dir.write("heads.txt", "\u00c9T\u00c9 CHAUD\n");
   EXPECT_EQ(run({"move", "--utf8", "--lists", "1", "--from", "heads"}), 0) << err.str();
-  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\t\u00e9t\u00e9 chaud  0\r\n\t\tl'\u00e9t\u00e9 chaud  0\r\n");
+  EXPECT_EQ(dir.read("basecollo_user.txt"), "0\t\u00e9t\u00e9 chaud 0\r\n\t\tl'\u00e9t\u00e9 chaud 0\r\n");
 }
 
 TEST_F(UnicodeCommandsTest, HeadsCutsLongLinesBetweenCharacters) {
