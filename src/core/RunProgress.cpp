@@ -45,7 +45,12 @@ bool OverallProgress::advance(size_t index, double fraction, Clock::time_point n
   const auto elapsed = now - started_;
   if (elapsed >= kFirstGuess && share > 0.0) {
     const double seconds = std::chrono::duration<double>(elapsed).count();
-    report_.seconds_left = static_cast<int32_t>(seconds * (1.0 - share) / share + 0.5);
+    // From whole byte counts where there are bytes, so that a half second
+    // rounds alike in the 64-bit and the 32-bit (x87) builds.
+    const double left = total > 0 ? seconds * static_cast<double>(total - report_.bytes_done) /
+                                        static_cast<double>(report_.bytes_done)
+                                  : seconds * (1.0 - share) / share;
+    report_.seconds_left = static_cast<int32_t>(left + 0.5);
   }
   if (!new_file && permille <= permille_sent_ && now - last_sent_ < kResend) return false;
   permille_sent_ = std::max(permille_sent_, permille);
