@@ -16,7 +16,10 @@ std::string DedupeCommand::help() const {
          "Finds collocations listed more than once across the active base lists and\n"
          "writes, into the current folder, \"BaseCollo_new.txt\" (the lists with only the\n"
          "first occurrence of each collocation), \"BaseCollo_org.txt\" (every line read)\n"
-         "and \"BaseCollo_dup.txt\" (the lines removed). The lists are not changed.\n"
+         "and \"BaseCollo_dup.txt\" (the lines removed; the members of a repeated head,\n"
+         "dropped with it, marked \"# dropped with its head:\"). The lists are not changed;\n"
+         "the three files are written whole at the end, so a failed or stopped command\n"
+         "leaves the earlier ones as they were.\n"
          "\n"
          "  --root DIR   the folder of the base lists (default: the current folder)\n"
          "  --lists N    \"Number of Basecollo Files\" (default 3, at most 99)\n"
@@ -29,7 +32,8 @@ std::string DedupeCommand::help() const {
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 a list does not exist, or a file could not be read or\n"
-         "written; 2 wrong usage.\n";
+         "written; 2 wrong usage.\\n"
+         "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 
 int DedupeCommand::run(const std::vector<std::string>& args, CliIo& io) {

@@ -31,7 +31,8 @@ std::string HeadsCommand::help() const {
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 the list does not exist, the target is the list itself,\n"
          "another command is changing the lists of the folder, or a file could not be\n"
-         "read or written; 2 wrong usage.\n";
+         "read or written; 2 wrong usage.\\n"
+         "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 
 int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {

@@ -5,6 +5,7 @@
 #include "cli/CliHost.h"
 #include "cli/Command.h"
 #include "cli/ProfileOptions.h"
+#include "cli/StopSignals.h"
 
 namespace brixtel::cli {
 
@@ -23,8 +24,13 @@ int run_list_tool(CliIo& io, const std::string& root, const std::function<void(R
   CliHost host(io, false);
   try {
     RunContext ctx(host, root_folder(root), "");
-    tool(ctx);
+    {
+      const StopSignals signals(ctx.stop);
+      tool(ctx);
+    }
     host.finish();
+    // A signal after the tool's last look found its files already replaced.
+    if (ctx.state.FLAGS.ABORT && ctx.stop.requested()) return StopSignals::exit_status(ctx.stop.reason());
     return ctx.state.FLAGS.ABORT ? kExitFailed : kExitOk;
   } catch (const std::exception& e) {
     host.finish();

@@ -23,7 +23,9 @@ std::string root_value(ArgReader& reader);
 // current folder as work folder; standard output gets the log pane. Returns
 // kExitOk, or kExitFailed with "error: " and the text on standard error when
 // a file cannot be read or written; kExitFailed as well when the tool stopped
-// with ABORT (another run holds the work folder).
+// with ABORT (another run holds the work folder). SIGINT, SIGTERM, SIGHUP and
+// SIGPIPE ask the tool to stop (cli/StopSignals.h); one that stopped it
+// gives 128 + the signal's number.
 int run_list_tool(CliIo& io, const std::string& root, const std::function<void(RunContext&)>& tool);
 
 }  // namespace brixtel::cli

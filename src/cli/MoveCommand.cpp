@@ -61,7 +61,8 @@ std::string MoveCommand::help() const {
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 a list does not exist, another command is changing the\n"
-         "lists of the folder, or a file could not be read or written; 2 wrong usage.\n";
+         "lists of the folder, or a file could not be read or written; 2 wrong usage.\\n"
+         "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 
 int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {

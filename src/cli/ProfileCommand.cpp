@@ -96,8 +96,9 @@ std::string ProfileCommand::help() const {
          "       a base list or the letter settings file (checked by the file, however\n"
          "       named)\n"
          "  3    the node store was found damaged (its scratch files are kept)\n"
-         "  129, 130, 143\n"
-         "       stopped by SIGHUP, SIGINT (Ctrl+C) or SIGTERM: the scratch files and the\n"
+         "  129, 130, 141, 143\n"
+         "       stopped by SIGHUP, SIGINT (Ctrl+C), SIGPIPE (standard output or error\n"
+         "       read by no one any more) or SIGTERM: the scratch files and the\n"
          "       unfinished result are removed, an older result of that name and the\n"
          "       lists are left as they were\n";
 }

@@ -6,6 +6,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
@@ -21,6 +22,15 @@ sigset_t stop_signals() {
   sigaddset(&set, SIGTERM);
   sigaddset(&set, SIGHUP);
   return set;
+}
+
+// The request SIGPIPE goes to: a signal handler has no other way to reach
+// it. Set while a StopSignals lives.
+std::atomic<StopRequest*> pipe_stop{nullptr};
+
+void on_broken_pipe(int) {
+  StopRequest* const stop = pipe_stop.load(std::memory_order_acquire);
+  if (stop != nullptr && !stop->requested()) stop->request(SIGPIPE);
 }
 
 }  // namespace
@@ -39,6 +49,12 @@ StopSignals::StopSignals(StopRequest& stop) : stop_(stop) {
     throw std::system_error(error, std::generic_category(), "cannot listen for the stop signals");
   }
   listener_ = std::thread([this] { listen(); });
+  pipe_stop.store(&stop_, std::memory_order_release);
+  struct sigaction pipe_action {};
+  pipe_action.sa_handler = on_broken_pipe;
+  sigemptyset(&pipe_action.sa_mask);
+  pipe_action.sa_flags = SA_RESTART;
+  ::sigaction(SIGPIPE, &pipe_action, &previous_pipe_action_);
 }
 
 StopSignals::~StopSignals() {
@@ -49,6 +65,8 @@ StopSignals::~StopSignals() {
   ::close(signal_fd_);
   ::close(wake_fd_);
   ::pthread_sigmask(SIG_SETMASK, &previous_mask_, nullptr);
+  ::sigaction(SIGPIPE, &previous_pipe_action_, nullptr);
+  pipe_stop.store(nullptr, std::memory_order_release);
 }
 
 void StopSignals::listen() {

@@ -1,9 +1,12 @@
-// SIGINT, SIGTERM and SIGHUP during a command: instead of ending the program
-// where it stands, each asks the run to stop (StopRequest, with the signal
-// number as its reason), so the run removes its scratch files and unfinished
-// result and the command exits 128 + the signal's number, as shells report a
-// program ended by that signal. The signals are blocked from construction to
-// destruction and read on a thread of this object's own.
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE during a command: instead of ending the
+// program where it stands, each asks the run to stop (StopRequest, with the
+// signal number as its reason), so the run removes its scratch files and
+// unfinished result, changes no list, and the command exits 128 + the
+// signal's number, as shells report a program ended by that signal. The
+// first three are blocked from construction to destruction and read on a
+// thread of this object's own. SIGPIPE (standard output or error read by no
+// one any more) is sent to the thread whose write failed, so a handler takes
+// it there; the write fails with EPIPE and the run goes on to its next look.
 #pragma once
 
 #include <signal.h>
@@ -16,7 +19,7 @@ namespace brixtel::cli {
 
 class StopSignals {
  public:
-  // REQUIRES: constructed before the threads of the run are started (they
+  // REQUIRES: one at a time in the process; constructed before the threads of the run are started (they
   // inherit the blocked signals); stop outlives this object.
   explicit StopSignals(StopRequest& stop);
   // Stops listening and unblocks the signals again.
@@ -32,6 +35,7 @@ class StopSignals {
 
   StopRequest& stop_;
   sigset_t previous_mask_{};
+  struct sigaction previous_pipe_action_ {};
   int signal_fd_ = -1;
   int wake_fd_ = -1;  // written by the destructor to end listen()
   std::thread listener_;

@@ -1,10 +1,12 @@
 #include "tools/CopyHeadWords.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "baselists/ColloHeader.h"
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
+#include "io/FileReplacement.h"
 #include "io/Text.h"
 #include "io/TextFile.h"
 #include "run/ListsLock.h"
@@ -12,12 +14,28 @@
 #include "tools/DecimalText.h"
 #include "tools/ListFiles.h"
 #include "tools/NormalisedList.h"
+#include "tools/StoppableTool.h"
 
 namespace brixtel::copy_head_words {
 
 namespace {
 
+// A line for the log, held back until the files are replaced.
+struct LogEntry {
+  std::string text;
+  std::string type;
+  int32_t count;
+};
+
+// A list rewritten in move mode: its name and new lines.
+struct ListRewrite {
+  std::string path;
+  std::vector<std::string> lines;
+};
+
 // One press of "OK": the dialog's settings and the state the lists share.
+// Every list is read before any file changes; the target and the lists are
+// then replaced together, all or none (io/FileReplacement.h).
 class CopyMoveCommand {
  public:
   CopyMoveCommand(RunContext& ctx, const CopyHeadWordsSettings& settings)
@@ -28,15 +46,15 @@ class CopyMoveCommand {
         filter_(read_int32(settings.FilterNum).value_or(0)),
         text_(ctx.G_VALID_CHARS, ctx.settings.text) {}
 
-  void run();
+  std::vector<ListMoveFigures> run();
 
  private:
   void SETUSERBASE(const std::string& BASE_NAME);
-  // Adds lines to the target; the first write of a run without "Append to
-  // file" replaces it instead.
-  void write_target(const std::vector<std::string>& lines);
   bool SEARCHUSERBASE(std::string_view DATA1) const { return BASETMP.find(DATA1) != BASETMP.end(); }
   void COPY_MOVE_COLLO(const std::string& BASE_NAME);
+  // Replaces the target and the rewritten lists, then logs what was held back.
+  void replace_files();
+  void log_held_back(bool errors_only);
 
   bool passes(int64_t count) const {
     switch (settings_.op) {
@@ -55,32 +73,58 @@ class CopyMoveCommand {
   const ListText text_;   // how list text is read
   ColloKeySet BASETMP;    // the user list's keys
   std::string FILETO;     // the target file
-  bool target_replaced_ = false;  // the target has been written in this run
+  std::vector<std::string> target_lines_;  // the families written, list after list
+  std::vector<ListRewrite> rewrites_;
+  std::vector<LogEntry> held_back_;
+  std::vector<ListMoveFigures> figures_;
 };
 
-void CopyMoveCommand::run() {
+std::vector<ListMoveFigures> CopyMoveCommand::run() {
   settle_root(ctx_.G_ROOT);
   const ListsLock lock(ctx_, false);
   ctx_.state.FLAGS.ABORT = !lock.held();
-  if (ctx_.state.FLAGS.ABORT) return;
+  if (ctx_.state.FLAGS.ABORT) return {};
   CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, ctx_.settings.dialect, ctx_.settings.text);
-  // The user list is read before the target is touched, so a missing user
-  // list leaves the target as it was.
   if (!BACTION) SETUSERBASE(ctx_.G_ROOT + settings_.FileCopyFrom + std::string(EXTENSION));
   FILETO = resolve_name(ctx_.G_ROOT + settings_.FileCopyTo + std::string(EXTENSION));
   for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N)
     COPY_MOVE_COLLO("BaseCollo" + std::to_string(N) + std::string(EXTENSION));
-  // The target exists after the command, empty when nothing went to it.
-  if (!settings_.dry_run && !target_replaced_ && (!settings_.appendtofile || !file_exists(FILETO)))
-    write_target({});
+  if (settings_.dry_run)
+    log_held_back(false);
+  else
+    replace_files();
+  return figures_;
 }
 
-void CopyMoveCommand::write_target(const std::vector<std::string>& lines) {
-  if (settings_.appendtofile || target_replaced_)
-    append_lines(FILETO, lines, settings_.keep_backups);
-  else
-    replace_file(FILETO, lines, settings_.keep_backups);
-  target_replaced_ = true;
+void CopyMoveCommand::replace_files() {
+  try {
+    ReplacementSet files;
+    // The target first: should the system go down half-way through the
+    // renames, the families taken are found twice rather than not at all.
+    const auto target_list = std::find_if(rewrites_.begin(), rewrites_.end(),
+                                          [&](const ListRewrite& list) { return same_file(FILETO, list.path); });
+    if (target_list != rewrites_.end()) {
+      // The target is a list being rewritten: the families go to its end.
+      target_list->lines.insert(target_list->lines.end(), target_lines_.begin(), target_lines_.end());
+    } else if (!target_lines_.empty() || !settings_.appendtofile || !file_exists(FILETO)) {
+      // The target exists after the command, empty when nothing went to it.
+      const bool append = settings_.appendtofile && file_exists(FILETO);
+      add_replacement(files, FILETO, append ? read_file(FILETO) : std::string(), target_lines_);
+    }
+    for (const ListRewrite& list : rewrites_) add_replacement(files, list.path, "", list.lines);
+    ctx_.stop.check();
+    files.commit(settings_.keep_backups);
+  } catch (...) {
+    log_held_back(true);
+    throw;
+  }
+  log_held_back(false);
+}
+
+void CopyMoveCommand::log_held_back(bool errors_only) {
+  for (const LogEntry& entry : held_back_)
+    if (!errors_only || entry.type == "ERROR") ctx_.log.WRITE_MSG(entry.text, entry.type, entry.count);
+  held_back_.clear();
 }
 
 void CopyMoveCommand::SETUSERBASE(const std::string& BASE_NAME) {
@@ -95,7 +139,7 @@ void CopyMoveCommand::SETUSERBASE(const std::string& BASE_NAME) {
 void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   const std::string list_path = resolve_name(ctx_.G_ROOT + BASE_NAME);
   if (!file_exists(list_path)) {
-    ctx_.log.WRITE_MSG(BASE_NAME + "doesn't exist!", "ERROR", 1);
+    held_back_.push_back({BASE_NAME + "doesn't exist!", "ERROR", 1});
     ctx_.state.FLAGS.ABORT = true;  // the command fails, as a missing list is nothing to copy from
     return;
   }
@@ -105,19 +149,17 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   // family when the total decides.
   const bool whole_families = move_mode_ || settings_.usefamilytotal;
 
-  int32_t families_read = 0;
-  int32_t families_written = 0;
-  int32_t families_taken = 0;
+  ListMoveFigures figures{BASE_NAME};
   std::vector<bool> taken(list.parsed.size(), false);
   int32_t LINENUM = 0;
   bool user_answer = true;
-  std::vector<std::string> target_lines;
   std::string WRD;
   int32_t FREQ = 0;
   while (static_cast<size_t>(LINENUM) < list.parsed.size() && GOT_HEAD_WRD(in, LINENUM, WRD, FREQ)) {
+    ctx_.stop.check();
     if (!BACTION) user_answer = SEARCHUSERBASE(trim(GETCOLLOCATION(WRD, text_)));
     std::vector<int32_t> family_lines{LINENUM - 1};
-    ++families_read;
+    ++figures.families_read;
     const std::string head = WRD;
     int64_t TOTFREQ = FREQ;
     bool selected = !settings_.usefamilytotal && passes(FREQ);
@@ -134,50 +176,45 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
     if (settings_.usefamilytotal) selected = passes(TOTFREQ);
 
     if (user_answer && selected) {
-      ++families_written;
-      target_lines.push_back(std::to_string(TOTFREQ) + TAB + head);
-      if (!settings_.headwrds_only) target_lines.insert(target_lines.end(), member_lines.begin(), member_lines.end());
+      ++figures.families_written;
+      target_lines_.push_back(std::to_string(TOTFREQ) + TAB + head);
+      if (!settings_.headwrds_only) target_lines_.insert(target_lines_.end(), member_lines.begin(), member_lines.end());
     }
     if (move_mode_ && selected) {
       // Only the lines read as head and members leave; comments and lines the
       // parser passed over stay where they are.
       for (const int32_t line : family_lines) taken[static_cast<size_t>(line)] = true;
-      ++families_taken;
+      ++figures.families_removed;
     }
   }
 
   // With a user list the lists are never changed.
   const bool rewrite = move_mode_ && BACTION;
+  if (!rewrite) figures.families_removed = 0;
+  figures_.push_back(figures);
   if (settings_.dry_run) {
-    ctx_.log.WRITE_MSG("Would write " + std::to_string(families_written) + " families out of " +
-                           std::to_string(families_read) + " of file " + BASE_NAME + " and remove " +
-                           std::to_string(rewrite ? families_taken : 0) + " from it",
-                       "", 1);
+    held_back_.push_back({"Would write " + std::to_string(figures.families_written) + " families out of " +
+                              std::to_string(figures.families_read) + " of file " + BASE_NAME + " and remove " +
+                              std::to_string(figures.families_removed) + " from it",
+                          "", 1});
     return;
   }
-  list.remove_taken(taken);
-  std::vector<std::string>& rewritten = list.kept;
-  if (rewrite) rewritten.emplace_back();  // the rewritten list ends with one empty line
-  if (rewrite && same_file(FILETO, list_path)) {
-    // The target is this very list: the families taken go to its end in the
-    // same replacement, or the replacement would lose them.
-    rewritten.insert(rewritten.end(), target_lines.begin(), target_lines.end());
-    replace_file(list_path, rewritten, settings_.keep_backups);
-    target_replaced_ = true;
-  } else {
-    // The target holds the families before their list loses them.
-    if (!target_lines.empty()) write_target(target_lines);
-    if (rewrite) replace_file(list_path, rewritten, settings_.keep_backups);
+  if (rewrite) {
+    list.remove_taken(taken);
+    list.kept.emplace_back();  // the rewritten list ends with one empty line
+    rewrites_.push_back({list_path, std::move(list.kept)});
   }
-  ctx_.log.WRITE_MSG("Wrote " + std::to_string(families_written) + " families out of " +
-                         std::to_string(families_read) + " of file " + BASE_NAME,
-                     "", 1);
+  held_back_.push_back({"Wrote " + std::to_string(figures.families_written) + " families out of " +
+                            std::to_string(figures.families_read) + " of file " + BASE_NAME,
+                        "", 1});
 }
 
 }  // namespace
 
-void COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings) {
-  CopyMoveCommand(ctx, settings).run();
+std::vector<ListMoveFigures> COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings) {
+  std::vector<ListMoveFigures> figures;
+  run_stoppable(ctx, [&] { figures = CopyMoveCommand(ctx, settings).run(); });
+  return figures;
 }
 
 }  // namespace brixtel::copy_head_words

@@ -5,7 +5,9 @@
 // the command line with the dialog's settings as a value.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "run/RunContext.h"
 
@@ -29,10 +31,21 @@ struct CopyHeadWordsSettings {
   bool dry_run = false;
 };
 
+// What the command did, or in a dry run would do, to one list.
+struct ListMoveFigures {
+  std::string list;  // "BaseCollo1.txt"
+  int32_t families_read = 0;
+  int32_t families_written = 0;  // to the target
+  int32_t families_removed = 0;  // from the list
+};
+
 // The "OK" button: processes lists 1 to ctx.G_BASEWRDMAX of ctx.G_ROOT (the
 // list switches are not consulted), holding the lock of their folder
 // (run/ListsLock.h); when another command holds it, sets ABORT and changes
-// nothing. Throws IoError.
-void COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings);
+// nothing. Every list is read first; the target and the lists rewritten are
+// then replaced together, all or none, and a stop request before that
+// (tools/StoppableTool.h) changes nothing. Returns the figures of each list
+// found. Throws IoError.
+std::vector<ListMoveFigures> COPYOKCLICK(RunContext& ctx, const CopyHeadWordsSettings& settings);
 
 }  // namespace brixtel::copy_head_words

@@ -8,15 +8,21 @@
 
 #include "run/RunLock.h"
 #include "io/FileNames.h"
+#include "io/FileReplacement.h"
 #include "io/Text.h"
 #include "io/TextDecoding.h"
 #include "io/TextFile.h"
 #include "tools/CollocationKey.h"
 #include "tools/DecimalText.h"
+#include "tools/StoppableTool.h"
 
 namespace brixtel {
 
 namespace {
+
+// Begins the line of a member dropped with its repeated head in the
+// duplicates: the line reads as a comment, should the file become a list.
+constexpr std::string_view kDroppedMemberMark = "# dropped with its head:";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,17 +64,29 @@ std::string output_form(const SplitLine& parts) {
   return out;
 }
 
-// An output file of the work folder, replaced by an empty one.
-TextWriter fresh_output(const RunContext& ctx, const char* name) {
-  const std::string path = ctx.scratch_path(name);
-  std::error_code ignored;
-  std::filesystem::remove(resolve_name(path), ignored);
-  return TextWriter(path, TextWriter::Mode::kCreate);
-}
+// The outputs, each replaced whole once every list has been read, so a
+// failed or stopped command leaves those of the one before as they were.
+class Outputs {
+ public:
+  TextWriter& add(const RunContext& ctx, const char* name) {
+    const std::string path = ctx.scratch_path(name);
+    if (const std::string found = resolve_name(path); found != path) stale_names_.push_back(found);
+    return files_.add(path).out();
+  }
 
-}  // namespace
+  void commit() {
+    files_.commit(false);
+    // An output found under another spelling of its name gives way to it.
+    std::error_code ignored;
+    for (const std::string& stale : stale_names_) std::filesystem::remove(stale, ignored);
+  }
 
-void CLEANCOLLOCATIONS(RunContext& ctx) {
+ private:
+  ReplacementSet files_;
+  std::vector<std::string> stale_names_;
+};
+
+void remove_duplicates(RunContext& ctx) {
   // The three outputs have fixed names in the work folder, as a run's scratch files do.
   const RunLock lock(ctx);
   FLAGS_REC& flags = ctx.state.FLAGS;
@@ -78,10 +96,12 @@ void CLEANCOLLOCATIONS(RunContext& ctx) {
   flags.BASETWO = ctx.settings.Basewrd2_on;
   flags.BASETHREE = ctx.settings.Basewrd3_on;
   int32_t REMOVE_COUNT = 0;
+  int32_t dropped_members = 0;  // member lines that left with their repeated head
 
-  TextWriter new_file = fresh_output(ctx, "BaseCollo_new.txt");
-  TextWriter org_file = fresh_output(ctx, "BaseCollo_org.txt");
-  TextWriter dup_file = fresh_output(ctx, "BaseCollo_dup.txt");
+  Outputs out;
+  TextWriter& new_file = out.add(ctx, "BaseCollo_new.txt");
+  TextWriter& org_file = out.add(ctx, "BaseCollo_org.txt");
+  TextWriter& dup_file = out.add(ctx, "BaseCollo_dup.txt");
   ctx.log.WRITE_MSG("start remove duplicate collocations:::", "", -1);
 
   ColloKeySet seen;
@@ -91,10 +111,16 @@ void CLEANCOLLOCATIONS(RunContext& ctx) {
         read_text_lines(resolve_name(base_list_name(ctx.G_ROOT, N)), LineEnds::kLfOrCrLf, ctx.settings.text);
     bool BDELHEAD = false;  // true while the members of a repeated head are dropped
     for (const std::string& line : lines) {
+      ctx.stop.check();
       org_file.write_line(line);
       if (is_blank(line)) continue;
-      if (BDELHEAD && line.front() == TAB) continue;
       const SplitLine parts = split_line(line);
+      if (BDELHEAD && line.front() == TAB) {
+        // Not a repeat itself: marked, so the duplicates show every line dropped.
+        ++dropped_members;
+        dup_file.write_line(std::string(kDroppedMemberMark) + output_form(parts));
+        continue;
+      }
       const std::string_view key = trim(parts.collocation);
       if (seen.find(key) == seen.end()) {
         seen.emplace(key);
@@ -107,12 +133,19 @@ void CLEANCOLLOCATIONS(RunContext& ctx) {
       }
     }
   }
-  new_file.close();
-  org_file.close();
-  dup_file.close();
+  ctx.stop.check();
+  out.commit();
 
   ctx.log.WRITE_MSG("total removed collocations:::" + std::to_string(REMOVE_COUNT), "", -1);
+  if (dropped_members > 0)
+    ctx.log.WRITE_MSG("members dropped with a repeated head:::" + std::to_string(dropped_members), "", -1);
   ctx.log.WRITE_MSG("Finish remove duplicate collocations:::", "", -1);
+}
+
+}  // namespace
+
+void CLEANCOLLOCATIONS(RunContext& ctx) {
+  run_stoppable(ctx, [&] { remove_duplicates(ctx); });
 }
 
 }  // namespace brixtel

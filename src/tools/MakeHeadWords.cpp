@@ -10,6 +10,7 @@
 #include "run/ListsLock.h"
 #include "tools/CollocationKey.h"
 #include "tools/ListFiles.h"
+#include "tools/StoppableTool.h"
 
 namespace brixtel::make_head_words {
 
@@ -35,7 +36,9 @@ ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text) {
   return out;
 }
 
-void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
+namespace {
+
+void make_head_list(RunContext& ctx, const MakeHeadWordsSettings& settings) {
   settle_root(ctx.G_ROOT);
   ctx.state.FLAGS.ABORT = false;
   const std::string from_name = ctx.G_ROOT + settings.FileCopyFrom + std::string(EXTENSION);
@@ -62,6 +65,7 @@ void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
   const ListText text(ctx.G_VALID_CHARS, ctx.settings.text);
   std::vector<std::string> heads;
   for (std::string line : text.read_lines(source_file)) {
+    ctx.stop.check();
     // Lines are read as short texts: the cut comes before any test.
     line.resize(text.fit(line, MAX_WRD_LENGTH));
     if (line.empty() || line.front() == HASH) continue;
@@ -69,8 +73,15 @@ void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
     if (!parsed.GOOD_LINE || parsed.MEMBER) continue;
     heads.push_back(parsed.WRD);
   }
+  ctx.stop.check();
   append_lines(target_file, heads, false);
   ctx.log.WRITE_MSG("Wrote " + std::to_string(heads.size()) + " Headwords to file " + to_name, "", 1);
+}
+
+}  // namespace
+
+void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings) {
+  run_stoppable(ctx, [&] { make_head_list(ctx, settings); });
 }
 
 }  // namespace brixtel::make_head_words

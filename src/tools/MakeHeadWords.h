@@ -33,7 +33,8 @@ std::string GETFREQ(std::string_view S, const ListText& text = ListText());
 // G_ROOT + FileCopyTo + ".txt" (created when missing), which is replaced
 // whole by its old content and the heads. Refuses, with ABORT set, a target
 // that is the list itself and a folder whose lists another command is
-// changing (run/ListsLock.h). Throws IoError.
+// changing (run/ListsLock.h). A stop request (tools/StoppableTool.h) before
+// the target is replaced leaves it as it was. Throws IoError.
 void COPYOKCLICK(RunContext& ctx, const MakeHeadWordsSettings& settings);
 
 }  // namespace brixtel::make_head_words

@@ -26,6 +26,7 @@ struct DedupeCase {
   std::string new_text;
   std::string dup_text;
   int removed;
+  int dropped_members = 0;
 };
 
 void PrintTo(const DedupeCase& c, std::ostream* os) { *os << c.name; }
@@ -40,8 +41,9 @@ class DuplicateRemovalTest : public ::testing::TestWithParam<DedupeCase> {
     CLEANCOLLOCATIONS(ctx);
   }
   std::string output(const std::string& name) const { return dir.read("work/" + name); }
-  static std::string log_line(int removed) {
+  static std::string log_line(int removed, int dropped_members = 0) {
     return " start remove duplicate collocations::: total removed collocations:::" + std::to_string(removed) +
+           (dropped_members > 0 ? " members dropped with a repeated head:::" + std::to_string(dropped_members) : "") +
            " Finish remove duplicate collocations:::";
   }
 
@@ -56,7 +58,7 @@ TEST_P(DuplicateRemovalTest, WritesKeptAndRepeatedLines) {
   run(c.lists, c.lists_in_use);
   EXPECT_EQ(output("BaseCollo_new.txt"), c.new_text);
   EXPECT_EQ(output("BaseCollo_dup.txt"), c.dup_text);
-  EXPECT_EQ(host.pane, std::vector<std::string>{log_line(c.removed)});
+  EXPECT_EQ(host.pane, std::vector<std::string>{log_line(c.removed, c.dropped_members)});
   EXPECT_FALSE(ctx.state.FLAGS.BASETWO && !c.list2_on);
 }
 
@@ -74,7 +76,15 @@ const DedupeCase kCases[] = {
       {"BaseCollo2.txt", "make a decision 2\n\tmaking a decision 1\n\tmade a decision 4\ntake part 1\n\tmaking a decision 1\n"}},
      2, true,
      "0\tmake a decision 5\r\n\t\tmade a decision 3\r\n0\ttake part 1\r\n\t\tmaking a decision 1\r\n",
-     "0\tmake a decision 2\r\n", 1},
+     "0\tmake a decision 2\r\n# dropped with its head:\t\tmaking a decision 1\r\n"
+     "# dropped with its head:\t\tmade a decision 4\r\n",
+     1, 2},
+    {"MemberOnlyInTheRepeatedFamilyIsMarkedNotLost",
+     {{"Basecollo1.txt", "carry out\n\tcarried out\n"},
+      {"Basecollo2.txt", "carry out\n\tcarried out\n\tcarrying out\n"}},
+     2, true, "0\tcarry out 0\r\n\t\t\tcarried out 0\r\n",
+     "0\tcarry out 0\r\n# dropped with its head:\t\t\tcarried out 0\r\n# dropped with its head:\t\t\tcarrying out 0\r\n",
+     1, 2},
     {"RepeatedMemberIsJudgedOnItsOwn",
      {{"Basecollo1.txt", "take part 2\n"}, {"Basecollo2.txt", "have fun 1\n\ttake part 3\n\thad fun 4\n"}},
      2, true, "0\ttake part 2\r\n0\thave fun 1\r\n\t\thad fun 4\r\n", "\t\ttake part 3\r\n", 1},
@@ -84,7 +94,8 @@ const DedupeCase kCases[] = {
      "\t\tmake a decision 4\r\n0\tmake a decision 9\r\n", 2},
     {"RepeatedCommentDropsTheIndentedLinesAfterIt",
      {{"Basecollo1.txt", "# note\n# note\n\tmember one 1\nnext 2\n\tmember one 1\n"}},
-     1, true, "0\t# note 0\r\n0\tnext 2\r\n\t\tmember one 1\r\n", "0\t# note 0\r\n", 1},
+     1, true, "0\t# note 0\r\n0\tnext 2\r\n\t\tmember one 1\r\n",
+     "0\t# note 0\r\n# dropped with its head:\t\tmember one 1\r\n", 1, 1},
     {"BlankLinesArePassedOver",
      {{"Basecollo1.txt", "a 1\n\n \t\nb 2\n"}}, 1, true, "0\ta 1\r\n0\tb 2\r\n", "", 0},
     {"SwitchedOffListIsSkippedButListFourIsRead",
@@ -109,11 +120,27 @@ TEST_F(DuplicateRemovalTest, CopiesEveryLineReadUnchanged) {
   EXPECT_TRUE(ctx.state.FLAGS.BASETHREE);
 }
 
-TEST_F(DuplicateRemovalTest, MissingListEndsTheCommandKeepingWhatWasWritten) {
-  EXPECT_THROW(run({{"Basecollo1.txt", "a 1\n"}, {"Basecollo3.txt", "c 1\n"}}), IoError);
-  EXPECT_EQ(output("BaseCollo_org.txt"), "a 1\r\n");
-  EXPECT_EQ(output("BaseCollo_new.txt"), "0\ta 1\r\n");
-  EXPECT_EQ(host.pane, std::vector<std::string>{" start remove duplicate collocations:::"});
+// A command that fails or is stopped leaves the outputs of the one before
+// whole, and no temporary file beside them.
+TEST_F(DuplicateRemovalTest, MissingListOrStopLeavesTheEarlierOutputs) {
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "missing list");
+    dir.write("work/BaseCollo_new.txt", "earlier\r\n");
+    host.pane.clear();
+    ctx.stop.clear();
+    if (stop) {
+      ctx.stop.request();
+      run({{"Basecollo1.txt", "a 1\n"}, {"Basecollo3.txt", "c 1\n"}}, 1);
+      EXPECT_TRUE(ctx.state.FLAGS.ABORT);
+      EXPECT_EQ(host.pane.back(), " Stopped.");
+    } else {
+      EXPECT_THROW(run({{"Basecollo1.txt", "a 1\n"}, {"Basecollo3.txt", "c 1\n"}}), IoError);
+      EXPECT_EQ(host.pane, std::vector<std::string>{" start remove duplicate collocations:::"});
+    }
+    EXPECT_EQ(output("BaseCollo_new.txt"), "earlier\r\n");
+    EXPECT_FALSE(dir.exists("work/BaseCollo_org.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("work")), {}), 1);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Fails chosen file steps through the file layer's fault hook, for tests.
 // A plan either records every step it sees (to list the points a command
-// passes) or fails the nth step of one kind on the file of one name. The
+// passes) or fails the nth step of one kind on the file of one name (or
+// does something there and lets it go on). The
 // hook is removed when the plan goes.
 #pragma once
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -55,6 +57,12 @@ class FaultPlan {
   explicit FaultPlan(FaultPoint point, int error = EIO) : point_(std::move(point)), error_(error), armed_(true) {
     install();
   }
+  // Runs action at the point's step, which then goes on as usual: a stop
+  // request, say, arriving just then.
+  FaultPlan(FaultPoint point, std::function<void()> action)
+      : point_(std::move(point)), armed_(true), action_(std::move(action)) {
+    install();
+  }
   ~FaultPlan() { set_fault_hook({}); }
   FaultPlan(const FaultPlan&) = delete;
   FaultPlan& operator=(const FaultPlan&) = delete;
@@ -78,6 +86,7 @@ class FaultPlan {
       const int seen = ++counts_[{step, leaf}];
       if (!armed_ || fired_ || step != point_.step || leaf != point_.leaf || seen != point_.nth) return 0;
       fired_ = true;
+      if (action_) action_();
       return error_;
     });
   }
@@ -86,6 +95,7 @@ class FaultPlan {
   int error_ = 0;
   bool armed_ = false;
   bool fired_ = false;
+  std::function<void()> action_;
   std::map<std::pair<FileStep, std::string>, int> counts_;
 };
 
