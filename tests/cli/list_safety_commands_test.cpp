@@ -2,12 +2,16 @@
 // be: a list that cannot be replaced fails the command with every list put
 // back, backups are kept under a name no list lookup takes, links and modes
 // stay, a head list is never its own source, a move can be looked at first,
-// and a folder whose lists another command is changing is refused.
+// a folder whose lists another command is changing is refused, and a signal
+// stops a list command with nothing changed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "CliTest.h"
 #include "FaultPlan.h"
@@ -118,6 +122,53 @@ TEST_F(ListSafetyCommandsTest, CommandsThatChangeListsAreRefusedWhileTheirFolder
   EXPECT_FALSE(dir.exists("basecollo_user.txt"));
   EXPECT_FALSE(dir.exists("headCollo.txt"));
   EXPECT_EQ(list(2), "take part\r\n");
+}
+
+// Sends the signal to this process, as kill(1) would, and waits until the
+// command has taken it. SIGPIPE goes to the writing thread, whose handler
+// takes it at once; the others wait for the command's listener.
+void send_signal(int signal_number) {
+  if (signal_number == SIGPIPE) {
+    ASSERT_EQ(::raise(SIGPIPE), 0);
+    return;
+  }
+  ASSERT_EQ(::kill(::getpid(), signal_number), 0);
+  sigset_t pending;
+  for (int wait = 0; wait < 5000; ++wait) {
+    ASSERT_EQ(::sigpending(&pending), 0);
+    if (!sigismember(&pending, signal_number)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // From the listener's read to its request.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+TEST_F(ListSafetyCommandsTest, ASignalStopsAListCommandWithNothingChanged) {
+  struct Command {
+    std::vector<std::string> args;
+    const char* output;
+  };
+  const Command commands[] = {{{"move"}, "basecollo_user.txt"},
+                              {{"heads", "--from", "BaseCollo2"}, "headCollo.txt"},
+                              {{"dedupe"}, "BaseCollo_new.txt"}};
+  for (const Command& command : commands) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+      SCOPED_TRACE(command.args.front() + " " + std::to_string(signal_number));
+      {
+        // The signal comes while the command reads the lists.
+        test::FaultPlan plan({FileStep::kOpen, "BaseCollo2.txt", 1}, [signal_number] { send_signal(signal_number); });
+        EXPECT_EQ(run(command.args), 128 + signal_number) << err.str();
+      }
+      EXPECT_GE(out.str().size(), 10u);
+      EXPECT_EQ(out.str().substr(out.str().size() - 10), " Stopped.\n") << out.str();
+      EXPECT_EQ(list(1), "make a decision\t0\r\n");
+      EXPECT_EQ(list(2), "take part\r\n");
+      EXPECT_EQ(list(3), "look up\r\n");
+      EXPECT_FALSE(dir.exists(command.output));
+      for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+  }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ class ProgramBed : public ::testing::Test {
   brixtel::test::TempDir dir;
 };
 
-class StopSignalsProgramTest : public ProgramBed, public ::testing::WithParamInterface<SignalCase> {
+// A run long enough to be stopped in the middle, beside an older result.
+class LongRunBed : public ProgramBed {
  protected:
   void SetUp() override {
     ProgramBed::SetUp();
@@ -92,7 +93,19 @@ class StopSignalsProgramTest : public ProgramBed, public ::testing::WithParamInt
     for (int i = 0; i < 200000; ++i) text += "They make a decision and take part, then look it up.\n";
     dir.write("big.txt", text);
   }
+
+  // What a stopped run leaves: everything as it was.
+  void expect_all_as_it_was() const {
+    EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
+    EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
+    EXPECT_FALSE(dir.exists("tree.dvp"));
+    EXPECT_FALSE(dir.exists("temp$$$.dvp"));
+    EXPECT_EQ(dir.read("BaseCollo1.txt"), kList1);
+    EXPECT_EQ(dir.read("BaseCollo2.txt"), "take part\r\n");
+  }
 };
+
+class StopSignalsProgramTest : public LongRunBed, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(StopSignalsProgramTest, SignalStopsTheRunAndLeavesEverythingAsItWas) {
   const pid_t pid = start("profile --update --out result big.txt big.txt big.txt big.txt");
@@ -104,18 +117,34 @@ TEST_P(StopSignalsProgramTest, SignalStopsTheRunAndLeavesEverythingAsItWas) {
   const std::string log = dir.read("stdout.txt");
   EXPECT_GE(log.size(), 10u);
   EXPECT_EQ(log.substr(log.size() - 10), " Stopped.\n") << log;
-  EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
-  EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
-  EXPECT_FALSE(dir.exists("tree.dvp"));
-  EXPECT_FALSE(dir.exists("temp$$$.dvp"));
-  EXPECT_EQ(dir.read("BaseCollo1.txt"), kList1);
-  EXPECT_EQ(dir.read("BaseCollo2.txt"), "take part\r\n");
+  expect_all_as_it_was();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsProgramTest,
                          ::testing::Values(SignalCase{"Interrupt", SIGINT, 130}, SignalCase{"Terminate", SIGTERM, 143},
                                            SignalCase{"HangUp", SIGHUP, 129}),
                          [](const ::testing::TestParamInfo<SignalCase>& row) { return std::string(row.param.name); });
+
+using BrokenPipeProgramTest = LongRunBed;
+
+// Standard output a pipe that no one reads any more (a pager quit early): the
+// first log line written stops the run as SIGPIPE's signal would, cleanly.
+TEST_F(BrokenPipeProgramTest, StandardOutputReadByNoOneStopsTheRun) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  ::close(pipe_ends[0]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const std::string command =
+        "exec '" BRIXTEL_PROGRAM "' profile --update --out result big.txt big.txt big.txt big.txt 2>stderr.txt";
+    if (::dup2(pipe_ends[1], STDOUT_FILENO) >= 0 && ::chdir(dir.path().c_str()) == 0)
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipe_ends[1]);
+  EXPECT_EQ(finish(pid), 128 + SIGPIPE) << dir.read("stderr.txt");
+  expect_all_as_it_was();
+}
 
 using ProgramFailureTest = ProgramBed;
 
