@@ -23,6 +23,7 @@
 #include "gui/DroppedFiles.h"
 #include "gui/FileListCheck.h"
 #include "gui/ListCountField.h"
+#include "gui/MoveQuestion.h"
 #include "gui/QtText.h"
 #include "gui/TFormCopyHeadWords.h"
 #include "gui/TFormMakeHeadWords.h"
@@ -188,7 +189,31 @@ void TCollocations::EXIT1CLICK() { close(); }
 void TCollocations::COPYNEWBASELIST1CLICK() {
   TFormCopyHeadWords dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
-  start_job([this, settings = dialog.settings()] { copy_head_words::COPYOKCLICK(engine_->context(), settings); });
+  copy_or_move(dialog.settings());
+}
+
+void TCollocations::copy_or_move(const copy_head_words::CopyHeadWordsSettings& settings) {
+  const bool move_mode = !settings.Copy_Words && !settings.headwrds_only;
+  if (move_mode && !move_confirmed(settings)) return;
+  start_job([this, settings] { copy_head_words::COPYOKCLICK(engine_->context(), settings); });
+}
+
+bool TCollocations::move_confirmed(const copy_head_words::CopyHeadWordsSettings& settings) {
+  // A dry run, quick enough for the UI thread: the lists are only read.
+  take_settings();
+  engine_->context().stop.clear();
+  copy_head_words::CopyHeadWordsSettings look = settings;
+  look.dry_run = true;
+  std::vector<copy_head_words::ListMoveFigures> figures;
+  try {
+    figures = copy_head_words::COPYOKCLICK(engine_->context(), look);
+  } catch (const std::exception& failure) {
+    boxes_.show_error(from_bytes(failure.what()));
+    return false;
+  }
+  // Nothing to move: no list was found, or another command holds the lists.
+  if (figures.empty()) return false;
+  return boxes_.ask_ok_cancel(move_question(from_bytes(settings.FileCopyTo), figures));
 }
 
 void TCollocations::MAKEHEADWORDLIST1CLICK() {

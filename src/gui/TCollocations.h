@@ -19,6 +19,7 @@
 #include "gui/WindowHost.h"
 #include "gui/WindowMemory.h"
 #include "gui/WorkerRun.h"
+#include "tools/CopyHeadWords.h"
 
 namespace brixtel {
 
@@ -40,6 +41,9 @@ class TCollocations : public QMainWindow {
   bool busy() const { return worker_.busy(); }
 
   void FORMDROPFILES(const QStringList& names);
+  // The move/copy dialog's "OK" with these settings; in move mode, what a
+  // dry run finds is shown first and the move goes on only after "OK".
+  void copy_or_move(const copy_head_words::CopyHeadWordsSettings& settings);
 
  signals:
   // The node store was found damaged; the program is to end with exit_code.
@@ -61,6 +65,7 @@ class TCollocations : public QMainWindow {
   void SAVE1CLICK();
   void EXIT1CLICK();
   void COPYNEWBASELIST1CLICK();
+  bool move_confirmed(const copy_head_words::CopyHeadWordsSettings& settings);
   void MAKEHEADWORDLIST1CLICK();
   void REMOVEDUPCOLLOCLICK();
   void SORTBYALPHACLICK();

@@ -337,11 +337,36 @@ class TestWindowRun : public QObject {
     if (command != "RemoveDupColloc") {
       answer_next_dialog([](QDialog& dialog) { dialog.findChild<QPushButton*>("CopyOK")->click(); });
     }
+    // The dialog's defaults move: the window asks first.
+    const bool move = command == "CopyNewBaseList1";
+    if (move) window().message_boxes().push_answer(MessageBoxes::Answer::kOk);
     find<QAction>(qPrintable(command))->trigger();
     QVERIFY(fixture_->wait_idle());
-    QVERIFY(window().message_boxes().texts().isEmpty());
+    QCOMPARE(window().message_boxes().texts().size(), move ? 1 : 0);
     const std::string text = fixture_->dir().read(output.toStdString());
     QVERIFY2(text.find(expected.toStdString()) != std::string::npos, text.c_str());
+  }
+
+  void move_shows_the_dry_run_figures_and_asks_first_data() {
+    QTest::addColumn<bool>("go_on");
+    QTest::newRow("OK: the families move") << true;
+    QTest::newRow("Cancel: nothing changes") << false;
+  }
+  void move_shows_the_dry_run_figures_and_asks_first() {
+    QFETCH(bool, go_on);
+    fixture_->write("BaseCollo2.txt", "look up\t0\r\nkeep calm\t3\r\n");
+    MessageBoxes& boxes = window().message_boxes();
+    boxes.push_answer(go_on ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
+    window().copy_or_move(brixtel::copy_head_words::CopyHeadWordsSettings());
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(boxes.texts(), QStringList{"Move families into basecollo_user.txt?"
+                                        "\rBaseCollo1.txt: 1 of 1 families written, 1 taken out of it"
+                                        "\rBaseCollo2.txt: 1 of 2 families written, 1 taken out of it"
+                                        "\rBaseCollo3.txt: 1 of 1 families written, 1 taken out of it"});
+    QCOMPARE(fixture_->dir().exists("basecollo_user.txt"), go_on);
+    const std::string list2 = fixture_->dir().read("BaseCollo2.txt");
+    QCOMPARE(list2, go_on ? std::string("keep calm 3\r\n\r\n") : std::string("look up\t0\r\nkeep calm\t3\r\n"));
+    QVERIFY(find<QAction>("CopyNewBaseList1")->isEnabled());
   }
 
   void closing_during_a_run_asks_first_data() {
