@@ -14,7 +14,7 @@ double percent_of(int64_t part, int64_t whole) {
   return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole) * 100.0;
 }
 
-double dp_normalised(const std::vector<int64_t>& counts, const std::vector<int64_t>& file_words) {
+double dp_normalised(std::span<const int64_t> counts, std::span<const int64_t> file_words) {
   const int64_t total = std::accumulate(counts.begin(), counts.end(), int64_t{0});
   const int64_t words = std::accumulate(file_words.begin(), file_words.end(), int64_t{0});
   if (counts.size() < 2 || total == 0 || words == 0) return 0.0;
@@ -29,16 +29,18 @@ double dp_normalised(const std::vector<int64_t>& counts, const std::vector<int64
   return sum / 2.0 / (1.0 - min_share);
 }
 
-double juilland_d(const std::vector<int64_t>& counts, const std::vector<int64_t>& file_words) {
+double juilland_d(std::span<const int64_t> counts, std::span<const int64_t> file_words) {
   const size_t n = counts.size();
   if (n < 2) return 1.0;
-  std::vector<double> relative(n);
-  for (size_t i = 0; i < n; ++i)
-    relative[i] = file_words[i] == 0 ? 0.0 : static_cast<double>(counts[i]) / static_cast<double>(file_words[i]);
-  const double mean = std::accumulate(relative.begin(), relative.end(), 0.0) / static_cast<double>(n);
+  const auto relative = [&](size_t i) {
+    return file_words[i] == 0 ? 0.0 : static_cast<double>(counts[i]) / static_cast<double>(file_words[i]);
+  };
+  double sum = 0.0;
+  for (size_t i = 0; i < n; ++i) sum += relative(i);
+  const double mean = sum / static_cast<double>(n);
   if (mean == 0.0) return 1.0;
   double squares = 0.0;
-  for (const double r : relative) squares += (r - mean) * (r - mean);
+  for (size_t i = 0; i < n; ++i) squares += (relative(i) - mean) * (relative(i) - mean);
   const double sd = std::sqrt(squares / static_cast<double>(n));
   return 1.0 - sd / mean / std::sqrt(static_cast<double>(n - 1));
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace brixtel {
 
@@ -19,13 +19,13 @@ double percent_of(int64_t part, int64_t whole);
 // counts, s_i file i's share of all running words. 0 for one file (no spread
 // is possible), for no counts or for no words.
 // REQUIRES: counts and file_words have the same length.
-double dp_normalised(const std::vector<int64_t>& counts, const std::vector<int64_t>& file_words);
+double dp_normalised(std::span<const int64_t> counts, std::span<const int64_t> file_words);
 
 // Juilland's D = 1 - (sigma / mu) / sqrt(n - 1) over the files' relative
 // frequencies v_i / w_i (0 for a file of no words), sigma the population
 // standard deviation, mu the mean, n the number of files; 1 when n is 1 or mu
 // is 0. REQUIRES: counts and file_words have the same length.
-double juilland_d(const std::vector<int64_t>& counts, const std::vector<int64_t>& file_words);
+double juilland_d(std::span<const int64_t> counts, std::span<const int64_t> file_words);
 
 // The words of a collocation text: its runs of characters between spaces.
 int32_t words_in(std::string_view text);

@@ -1,5 +1,6 @@
 #include "tables/CellText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace brixtel {
@@ -36,7 +37,9 @@ size_t utf8_sequence(std::string_view text, size_t i) {
   return length;
 }
 
-bool valid_utf8(std::string_view text) {
+}  // namespace
+
+bool is_utf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const size_t length = utf8_sequence(text, i);
     if (length == 0) return false;
@@ -45,19 +48,22 @@ bool valid_utf8(std::string_view text) {
   return true;
 }
 
-}  // namespace
+char* decimal_chars(char* first, double value, int places) {
+  char* const end = std::to_chars(first, first + kDecimalChars, value, std::chars_format::fixed, places).ptr;
+  if (*first == '-' && std::all_of(first + 1, end, [](char c) { return c == '0' || c == '.'; })) {
+    std::copy(first + 1, end, first);
+    return end - 1;
+  }
+  return end;
+}
 
 std::string decimal_text(double value, int places) {
-  char digits[64];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
-  std::string text(digits, end);
-  // A value that rounds to zero is written without a sign.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  char digits[kDecimalChars];
+  return std::string(digits, decimal_chars(digits, value, places));
 }
 
 std::string utf8_text(std::string_view text) {
-  if (valid_utf8(text)) return std::string(text);
+  if (is_utf8(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() * 2);
   for (const char c : text) {
@@ -70,13 +76,6 @@ std::string utf8_text(std::string_view text) {
     }
   }
   return out;
-}
-
-std::string cell_text(const Cell& cell) {
-  if (const auto* text = std::get_if<std::string>(&cell)) return utf8_text(*text);
-  if (const auto* whole = std::get_if<int64_t>(&cell)) return std::to_string(*whole);
-  const Decimal& decimal = std::get<Decimal>(cell);
-  return decimal_text(decimal.value, decimal.places);
 }
 
 }  // namespace brixtel

@@ -1,52 +1,101 @@
 #include "tables/DelimitedText.h"
 
+#include <charconv>
+#include <string>
+
 #include "tables/CellText.h"
 
 namespace brixtel {
 
 namespace {
 
-void append_tsv_cell(std::string& out, const std::string& text) {
-  for (const char c : text) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out.push_back(c);
+// The text of the rows goes to the file in blocks of about this many bytes.
+constexpr size_t kBlock = 1 << 16;
+
+class DelimitedSink : public RowSink {
+ public:
+  DelimitedSink(TablesFormat format, TextWriter& out) : tsv_(format == TablesFormat::kTsv), out_(out) {
+    text_.reserve(kBlock + 1024);
+  }
+
+  void text(std::string_view value) override {
+    separate();
+    if (is_utf8(value)) {
+      append_text(value);
+    } else {
+      append_text(utf8_text(value));
     }
   }
-}
 
-void append_csv_cell(std::string& out, const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    out += text;
-    return;
+  void whole(int64_t value) override {
+    separate();
+    char digits[24];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   }
-  out.push_back('"');
-  for (const char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
+
+  void decimal(double value, int places) override {
+    separate();
+    char digits[kDecimalChars];
+    text_.append(digits, decimal_chars(digits, value, places));
   }
-  out.push_back('"');
-}
+
+  void end_row() override {
+    text_.push_back('\n');
+    first_ = true;
+    if (text_.size() >= kBlock) flush();
+  }
+
+  void flush() {
+    out_.write(text_);
+    text_.clear();
+  }
+
+ private:
+  void separate() {
+    if (!first_) text_.push_back(tsv_ ? '\t' : ',');
+    first_ = false;
+  }
+
+  void append_text(std::string_view value) { tsv_ ? append_tsv(value) : append_csv(value); }
+
+  void append_tsv(std::string_view value) {
+    for (const char c : value) {
+      switch (c) {
+        case '\t': text_ += "\\t"; break;
+        case '\r': text_ += "\\r"; break;
+        case '\n': text_ += "\\n"; break;
+        default: text_.push_back(c);
+      }
+    }
+  }
+
+  void append_csv(std::string_view value) {
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+      text_ += value;
+      return;
+    }
+    text_.push_back('"');
+    for (const char c : value) {
+      if (c == '"') text_.push_back('"');
+      text_.push_back(c);
+    }
+    text_.push_back('"');
+  }
+
+  bool tsv_;
+  TextWriter& out_;
+  std::string text_;
+  bool first_ = true;
+};
 
 }  // namespace
 
-std::string delimited_text(const Table& table, TablesFormat format) {
-  const bool tsv = format == TablesFormat::kTsv;
-  const char separator = tsv ? '\t' : ',';
-  std::string out;
-  const auto append_row = [&](const auto& cells, const auto& text_of) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) out.push_back(separator);
-      const std::string text = text_of(cells[i]);
-      tsv ? append_tsv_cell(out, text) : append_csv_cell(out, text);
-    }
-    out.push_back('\n');
-  };
-  append_row(table.header, [](const std::string& name) { return utf8_text(name); });
-  for (const std::vector<Cell>& row : table.rows) append_row(row, [](const Cell& cell) { return cell_text(cell); });
-  return out;
+void write_delimited(const Table& table, TablesFormat format, TextWriter& out) {
+  DelimitedSink sink(format, out);
+  for (const std::string& name : table.header) sink.text(name);
+  sink.end_row();
+  for (size_t row = 0; row < table.rows; ++row) table.write_row(row, sink);
+  sink.flush();
 }
 
 const char* table_extension(TablesFormat format) { return format == TablesFormat::kTsv ? ".tsv" : ".csv"; }

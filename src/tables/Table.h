@@ -1,27 +1,36 @@
-// One analysis table as plain data: its name, a header row and rows of
-// cells that are texts, whole numbers or decimals. The delimited-text and
-// workbook writers, the log's coverage line and the window read these.
+// One analysis table read row by row: its name, a header row, and its rows,
+// each written on demand from the run's figures to a RowSink. No table is
+// held whole, so the delimited-text and workbook writers stream them, and
+// both can read the same table at once (writing a row only reads).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace brixtel {
 
-// A decimal and the places it is written with.
-struct Decimal {
-  double value = 0.0;
-  int places = 2;
+// Where the cells of a table go, left to right, row after row.
+class RowSink {
+ public:
+  virtual ~RowSink() = default;
+  virtual void text(std::string_view value) = 0;
+  virtual void whole(int64_t value) = 0;
+  // A decimal written with `places` places.
+  virtual void decimal(double value, int places) = 0;
+  virtual void end_row() = 0;
 };
-
-using Cell = std::variant<std::string, int64_t, Decimal>;
 
 struct Table {
   std::string name;  // file name without extension, sheet name
   std::vector<std::string> header;
-  std::vector<std::vector<Cell>> rows;
+  size_t rows = 0;          // below the header
+  size_t file_columns = 0;  // the last columns of the header, one per input file
+  // Writes row `row` (0 to rows - 1) with one cell per header column.
+  std::function<void(size_t row, RowSink& sink)> write_row;
 };
 
 }  // namespace brixtel

@@ -1,12 +1,14 @@
 #include "tables/TablesFolder.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "io/FileNames.h"
+#include "io/FileReplacement.h"
 #include "io/IoError.h"
+#include "io/TextFile.h"
 #include "tables/AnalysisTables.h"
 #include "tables/DelimitedText.h"
 #include "tables/ListCoverage.h"
@@ -32,16 +34,38 @@ void make_folder(const std::string& folder) {
   if (ec || !fs::is_directory(folder)) throw IoError("Cannot create folder", folder, ec ? ec.message() : "not a folder");
 }
 
-void write_whole_file(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw IoError::from_errno("Cannot create", path);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const int saved = errno;
-  if (std::fclose(file) != 0 || !written) {
-    if (!written) errno = saved;
-    throw IoError::from_errno("Cannot write", path);
+// The workbook, written on a thread of its own while the delimited tables are
+// written, into a scratch file beside it; the scratch file goes when this does.
+class WorkbookJob {
+ public:
+  WorkbookJob(std::string scratch, const std::vector<Table>& tables)
+      : scratch_(std::move(scratch)), thread_([this, &tables] {
+          try {
+            write_workbook(scratch_, tables);
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~WorkbookJob() {
+    if (thread_.joinable()) thread_.join();
+    std::error_code ignored;
+    fs::remove(scratch_, ignored);
   }
-}
+  WorkbookJob(const WorkbookJob&) = delete;
+  WorkbookJob& operator=(const WorkbookJob&) = delete;
+
+  // Waits for the workbook; throws what writing it threw.
+  const std::string& finished() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    return scratch_;
+  }
+
+ private:
+  std::string scratch_;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: it starts once the members it uses are made
+};
 
 }  // namespace
 
@@ -66,11 +90,17 @@ void SAVE_TABLES(RunContext& ctx) {
   const std::vector<Table> tables = analysis_tables(ctx, coverage);
   const std::string folder = tables_folder(ctx.G_SAVENAME, ctx.settings);
   make_folder(folder);
-  const TablesFormat format = ctx.settings.tables_format;
-  for (const Table& table : tables)
-    write_whole_file((fs::path(folder) / (table.name + table_extension(format))).string(),
-                     delimited_text(table, format));
-  write_workbook((fs::path(folder) / kWorkbookName).string(), tables);
+  // Every file goes to a temporary file first and all take their places
+  // together, so a failed or stopped run leaves the folder as it was.
+  const std::vector<std::string> files = tables_files(ctx.G_SAVENAME, ctx.settings);
+  ReplacementSet replacements;
+  std::vector<FileReplacement*> outs;
+  for (const std::string& file : files) outs.push_back(&replacements.add(file));
+  FileReplacement& workbook = *outs.back();
+  WorkbookJob job(partial_name(workbook.path()), tables);
+  for (size_t i = 0; i < tables.size(); ++i) write_delimited(tables[i], ctx.settings.tables_format, outs[i]->out());
+  workbook.out().write(read_file(job.finished()));
+  replacements.commit(false);
   ctx.log.WRITE_MSG(coverage_line(coverage, corpus_words(ctx.figures)), "", 0);
   ctx.log.WRITE_MSG("Tables: " + folder, "", 0);
 }

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "io/IoError.h"
 #include "tables/CellText.h"
@@ -30,67 +31,91 @@ lxw_format* decimal_format(lxw_workbook* book, std::vector<lxw_format*>& formats
 }
 
 // The characters of a UTF-8 text, for its column's width.
-double width_of(const std::string& text) {
-  return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+size_t width_of(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
 }
 
-class Sheet {
+// The columns of a table its sheet holds.
+size_t sheet_columns(const Table& table) {
+  return table.file_columns > kWorkbookFileColumns ? table.header.size() - table.file_columns : table.header.size();
+}
+
+// One sheet, written row after row as the table's rows arrive; cells past the
+// sheet's columns are left out.
+class Sheet : public RowSink {
  public:
   Sheet(lxw_workbook* book, lxw_worksheet* sheet, lxw_format* bold, std::vector<lxw_format*>& decimals)
       : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals) {}
 
   void write(const Table& table) {
-    widths_.assign(table.header.size(), kMinWidth);
-    for (size_t col = 0; col < table.header.size(); ++col) text(0, col, utf8_text(table.header[col]), bold_);
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-      const std::vector<Cell>& row = table.rows[r];
-      for (size_t col = 0; col < row.size(); ++col) cell(static_cast<lxw_row_t>(r + 1), col, row[col]);
-    }
+    columns_ = sheet_columns(table);
+    widths_.assign(columns_, 0);
+    for (col_ = 0; col_ < columns_; ++col_) string(table.header[col_], bold_);
+    end_row();
+    for (size_t row = 0; row < table.rows; ++row) table.write_row(row, *this);
     worksheet_freeze_panes(sheet_, 1, 0);
-    const auto last_col = static_cast<lxw_col_t>(std::max<size_t>(widths_.size(), 1) - 1);
-    worksheet_autofilter(sheet_, 0, 0, static_cast<lxw_row_t>(table.rows.size()), last_col);
-    for (size_t col = 0; col < widths_.size(); ++col)
+    const auto last_col = static_cast<lxw_col_t>(std::max<size_t>(columns_, 1) - 1);
+    worksheet_autofilter(sheet_, 0, 0, static_cast<lxw_row_t>(table.rows), last_col);
+    for (size_t col = 0; col < columns_; ++col)
       worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                           std::min(widths_[col] + 2, kMaxWidth), nullptr);
+                           std::min(std::max(static_cast<double>(widths_[col]), kMinWidth) + 2, kMaxWidth), nullptr);
+  }
+
+  void text(std::string_view value) override {
+    if (col_ < columns_) string(value, nullptr);
+    ++col_;
+  }
+
+  void whole(int64_t value) override {
+    if (col_ < columns_) {
+      worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), static_cast<double>(value), nullptr);
+      char digits[24];
+      widen(static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    }
+    ++col_;
+  }
+
+  void decimal(double value, int places) override {
+    if (col_ < columns_) {
+      worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), value,
+                             decimal_format(book_, decimals_, places));
+      char digits[kDecimalChars];
+      widen(static_cast<size_t>(decimal_chars(digits, value, places) - digits));
+    }
+    ++col_;
+  }
+
+  void end_row() override {
+    ++row_;
+    col_ = 0;
   }
 
  private:
-  void cell(lxw_row_t row, size_t col, const Cell& value) {
-    const auto c = static_cast<lxw_col_t>(col);
-    if (const auto* whole = std::get_if<int64_t>(&value)) {
-      worksheet_write_number(sheet_, row, c, static_cast<double>(*whole), nullptr);
-      widen(col, width_of(std::to_string(*whole)));
-    } else if (const auto* decimal = std::get_if<Decimal>(&value)) {
-      worksheet_write_number(sheet_, row, c, decimal->value, decimal_format(book_, decimals_, decimal->places));
-      widen(col, width_of(decimal_text(decimal->value, decimal->places)));
-    } else {
-      text(row, col, utf8_text(std::get<std::string>(value)), nullptr);
-    }
-  }
-
-  void text(lxw_row_t row, size_t col, std::string value, lxw_format* format) {
-    if (value.size() > kMaxCellText) {
+  // Writes a text at the current cell.
+  void string(std::string_view value, lxw_format* format) {
+    std::string text = is_utf8(value) ? std::string(value) : utf8_text(value);
+    if (text.size() > kMaxCellText) {
       // Cut at the start of a character.
       size_t cut = kMaxCellText;
-      while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-      value.resize(cut);
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      text.resize(cut);
     }
-    worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(col), value.c_str(), format);
-    widen(col, width_of(value));
+    worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(col_), text.c_str(), format);
+    widen(width_of(text));
   }
 
-  void widen(size_t col, double width) {
-    if (col >= widths_.size()) widths_.resize(col + 1, kMinWidth);
-    widths_[col] = std::max(widths_[col], width);
-  }
+  void widen(size_t width) { widths_[col_] = std::max(widths_[col_], width); }
 
   lxw_workbook* book_;
   lxw_worksheet* sheet_;
   lxw_format* bold_;
   std::vector<lxw_format*>& decimals_;
-  std::vector<double> widths_;
+  size_t columns_ = 0;
+  std::vector<size_t> widths_;
+  lxw_row_t row_ = 0;
+  size_t col_ = 0;
 };
 
 }  // namespace

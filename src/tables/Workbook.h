@@ -1,14 +1,21 @@
 // The analysis tables as one spreadsheet workbook (.xlsx): a sheet per table
 // named after it, the header row bold and frozen, an auto-filter over every
 // sheet, numbers stored as numbers and columns as wide as their texts.
+// A sheet has the per-file columns of its table only when the run had at
+// most kWorkbookFileColumns input files: beyond that they make the workbook
+// many times larger and slower to write than all else, and a sheet that
+// wide is of little use; the delimited tables always have them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "tables/Table.h"
 
 namespace brixtel {
+
+inline constexpr size_t kWorkbookFileColumns = 20;
 
 // Throws IoError when the workbook cannot be written.
 void write_workbook(const std::string& path, const std::vector<Table>& tables);

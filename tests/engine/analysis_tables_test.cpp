@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "figures/Measures.h"
+#include "io/FaultHook.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
 #include "tables/CellText.h"
@@ -77,22 +79,31 @@ TEST(CellTextTest, NumbersArePlainAndTextsUtf8) {
   EXPECT_EQ(decimal_text(12.345678, 2), "12.35");
   EXPECT_EQ(decimal_text(-0.00001, 4), "0.0000");
   EXPECT_EQ(decimal_text(1234567.0, 2), "1234567.00");
-  EXPECT_EQ(cell_text(Cell{int64_t{473071}}), "473071");
   EXPECT_EQ(utf8_text("caf\xC3\xA9"), "caf\xC3\xA9");        // UTF-8 stays
   EXPECT_EQ(utf8_text("caf\xE9"), "caf\xC3\xA9");            // Latin-1 becomes UTF-8
   EXPECT_EQ(utf8_text("\xC0\xAF"), "\xC3\x80\xC2\xAF");      // an overlong form is not UTF-8
 }
 
 TEST(DelimitedTextTest, TsvEscapesAndCsvQuotes) {
-  const Table table{"t",
-                    {"name", "n", "x"},
-                    {{std::string("a\tb\r\nc\\d"), int64_t{5}, Decimal{0.5, 4}},
-                     {std::string("say \"hi\", then go"), int64_t{-1}, Decimal{2.0, 2}}}};
-  EXPECT_EQ(delimited_text(table, TablesFormat::kTsv),
+  // Cells as the analysis tables send them: texts, whole numbers, decimals.
+  const Table table{"t", {"name", "n", "x"}, 2, 0, [](size_t row, RowSink& sink) {
+                      sink.text(row == 0 ? "a\tb\r\nc\\d" : "say \"hi\", then go");
+                      sink.whole(row == 0 ? 5 : -1);
+                      sink.decimal(row == 0 ? 0.5 : 2.0, row == 0 ? 4 : 2);
+                      sink.end_row();
+                    }};
+  test::TempDir dir;
+  const auto written = [&](TablesFormat format) {
+    TextWriter out(dir.file("t"), TextWriter::Mode::kCreate);
+    write_delimited(table, format, out);
+    out.close();
+    return dir.read("t");
+  };
+  EXPECT_EQ(written(TablesFormat::kTsv),
             "name\tn\tx\n"
             "a\\tb\\r\\nc\\d\t5\t0.5000\n"
             "say \"hi\", then go\t-1\t2.00\n");
-  EXPECT_EQ(delimited_text(table, TablesFormat::kCsv),
+  EXPECT_EQ(written(TablesFormat::kCsv),
             "name,n,x\n"
             "\"a\tb\r\nc\\d\",5,0.5000\n"
             "\"say \"\"hi\"\", then go\",-1,2.00\n");
@@ -324,6 +335,28 @@ TEST_F(EssayTablesTest, ANameWithATabIsEscaped) {
   const auto types = tsv_rows(bed.dir.file("result_collo_tables/types.tsv"));
   EXPECT_EQ(types[0][types[0].size() - 2], "tab\\there.txt");
   for (const auto& row : types) EXPECT_EQ(row.size(), types[0].size());
+}
+
+// The files of a folder by name, with their bytes.
+std::map<std::string, std::string> folder_files(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = read_file(entry.path());
+  return files;
+}
+
+// The tables of a run take their places all together or not at all: when one
+// cannot, the run fails and the tables of the run before stay as they were,
+// with no temporary file beside them.
+TEST_F(EssayTablesTest, AFailedWriteLeavesTheTablesBefore) {
+  ASSERT_TRUE(bed.run());
+  const auto before = folder_files(bed.dir.file("result_collo_tables"));
+  ASSERT_EQ(before.size(), 6u);
+  set_fault_hook([](FileStep step, const std::string& path) {
+    return step == FileStep::kRename && path.ends_with("/types.tsv") ? EIO : 0;
+  });
+  EXPECT_THROW(bed.run({"essay1.txt"}), IoError);
+  set_fault_hook({});
+  EXPECT_EQ(folder_files(bed.dir.file("result_collo_tables")), before);
 }
 
 TEST_F(EssayTablesTest, BatchModeGivesEveryInputItsOwnTables) {

@@ -1,4 +1,4 @@
-"""The analysis tables of a three-file run, loaded by the readers users load
+"""The analysis tables of a three-file run (and of a 21-file one), loaded by the readers users load
 them with: pandas for the TSV and CSV files, openpyxl for the workbook.
 
 Usage: check_tables.py BRIXTEL DATA_DIR (DATA_DIR: tests/data/profile)."""
@@ -131,6 +131,25 @@ class TablesTest(unittest.TestCase):
             for c, name in enumerate(frame.columns):
                 width = sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width
                 self.assertGreaterEqual(width, min(len(name), 58), f"{table}.{name}")
+
+    def test_workbook_of_many_files_leaves_out_the_per_file_columns(self):
+        # 21 inputs, one more than a sheet takes per-file columns for; the TSV keeps them.
+        many = os.path.join(self.dir, "many")
+        os.mkdir(many)
+        inputs = []
+        for i in range(21):
+            inputs.append(os.path.join(many, f"part{i:02}.txt"))
+            shutil.copy(os.path.join(self.dir, ESSAYS[i % 3]), inputs[-1])
+        run = subprocess.run([BRIXTEL, "profile", "--root", self.dir, "--dialect", "64", "--out",
+                              os.path.join(many, "m"), "--tables"] + inputs, cwd=self.dir, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        book = openpyxl.load_workbook(os.path.join(many, "m_collo_tables", "tables.xlsx"))
+        for table in ("types", "families"):
+            frame = pd.read_csv(os.path.join(many, "m_collo_tables", table + ".tsv"), sep="\t", keep_default_na=False)
+            self.assertEqual(list(frame.columns[-21:]), [os.path.basename(i) for i in inputs], table)
+            header = [cell.value for cell in next(book[table].iter_rows())]
+            self.assertEqual(header, list(COLUMNS[table]), table)
+            self.assertEqual(book[table].max_row, len(frame) + 1, table)
 
 
 if __name__ == "__main__":
