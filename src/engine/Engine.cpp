@@ -127,7 +127,6 @@ void Engine::run_files() {
     scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
     if (ctx_.settings.BatchFiles) {
       finish_report();
-      CLOSE_TEMP_FILES();
       SETUPRUN();
       if (state.FLAGS.ABORT) break;
     }
@@ -138,6 +137,8 @@ void Engine::run_files() {
 void Engine::finish_report() {
   WRITE_REPORT(ctx_);
   if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+  CLOSE_TEMP_FILES();
+  // The last step of a report: a failure anywhere before leaves every list as it was.
   commit_list_updates(ctx_);
 }
 

@@ -48,11 +48,18 @@ void sort_store(RunContext& ctx) {
   ++store.SIZEOFTREE;
   store.WRITE_NODE(store.SIZEOFTREE, store.DUMMY_NODE);
   const int32_t files = ctx.state.G_FILENUM;
-  const COMPARE_TYPE compare =
+  const COMPARE_TYPE order =
       ctx.settings.sortbyfreq ? COMPARE_TYPE(COMPARE_BY_FREQ)
                               : COMPARE_TYPE([files](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
                                   return COMPARE_BY_RANGE(NODE1, NODE2, files);
                                 });
+  // The sort of a large store takes a while: a stop is looked at every few
+  // thousand comparisons. The store is scratch, so a sort left half-way harms nothing.
+  uint32_t compared = 0;
+  const COMPARE_TYPE compare = [&](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+    if (++compared % 4096 == 0) ctx.stop.check();
+    return order(NODE1, NODE2);
+  };
   SORT_BY_NUMBER(store, compare, 1, store.SIZEOFTREE);
 }
 
@@ -183,16 +190,15 @@ void WRITE_REPORT(RunContext& ctx) {
   ctx.stop.check();
   if (flags.BASELISTS) READBASELISTS(ctx);
   ctx.stop.check();
+  // The updated lists wait in ctx.list_updates until the result file is
+  // complete, so a stop from here on changes no list either.
   if (flags.UPDATE_BASE) UPDATEBASELISTS(ctx);
-  // Once the lists are rewritten the run goes on to its end, so that the
-  // lists never hold counts of a run that left no result.
-  const bool stoppable = !flags.UPDATE_BASE;
   if (ctx.settings.sortbyfreq || ctx.settings.sortbyrange) sort_store(ctx);
-  if (stoppable) ctx.stop.check();
+  ctx.stop.check();
   write_coverage(ctx);
   write_list_sizes(ctx);
   write_lists_section(ctx);
-  if (stoppable) ctx.stop.check();
+  ctx.stop.check();
   write_range_tables(ctx);
   copy_scratch_file(ctx);
   write_time_and_statistics(ctx);

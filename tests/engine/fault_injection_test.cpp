@@ -1,7 +1,7 @@
 // File steps failing in the middle of a profiling run that writes its counts
 // back into the lists: every kind of step on every file the run touches, at
 // its first and at its last occurrence. The run ends with the error's text,
-// the lists are all as they were or all completely updated, no temporary
+// the lists are all as they were, no temporary
 // file is left beside them, and the same engine's next run starts afresh.
 #include <gtest/gtest.h>
 
@@ -73,11 +73,8 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
       EXPECT_TRUE(now == test::profile_data(list) || is_updated) << list << " is damaged:\n" << now;
       updated += is_updated ? 1 : 0;
     }
-    // All or none; all only when the result file was complete before the step.
-    EXPECT_TRUE(updated == 0 || updated == 3) << updated << " lists updated";
-    if (updated == 3) {
-      EXPECT_NE(bed.dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
-    }
+    // The lists are replaced last, all or none: a run that fails changes none.
+    EXPECT_EQ(updated, 0);
     EXPECT_EQ(hidden_files(bed), std::vector<std::string>{});
 
     // The same engine runs again as a fresh one does over the lists as they now are.

@@ -1,8 +1,9 @@
 // Stopping a run through its stop request, at a block of lines, between
 // files and between the phases of the report, and runs that fail: none of
 // them leaves a result file of its own, scratch files or changed lists, and
-// an older result of the same name stays as it was. A stop that comes once
-// the lists have been rewritten lets the run finish.
+// an older result of the same name stays as it was. The updated lists wait
+// until the result file is complete, so the report stops at every phase with
+// or without an update.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,22 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"AfterTheRunTotals", " ----------------------------------------", false, 3}),
     [](const ::testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
 
-TEST_F(StopRunTest, ReportStopsBetweenPhasesUnlessTheListsWereRewritten) {
+TEST_F(StopRunTest, ReportStopsBetweenPhasesAlsoAfterTheListsWereUpdated) {
   // The list sizes are logged after the lists have been loaded (and, with
-  // --update, rewritten).
-  host.stop_at = " Number of Basecollo1.txt types";
-  EXPECT_FALSE(run(test::kProfileEssays));
-  EXPECT_TRUE(engine.stopped());
-  EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
-  expect_nothing_left();
-
-  engine.context().stop.clear();
-  engine.context().settings.Udate_Basewords = true;
-  EXPECT_TRUE(run(test::kProfileEssays));
-  EXPECT_FALSE(engine.stopped());
-  EXPECT_NE(dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
-  EXPECT_NE(dir.read("BaseCollo1.txt"), test::profile_data("BaseCollo1.txt"));
-  expect_nothing_left();
+  // --update, their new versions written) and the store sorted.
+  engine.context().settings.sortbyfreq = true;
+  for (const bool update : {false, true}) {
+    SCOPED_TRACE(update ? "update" : "no update");
+    engine.context().stop.clear();
+    engine.context().settings.Udate_Basewords = update;
+    host.stop_at = " Number of Basecollo1.txt types";
+    EXPECT_FALSE(run(test::kProfileEssays));
+    EXPECT_TRUE(engine.stopped());
+    EXPECT_EQ(host.pane.back(), " Stopped.");
+    EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
+    expect_nothing_left();
+    expect_lists_unchanged();
+  }
 }
 
 TEST_F(StopRunTest, BatchRunStoppedAtItsSecondFileKeepsTheFirstResultWhole) {
