@@ -187,6 +187,7 @@ void Engine::SETUPRUN() {
   flags.BASELISTS = flags.BASEONE || flags.BASETWO || flags.BASETHREE;
   flags.UPDATE_BASE = settings.Udate_Basewords;
   flags.ZERO_BASE = settings.Zero_base;
+  lists_missing_.clear();
 
   if (flags.BASELISTS) {
     for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N) {
@@ -196,6 +197,7 @@ void Engine::SETUPRUN() {
       if (file_exists_nocase(name)) continue;
       if (FAILEDTOFINDFILE(ctx_.G_ROOT, FILENAME)) {
         log_error(name + " not found, cannot run");
+        lists_missing_.push_back(N);
         flags.ABORT = true;
       }
     }

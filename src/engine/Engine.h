@@ -49,6 +49,9 @@ class Engine {
   // The inputs the last run passed over as missing, not regular files or
   // unreadable (its log names each).
   const std::vector<std::string>& inputs_passed_over() const { return inputs_passed_over_; }
+  // The numbers of the base lists the last run could not find (it logged
+  // each as "... not found, cannot run" and did not start).
+  const std::vector<int32_t>& lists_missing() const { return lists_missing_; }
 
   void SETUPRUN();
   bool FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME);
@@ -86,6 +89,7 @@ class Engine {
   bool G_TEMPFILE_OPEN = false;
   bool stopped_ = false;
   std::vector<std::string> inputs_passed_over_;
+  std::vector<int32_t> lists_missing_;
 };
 
 }  // namespace brixtel

@@ -35,4 +35,14 @@ QString FileDialogs::save_file_name(const QString& folder) {
   return names.isEmpty() ? QString() : names.front();
 }
 
+QString FileDialogs::existing_folder(const QString& caption, const QString& folder) {
+  last_start_folder_ = folder;
+  if (!folder_answers_.empty()) {
+    QString chosen = folder_answers_.front();
+    folder_answers_.pop_front();
+    return chosen;
+  }
+  return QFileDialog::getExistingDirectory(open_.parentWidget(), caption, folder);
+}
+
 }  // namespace brixtel

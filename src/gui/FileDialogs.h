@@ -1,5 +1,6 @@
-// The window's open and save dialogs (OpenDialog1, SaveDialog). Tests give the
-// next answers in advance instead of facing a modal dialog.
+// The window's open and save dialogs (OpenDialog1, SaveDialog) and the
+// choice of a folder. Tests give the next answers in advance instead of
+// facing a modal dialog.
 #pragma once
 
 #include <QString>
@@ -20,11 +21,15 @@ class FileDialogs {
   QStringList open_file_names(const QString& folder);
   // The name chosen in the save dialog, started in folder; empty on Cancel.
   QString save_file_name(const QString& folder);
+  // The folder chosen in a folder dialog titled caption, started in folder;
+  // empty on Cancel.
+  QString existing_folder(const QString& caption, const QString& folder);
 
   // The next dialog of that kind returns this without being shown; an empty
   // answer stands for Cancel.
   void push_open_answer(const QStringList& names) { open_answers_.push_back(names); }
   void push_save_answer(const QString& name) { save_answers_.push_back(name); }
+  void push_folder_answer(const QString& folder) { folder_answers_.push_back(folder); }
   // The folder the last dialog started in (or would have, when answered in
   // advance).
   const QString& last_start_folder() const { return last_start_folder_; }
@@ -34,6 +39,7 @@ class FileDialogs {
   QFileDialog& save_;
   std::deque<QStringList> open_answers_;
   std::deque<QString> save_answers_;
+  std::deque<QString> folder_answers_;
   QString last_start_folder_;
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <filesystem>
 
 #include "core/ResultNames.h"
+#include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
 #include "gui/DroppedFiles.h"
@@ -46,23 +48,18 @@ void choose_one(QCheckBox* clicked, QCheckBox* other, QCheckBox* third) {
   }
 }
 
-// G_ROOT: the current folder, ending in "/".
-std::string current_folder() {
-  std::string root = std::filesystem::current_path().string();
-  if (root.empty() || root.back() != '/') root += '/';
-  return root;
-}
-
 }  // namespace
 
 TCollocations::TCollocations(QWidget* parent)
     : QMainWindow(parent),
       ui_(build_controls(*this)),
+      lists_ui_(build_lists_folder_controls(*this, *ui_.File1, ui_.CopyNewBaseList1)),
       boxes_(*this),
       dialogs_(*ui_.OpenDialog1, *ui_.SaveDialog),
       host_(*this,
             {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles, *ui_.OverallBar, *ui_.RunLine},
-            boxes_) {
+            boxes_),
+      lists_folder_(memory_, from_bytes(std::filesystem::current_path().string())) {
   setObjectName("Collocations");
   update_title();
   setAcceptDrops(true);
@@ -90,6 +87,11 @@ void TCollocations::connect_handlers() {
   connect(ui_.Udate_Basewords, &QCheckBox::clicked, this, &TCollocations::UDATE_BASEWORDSCLICK);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
   connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
+  connect(lists_ui_.ListsFolder1, &QAction::triggered, this, &TCollocations::choose_lists_folder);
+  connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::update_lists_line);
+  for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on}) {
+    connect(on, &QCheckBox::toggled, this, &TCollocations::update_lists_line);
+  }
   connect(ui_.ListFiles, &QPlainTextEdit::textChanged, this, [this] { mark_lines(*ui_.ListFiles, {}); });
   connect(ui_.OverallBar, &QProgressBar::valueChanged, this, &TCollocations::update_title);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
@@ -104,8 +106,9 @@ void TCollocations::connect_handlers() {
 }
 
 void TCollocations::FORMCREATE() {
-  engine_ = std::make_unique<Engine>(host_, current_folder());
+  engine_ = std::make_unique<Engine>(host_, lists_folder_.root(), lists_folder_.work_dir());
   engine_->context().G_BASEWRDMAX = 3;
+  update_lists_line();
   // The size hint keeps window managers from offering smaller sizes; the
   // resize rule snaps back whatever gets through.
   setMinimumSize(MINW, MINH);
@@ -266,8 +269,25 @@ bool TCollocations::inputs_confirmed() {
   return true;
 }
 
+void TCollocations::choose_lists_folder() {
+  const QString chosen = dialogs_.existing_folder(tr("Lists Folder"), lists_folder_.path());
+  if (chosen.isEmpty()) return;
+  lists_folder_.choose(chosen);
+  engine_->context().G_ROOT = lists_folder_.root();
+  update_title();
+  update_lists_line();
+}
+
+void TCollocations::update_lists_line() {
+  const RunContext& ctx = engine_->context();
+  const ListsSurvey survey = survey_lists(
+      ctx.G_ROOT, ctx.G_BASEWRDMAX,
+      {ui_.Basewrd1_on->isChecked(), ui_.Basewrd2_on->isChecked(), ui_.Basewrd3_on->isChecked()});
+  lists_ui_.ListsLine->setText(QString::fromUtf8(lists_line(survey)));
+}
+
 void TCollocations::update_title() {
-  const QString name = QStringLiteral("BrixtelApp");
+  const QString name = QDir::toNativeSeparators(lists_folder_.path()) + QStringLiteral(" — BrixtelApp");
   setWindowTitle(run_in_title_ ? QStringLiteral("%1 % — ").arg(ui_.OverallBar->value()) + name : name);
 }
 
@@ -310,13 +330,16 @@ void TCollocations::set_work_enabled(bool enabled) {
     }
     disabled_for_job_.clear();
   }
-  for (QAction* command : {ui_.Open1, ui_.Save1, ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc}) {
+  for (QAction* command : {ui_.Open1, ui_.Save1, lists_ui_.ListsFolder1, ui_.CopyNewBaseList1, ui_.MakeHeadWordList1,
+                           ui_.RemoveDupColloc}) {
     command->setEnabled(enabled);
   }
 }
 
 void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   take_settings();
+  // Where the scratch files can be made may have changed since the last job.
+  engine_->context().work_dir = lists_folder_.work_dir();
   host_.clear_stop();
   engine_->context().stop.clear();
   set_work_enabled(false);
@@ -333,6 +356,7 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
 
 void TCollocations::on_job_done(std::exception_ptr error) {
   host_.flush_log();
+  const bool was_run = run_in_title_;
   run_in_title_ = false;
   update_title();
   ui_.Process_files->setText(tr("Process Files"));
@@ -348,6 +372,11 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   } catch (...) {
     boxes_.show_error(tr("The work ended on an unknown error"));
   }
+  if (was_run && !error && !engine_->lists_missing().empty()) {
+    boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));
+  }
+  // A list command may have made a list.
+  update_lists_line();
   emit work_done();
   if (close_pending_) close();
 }

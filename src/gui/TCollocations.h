@@ -13,6 +13,8 @@
 
 #include "engine/Engine.h"
 #include "gui/FileDialogs.h"
+#include "gui/ListsFolder.h"
+#include "gui/ListsFolderControls.h"
 #include "gui/MainWindowControls.h"
 #include "gui/MessageBoxes.h"
 #include "gui/ResizeRule.h"
@@ -74,6 +76,11 @@ class TCollocations : public QMainWindow {
   void UDATE_BASEWORDSCLICK();
   void BASEWRDNUMCHANGE(const QString& text);
   void PROCESS_FILESCLICK();
+  // File > "Lists Folder…": the folder of the lists for the runs and list
+  // commands from now on.
+  void choose_lists_folder();
+  // The line saying which lists the folder holds for the number and switches shown.
+  void update_lists_line();
 
   void connect_handlers();
   // Checks the file list before a run: missing and doubled names are marked
@@ -93,14 +100,16 @@ class TCollocations : public QMainWindow {
   // The folder a file dialog starts in: where the last one was left, while
   // it exists, else G_ROOT.
   QString dialog_folder(const QString& remembered) const;
-  // "BrixtelApp", led by the whole run's percent during a run.
+  // "<lists folder> — BrixtelApp", led by the whole run's percent during a run.
   void update_title();
 
   MainWindowControls ui_;
+  ListsFolderControls lists_ui_;
   MessageBoxes boxes_;
   FileDialogs dialogs_;
   WindowHost host_;
   WindowMemory memory_;
+  ListsFolder lists_folder_;
   std::unique_ptr<Engine> engine_;
   WorkerRun worker_;
   WindowFigures figures_;

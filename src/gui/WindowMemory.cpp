@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kGeometry = "window/geometry";
 constexpr const char* kOpenFolder = "dialogs/open_folder";
 constexpr const char* kSaveFolder = "dialogs/save_folder";
+constexpr const char* kListsFolder = "lists/folder";
 
 QString text(const char* key) { return QSettings().value(key).toString(); }
 
@@ -20,5 +21,7 @@ QString WindowMemory::open_folder() const { return text(kOpenFolder); }
 void WindowMemory::set_open_folder(const QString& folder) { QSettings().setValue(kOpenFolder, folder); }
 QString WindowMemory::save_folder() const { return text(kSaveFolder); }
 void WindowMemory::set_save_folder(const QString& folder) { QSettings().setValue(kSaveFolder, folder); }
+QString WindowMemory::lists_folder() const { return text(kListsFolder); }
+void WindowMemory::set_lists_folder(const QString& folder) { QSettings().setValue(kListsFolder, folder); }
 
 }  // namespace brixtel

@@ -1,6 +1,7 @@
 // What the window remembers from one start to the next, in the user's
 // settings (QSettings under the application's names): its size and place,
-// and the folders its open and save dialogs were last left in.
+// the folders its open and save dialogs were last left in, and the folder of
+// the base lists chosen with File > "Lists Folder…".
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +18,8 @@ class WindowMemory {
   void set_open_folder(const QString& folder);
   QString save_folder() const;
   void set_save_folder(const QString& folder);
+  QString lists_folder() const;
+  void set_lists_folder(const QString& folder);
 };
 
 }  // namespace brixtel

@@ -131,7 +131,7 @@ class TestWindowControls : public QObject {
     QCOMPARE(file->title(), QString("File"));
     QStringList captions;
     for (const QAction* command : file->actions()) captions << command->text();
-    QCOMPARE(captions, QStringList({"Open", "Save", "Move/Copy Base Collocations", "Make Head Collocation List",
+    QCOMPARE(captions, QStringList({"Open", "Save", "Lists Folder…", "Move/Copy Base Collocations", "Make Head Collocation List",
                                     "Remove duplicate collocations", "Exit"}));
   }
 

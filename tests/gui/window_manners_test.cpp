@@ -33,7 +33,9 @@ class TestWindowManners : public QObject {
     brixtel::TCollocations& window = fixture_->window();
     window.file_dialogs().push_open_answer({fixture_->path("a.txt")});
     window.file_dialogs().push_save_answer(fixture_->path("report"));
-    // Process Files with an empty list says so in a message box.
+    // Process Files with an empty list says so in a message box, and, as the
+    // folder holds no lists, names the missing lists in an error box.
+    window.message_boxes().push_answer(brixtel::MessageBoxes::Answer::kOk);
     window.message_boxes().push_answer(brixtel::MessageBoxes::Answer::kOk);
     QTest::keyClick(&window, static_cast<Qt::Key>(key), Qt::ControlModifier);
     QVERIFY(fixture_->wait_idle());

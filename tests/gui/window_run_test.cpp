@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -194,9 +195,12 @@ class TestWindowRun : public QObject {
     QCOMPARE(values.back(), 100);
     QVERIFY2(line->text().startsWith("File 3 of 3 — "), qPrintable(line->text()));
     QVERIFY2(line->text().contains(" KB"), qPrintable(line->text()));
-    QVERIFY(titles.contains("100 % — BrixtelApp"));
-    QVERIFY(titles.filter(QRegularExpression("^\\d+ % — BrixtelApp$")).size() == titles.size() - 1);
-    QCOMPARE(window().windowTitle(), QString("BrixtelApp"));
+    // The title names the lists folder, led by the run's percent during the run.
+    const QString name = QDir::cleanPath(fixture_->path("")) + " — BrixtelApp";
+    QVERIFY(titles.contains("100 % — " + name));
+    QVERIFY(titles.filter(QRegularExpression("^\\d+ % — " + QRegularExpression::escape(name) + "$")).size() ==
+            titles.size() - 1);
+    QCOMPARE(window().windowTitle(), name);
   }
 
   void stop_ends_the_run_and_enables_the_controls_data() {
