@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the window under Xvfb with the bundled example loaded (its base
-# lists and corpus), runs it once and saves a picture as docs/window.png.
+# Starts the window under Xvfb with the bundled example's base lists and a
+# corpus made of its texts, each repeated until the run lasts a few seconds,
+# runs it once and saves a picture taken during the run as docs/window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -9,7 +10,15 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR" --target window_shot
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r examples/. "$work/"
+cp examples/BaseCollo*.txt "$work/"
+mkdir "$work/corpus"
+for text in examples/corpus/*.txt; do
+  name="$work/corpus/$(basename "$text" .txt)"
+  cp "$text" "$name-1.txt"
+  # 2^14 copies, about 6 MB a file.
+  for _ in $(seq 14); do cat "$name-1.txt" "$name-1.txt" > "$name.tmp" && mv "$name.tmp" "$name-1.txt"; done
+  cp "$name-1.txt" "$name-2.txt"
+done
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
   "$BUILD_DIR/tests/gui/window_shot" "$work" docs/window.png

@@ -1,13 +1,15 @@
 // window_shot ROOT PNG: opens the window in the folder ROOT (its base lists),
 // drops ROOT/corpus onto it, names the result ROOT/result, runs "Process
-// Files" and saves a picture of the window to PNG. Used by
-// scripts/screenshot.sh.
+// Files" and saves a picture of the window to PNG, taken during the run once
+// the overall bar has passed 40 %. Used by scripts/screenshot.sh, which gives
+// it a corpus large enough for the run to be seen.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 
 #include "gui/TCollocations.h"
@@ -28,15 +30,21 @@ int main(int argc, char* argv[]) {
   window.file_dialogs().push_save_answer(root + "/result");
   window.findChild<QAction*>("Save1")->trigger();
 
+  QPixmap picture;
+  QObject::connect(window.findChild<QProgressBar*>("OverallBar"), &QProgressBar::valueChanged, &window,
+                   [&window, &picture](int percent) {
+                     if (percent >= 40 && picture.isNull()) picture = window.grab();
+                   });
   QEventLoop loop;
   QObject::connect(&window, &brixtel::TCollocations::work_done, &loop, &QEventLoop::quit);
   window.findChild<QPushButton*>("Process_files")->click();
   loop.exec();
-  // Let the last pane lines and the bar be drawn.
-  QTimer::singleShot(300, &loop, &QEventLoop::quit);
-  loop.exec();
 
-  if (!window.grab().save(png)) {
+  if (picture.isNull()) {
+    std::fprintf(stderr, "window_shot: the run ended before a picture was taken\n");
+    return 1;
+  }
+  if (!picture.save(png)) {
     std::fprintf(stderr, "window_shot: cannot write %s\n", argv[2]);
     return 1;
   }
