@@ -12,6 +12,8 @@ namespace brixtel::cli {
 namespace {
 
 constexpr int kMaxThreads = 64;
+constexpr int kDefaultHitsPerType = 50;
+constexpr int kMaxHitsPerType = 1000000;
 
 // "--sort": at most one of the three boxes ticked.
 void set_sort(RunSettings& settings, const std::string& order) {
@@ -62,6 +64,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   RunSettings& settings = options.settings;
   ArgReader reader(args);
   bool tables_format_given = false;
+  std::optional<int> hits_per_type;
   while (reader.next()) {
     if (!reader.at_option()) {
       options.inputs.push_back(reader.plain());
@@ -90,6 +93,12 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--tables-format") {
       settings.tables_format = tables_format_of(reader.value());
       tables_format_given = true;
+    } else if (option == "--kwic") {
+      settings.kwic_file = reader.value();
+      if (settings.kwic_file.empty()) throw UsageError("--kwic needs a file name");
+    } else if (option == "--hits-per-type") {
+      hits_per_type = reader.number(kMaxHitsPerType);
+      if (*hits_per_type == 0) throw UsageError("--hits-per-type takes 1 to " + std::to_string(kMaxHitsPerType));
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
     } else if (read_text_option(reader, settings.text)) {
@@ -115,6 +124,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   }
   if (settings.Zero_base && !settings.Udate_Basewords) throw UsageError("--zero needs --update");
   if (tables_format_given && !settings.save_tables) throw UsageError("--tables-format needs --tables");
+  if (hits_per_type && settings.kwic_file.empty()) throw UsageError("--hits-per-type needs --kwic");
+  if (!settings.kwic_file.empty()) settings.hits_per_type = static_cast<size_t>(hits_per_type.value_or(kDefaultHitsPerType));
   if (options.inputs.empty()) throw UsageError("no input file given");
   return options;
 }

@@ -2,6 +2,7 @@
 // defaults. Taken once when a command starts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "io/TextDecoding.h"
@@ -45,6 +46,11 @@ struct RunSettings {
   // "Unicode (UTF-8) text": files decoded, letters of every script. Off, text
   // is read as bytes and only a to z are letters.
   TextReading text;
+  // Hits kept a type (file, line and place of its first occurrences) for
+  // the concordance and the window's results; 0 keeps none.
+  size_t hits_per_type = 0;
+  // Where the hits in context are written as TSV; "" for nowhere.
+  std::string kwic_file;
   // A list rewritten by an update keeps its previous version as a backup.
   bool keep_backups = true;
 };

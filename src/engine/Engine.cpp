@@ -16,6 +16,7 @@
 #include "io/IoError.h"
 #include "report/ReportWriter.h"
 #include "scan/CharClasses.h"
+#include "tables/Concordance.h"
 #include "tables/TablesFolder.h"
 #include "engine/LineMatcher.h"
 
@@ -121,22 +122,24 @@ void Engine::run_files() {
   std::string FN;
   start_run_progress();
   RunScan scan(ctx_);
+  int reports = 0;
   while (GET_A_FILE(FN, state.G_FILENUM)) {
     if (!OPEN_SAVE_FILE()) break;
     // In batch mode the report between two files may change the lists.
     scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
     if (ctx_.settings.BatchFiles) {
-      finish_report();
+      finish_report(reports++ > 0);
       SETUPRUN();
       if (state.FLAGS.ABORT) break;
     }
   }
-  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) finish_report();
+  if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) finish_report(false);
 }
 
-void Engine::finish_report() {
+void Engine::finish_report(bool later_report) {
   WRITE_REPORT(ctx_);
   if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+  if (!ctx_.settings.kwic_file.empty()) SAVE_CONCORDANCE(ctx_, later_report);
   CLOSE_TEMP_FILES();
   // The last step of a report: a failure anywhere before leaves every list as it was.
   commit_list_updates(ctx_);
@@ -218,7 +221,9 @@ void Engine::SETUPRUN() {
   ctx_.trees.reset();
   ctx_.state.COUNTERS = COUNTERS_REC{};
   ctx_.figures.clear();
-  ctx_.figures.gathering = settings.save_tables;
+  // The hits are shown and written by list and family, which the figures hold.
+  ctx_.figures.gathering = settings.save_tables || settings.hits_per_type > 0;
+  ctx_.hits.reset(settings.hits_per_type);
   flags.FAMILY_LIST = true;
   ctx_.state.WRD_LIST_PTR = -1;
   ctx_.state.SORT_PTR = -1;

@@ -73,9 +73,11 @@ class Engine {
   void end_stopped_run();
   // Why an input cannot be profiled ("not found", ...), or "" when it can.
   std::string input_problem(const std::string& name) const;
-  // The report of the files scanned and its tables, then the scratch files
-  // closed; once all that is done, the updated lists replace the lists.
-  void finish_report();
+  // The report of the files scanned, its tables and concordance, then the
+  // scratch files closed; once all that is done, the updated lists replace
+  // the lists. later_report: not the run's first report (batch mode), whose
+  // concordance rows are appended.
+  void finish_report(bool later_report);
   // The file GET_A_FILE hands out next, or "" at the end of the list.
   std::string next_file(int32_t G_FILENUM) const;
   void log_error(const std::string& text) { ctx_.log.WRITE_MSG(text, "ERROR", 0); }

@@ -17,6 +17,7 @@
 #include "scan/LineScanner.h"
 #include "scan/ScanAhead.h"
 #include "scan/TextList.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -29,14 +30,6 @@ struct FileTotals {
   int32_t TOTAL_LINES = 0;
   int32_t TOTAL_WORDS = 0;
   int32_t TOTAL_COLLOS = 0;
-};
-
-// What scanning a run of lines found: the collocations in line order, and for
-// each line the number found up to its end.
-struct ScannedChunk {
-  int32_t words = 0;
-  TextList found;
-  std::vector<uint32_t> found_by_line_end;
 };
 
 // Counts WRD for the current input file. WRD equals a listed text, which
@@ -74,6 +67,15 @@ void report_run_progress(RunContext& ctx, int64_t i, int64_t total) {
 }
 
 }  // namespace
+
+// What scanning a run of lines found: the collocations in line order, and for
+// each line the number found up to its end.
+struct RunScan::ScannedChunk {
+  int32_t words = 0;
+  TextList found;
+  std::vector<uint32_t> found_by_line_end;
+  std::vector<FoundSpan> spans;  // where each was found, when hits are kept
+};
 
 // An input file read, split into lines and queued for scanning, chunk by chunk.
 struct RunScan::InputFile {
@@ -115,9 +117,10 @@ std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
       const RunSettings& settings = ctx.settings;
       LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
       ScannedChunk& chunk = in->chunks[c];
+      std::vector<FoundSpan>* spans = ctx.hits.keeping() ? &chunk.spans : nullptr;
       const size_t end = std::min(in->lines.size(), (c + 1) * kChunkLines);
       for (size_t i = c * kChunkLines; i < end; ++i) {
-        chunk.words += scanner.scan(in->lines[i], chunk.found);
+        chunk.words += scanner.scan(in->lines[i], chunk.found, spans);
         chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
       }
     });
@@ -161,6 +164,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   // What the chunks found is counted here strictly in line order: node
   // numbers and store counts depend on it.
   const int32_t count_slot = ctx_.settings.BatchFiles ? 1 : ctx_.state.G_FILENUM;
+  const int32_t hit_file = ctx_.hits.keeping() ? ctx_.hits.add_file(FN) : 0;
   int32_t I = 0;
   int last_percent = -1;
   for (size_t c = 0; c < current_->chunks.size(); ++c) {
@@ -170,6 +174,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     totals.TOTAL_WORDS += chunk.words;
     size_t k = 0;
     for (const uint32_t line_end : chunk.found_by_line_end) {
+      if (ctx_.hits.keeping()) keep_hits(chunk, k, line_end, I, hit_file);
       for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
       ++I;
       if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
@@ -196,6 +201,23 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     ctx_.log.WRITE_MSG("\tInvalid byte sequences: " + format_grouped(static_cast<int64_t>(current_->invalid)) +
                            ", the first in line " + std::to_string(current_->first_invalid_line),
                        "", 0);
+}
+
+void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, int32_t line_index, int32_t file) {
+  const std::string_view line = current_->lines[static_cast<size_t>(line_index)];
+  const auto line_start = static_cast<int64_t>(line.data() - current_->text.data());
+  for (size_t k = first; k < last; ++k) {
+    const std::string_view type = chunk.found[k];
+    if (!ctx_.hits.wants(type)) continue;
+    FoundSpan span = chunk.spans[k];
+    if (span.formed) {
+      if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
+      const auto [begin, end] = form_->original_span(line, span.begin, span.end);
+      span.begin = static_cast<uint32_t>(begin);
+      span.end = static_cast<uint32_t>(end);
+    }
+    ctx_.hits.add(type, Hit{file, line_index + 1, line_start + span.begin, line_start + span.end});
+  }
 }
 
 void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }

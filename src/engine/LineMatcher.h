@@ -12,6 +12,7 @@
 
 #include "run/RunContext.h"
 #include "scan/ScanAhead.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
@@ -33,13 +34,18 @@ class RunScan {
 
  private:
   struct InputFile;
+  struct ScannedChunk;
 
   std::unique_ptr<InputFile> prepare(const std::string& FN);
   void finish(InputFile& file);
+  // Keeps the hits of the collocations first to last of the chunk, found in
+  // line `line_index` (from 0) of the current file, input file `file` of the hits.
+  void keep_hits(const ScannedChunk& chunk, size_t first, size_t last, int32_t line_index, int32_t file);
 
   RunContext& ctx_;
   std::unique_ptr<InputFile> current_;
   std::unique_ptr<InputFile> ahead_;  // the next file, read and queued for scanning
+  std::unique_ptr<UnicodeForm> form_;  // places of hits in Unicode lines, made when first needed
   ScanAhead scanners_;                // last: stopped before the files its jobs fill go
 };
 

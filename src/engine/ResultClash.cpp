@@ -1,5 +1,7 @@
 #include "engine/ResultClash.h"
 
+#include <filesystem>
+
 #include "core/BaseListNames.h"
 #include "core/Constants.h"
 #include "io/FileIdentity.h"
@@ -7,6 +9,8 @@
 #include "tables/TablesFolder.h"
 
 namespace brixtel {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,6 +33,12 @@ std::string taken_by(const RunContext& ctx, const std::string& output, const std
 std::string result_clash(const RunContext& ctx, const std::string& result, const std::vector<std::string>& inputs) {
   const std::string taken = taken_by(ctx, result, inputs);
   if (!taken.empty()) return "The result file " + result + " is " + taken;
+  const std::string& kwic = ctx.settings.kwic_file;
+  if (!kwic.empty()) {
+    const bool is_result = same_file(kwic, result) || fs::absolute(kwic).lexically_normal() == fs::absolute(result).lexically_normal();
+    const std::string kwic_taken = is_result ? "the result file" : taken_by(ctx, kwic, inputs);
+    if (!kwic_taken.empty()) return "The concordance file " + kwic + " is " + kwic_taken;
+  }
   if (!ctx.settings.save_tables) return {};
   for (const std::string& table : tables_files(result, ctx.settings)) {
     const std::string table_taken = taken_by(ctx, table, inputs);

@@ -16,6 +16,7 @@
 #include "core/RunState.h"
 #include "core/StopRequest.h"
 #include "figures/RunFigures.h"
+#include "figures/RunHits.h"
 #include "io/FileReplacement.h"
 #include "io/TextFile.h"
 #include "scan/CharClasses.h"
@@ -56,7 +57,8 @@ struct RunContext {
   ItemTrees trees{store, state.COUNTERS, log};
   G_VALID_CHARS_TYPE G_VALID_CHARS;
   SearchSet G_BASETREE;
-  RunFigures figures;  // for the analysis tables; gathered only when they are saved
+  RunFigures figures;  // for the analysis tables and the hits; gathered only for them
+  RunHits hits;        // kept only when RunSettings::hits_per_type is set
 };
 
 }  // namespace brixtel

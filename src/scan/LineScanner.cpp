@@ -55,7 +55,7 @@ LineScanner::LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID
 
 // At each start position the longest listed candidate within the window is
 // taken, and the tokens it covers are stepped over.
-int32_t LineScanner::scan(std::string_view line, TextList& found) {
+int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans) {
   const int32_t words = tokenizer_.split(line, tokens_);
   const size_t n = tokens_.size();
   size_t skip = 0;  // S
@@ -81,6 +81,7 @@ int32_t LineScanner::scan(std::string_view line, TextList& found) {
       }
       if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
       found.add(wrd_.text);
+      if (spans != nullptr) spans->push_back(FoundSpan{tokens_.begin(j), tokens_.end(k), tokenizer_.formed()});
       // The tokens WRD covers after its start token.
       skip = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
       break;

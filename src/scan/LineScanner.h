@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/RunSettings.h"
 #include "scan/CharClasses.h"
@@ -16,14 +17,22 @@
 
 namespace brixtel {
 
+// Where a collocation found lies in its line: bytes begin to end (not
+// included), in the line as given, or in its UnicodeForm when `formed`.
+struct FoundSpan {
+  uint32_t begin = 0;
+  uint32_t end = 0;
+  bool formed = false;
+};
+
 class LineScanner {
  public:
   // The set and the table must outlive the scanner.
   LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle);
 
   // Appends the collocations of line to found, in line order, and returns the
-  // line's number of words.
-  int32_t scan(std::string_view line, TextList& found);
+  // line's number of words. With spans, appends where each of them lies too.
+  int32_t scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans = nullptr);
 
  private:
   // A candidate text built from tokens, with its TextHash hash kept up to date.

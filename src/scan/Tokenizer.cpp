@@ -55,8 +55,12 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
   wrd_hash_ = 0;
   wrd_visible_ = false;
   wrd_full_ = false;
+  formed_line_ = false;
   if (line.empty()) return 0;
-  if (form_ && form_->apply(line, formed_)) line = formed_;
+  if (form_ && form_->apply(line, formed_)) {
+    line = formed_;
+    formed_line_ = true;
+  }
   line_.assign(line);
   line_.push_back(SPACE);
   const size_t n = line_.size();
@@ -75,23 +79,28 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
       case Action::kUnicode:
         break;
       case Action::kDigit:
-        if (wrd_visible_ && word_starts_with_letter()) append_character(character);
+        if (wrd_visible_ && word_starts_with_letter()) {
+          append_character(character);
+          wrd_end_ = static_cast<uint32_t>(i + 1);
+        }
         break;
       case Action::kAppend:
+        if (wrd_length_ == 0) wrd_begin_ = static_cast<uint32_t>(character.data() - line_.data());
         append_character(character);
         // Letters come in runs: take the whole run at once.
         while (i + 1 < n && actions_[static_cast<unsigned char>(line_[i + 1])] == Action::kAppend)
           append(lower(line_[++i]));
+        wrd_end_ = static_cast<uint32_t>(i + 1);
         break;
       case Action::kSeparate:
-        if (wrd_visible_) close_word(out);
+        if (wrd_visible_) close_word(out, i);
         break;
       case Action::kClose:
-        close_word(out);
+        close_word(out, i);
         break;
       case Action::kCloseWithStop:
-        close_word(out);
-        out.add(kFullStopToken, hash_text(0, kFullStopToken));
+        close_word(out, i);
+        out.add(kFullStopToken, hash_text(0, kFullStopToken), static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1));
         break;
       case Action::kSkipTag:
         // Without a ">" the stretch runs to the end, the appended blank included.
@@ -124,9 +133,17 @@ bool Tokenizer::word_starts_with_letter() const {
   return G_VALID_CHARS_.class_at(std::string_view(wrd_.data(), wrd_length_), 0, length) == 2;
 }
 
-void Tokenizer::close_word(Tokens& out) {
+void Tokenizer::close_word(Tokens& out, size_t at) {
   const std::string_view word = trim(std::string_view(wrd_.data(), wrd_length_));
-  out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word));
+  if (word.empty()) {
+    out.add(word, hash_text(0, word), static_cast<uint32_t>(at), static_cast<uint32_t>(at));
+  } else {
+    // The trimmed bytes lie at the word's two ends.
+    const auto leading = static_cast<uint32_t>(word.data() - wrd_.data());
+    const auto trailing = static_cast<uint32_t>(wrd_length_ - leading - word.size());
+    out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word), wrd_begin_ + leading,
+            wrd_end_ - trailing);
+  }
   wrd_length_ = 0;
   wrd_hash_ = 0;
   wrd_visible_ = false;

@@ -26,8 +26,11 @@ class Tokenizer {
   // Returns the number of words recorded (a full-stop token and the word it
   // closes count once). An empty line gives no token and counts nothing.
   // With Unicode text on, a line that is not all ASCII is split in its
-  // UnicodeForm, and a word is cut only between characters.
+  // UnicodeForm, and a word is cut only between characters. The tokens'
+  // places are in the line as given, or in its form when formed() is true.
   int32_t split(std::string_view line, Tokens& out);
+  // Whether the line split last was put in its UnicodeForm.
+  bool formed() const { return formed_line_; }
 
  private:
   enum class Action : uint8_t {
@@ -45,7 +48,8 @@ class Tokenizer {
   void append(char c);
   void append_character(std::string_view bytes);
   bool word_starts_with_letter() const;
-  void close_word(Tokens& out);
+  // Ends WRD at position `at` of the line, where its closing byte lies.
+  void close_word(Tokens& out, size_t at);
 
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
   const Dialect dialect_;
@@ -53,6 +57,7 @@ class Tokenizer {
   std::array<Action, 256> actions_{};  // by byte of the line before lower-casing
   std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
   std::string formed_;                 // the UnicodeForm of the line
+  bool formed_line_ = false;
   std::string line_;                   // the line being split, lower-cased, with its blank
   int32_t words_ = 0;
   // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest dropped.
@@ -61,6 +66,8 @@ class Tokenizer {
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
   bool wrd_full_ = false;     // a character did not fit: the rest of the word is dropped
+  uint32_t wrd_begin_ = 0;    // where WRD's first byte lies in line_
+  uint32_t wrd_end_ = 0;      // just after its last byte
 };
 
 }  // namespace brixtel

@@ -1,6 +1,8 @@
 // The word tokens of one input line, with the TextHash hash of each, kept in
 // one reusable byte buffer so that a line costs no allocation once the buffers
-// have grown. A token may be empty; none is longer than MAX_WRD_LENGTH.
+// have grown. A token may be empty; none is longer than MAX_WRD_LENGTH. Each
+// token also keeps where it lies in the line the tokenizer split: the bytes
+// from its first kept byte to just after its last.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,9 @@ class Tokens {
     bytes_.clear();
     tokens_.clear();
   }
-  void add(std::string_view text, uint64_t hash) {
-    tokens_.push_back(Token{static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(text.size()), hash});
+  void add(std::string_view text, uint64_t hash, uint32_t begin, uint32_t end) {
+    tokens_.push_back(
+        Token{static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(text.size()), begin, end, hash});
     bytes_.append(text);
   }
 
@@ -26,11 +29,15 @@ class Tokens {
     return std::string_view(bytes_).substr(tokens_[i].offset, tokens_[i].length);
   }
   uint64_t hash(size_t i) const { return tokens_[i].hash; }
+  uint32_t begin(size_t i) const { return tokens_[i].begin; }
+  uint32_t end(size_t i) const { return tokens_[i].end; }
 
  private:
   struct Token {
     uint32_t offset;
     uint32_t length;
+    uint32_t begin;  // in the line split
+    uint32_t end;
     uint64_t hash;
   };
   std::string bytes_;

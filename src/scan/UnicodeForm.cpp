@@ -9,6 +9,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "io/IoError.h"
 
@@ -110,6 +111,26 @@ bool UnicodeForm::apply(std::string_view text, std::string& out) {
   out.clear();
   form.toUTF8String(out);
   return true;
+}
+
+std::pair<size_t, size_t> UnicodeForm::original_span(std::string_view text, size_t begin, size_t end) {
+  std::vector<size_t> bounds;  // where characters start, and the end
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) bounds.push_back(i);
+  bounds.push_back(text.size());
+  std::string formed;
+  const auto form_length = [&](size_t prefix) {
+    return apply(text.substr(0, prefix), formed) ? formed.size() : prefix;
+  };
+  // The form of a longer beginning is never shorter, so both ends are found
+  // by halving: the last beginning formed within `begin` bytes, and the
+  // first formed to at least `end` bytes.
+  const auto after_begin = std::partition_point(bounds.begin(), bounds.end(),
+                                                [&](size_t b) { return form_length(b) <= begin; });
+  const size_t from = after_begin == bounds.begin() ? 0 : *(after_begin - 1);
+  const auto to_it = std::partition_point(bounds.begin(), bounds.end(), [&](size_t b) { return form_length(b) < end; });
+  const size_t to = to_it == bounds.end() ? text.size() : *to_it;
+  return {from, std::max(from, to)};
 }
 
 size_t display_width(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <unicode/uversion.h>
 
@@ -31,6 +32,11 @@ class UnicodeForm {
   // False for text of ASCII alone, which is left for the caller's own
   // lower-casing; otherwise puts the form of text (UTF-8) into out.
   bool apply(std::string_view text, std::string& out);
+
+  // The bytes of text whose form holds bytes begin to end (not included) of
+  // text's form: found by forming beginnings of text, so it costs a few
+  // passes over it and is meant for the few places a caller keeps.
+  std::pair<size_t, size_t> original_span(std::string_view text, size_t begin, size_t end);
 
  private:
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;

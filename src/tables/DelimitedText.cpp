@@ -90,10 +90,12 @@ class DelimitedSink : public RowSink {
 
 }  // namespace
 
-void write_delimited(const Table& table, TablesFormat format, TextWriter& out) {
+void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header) {
   DelimitedSink sink(format, out);
-  for (const std::string& name : table.header) sink.text(name);
-  sink.end_row();
+  if (header) {
+    for (const std::string& name : table.header) sink.text(name);
+    sink.end_row();
+  }
   for (size_t row = 0; row < table.rows; ++row) table.write_row(row, sink);
   sink.flush();
 }

@@ -12,8 +12,9 @@
 
 namespace brixtel {
 
-// Writes the table row after row to `out`. Throws IoError.
-void write_delimited(const Table& table, TablesFormat format, TextWriter& out);
+// Writes the table row after row to `out`, after its header row unless
+// `header` is false. Throws IoError.
+void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header = true);
 
 // ".tsv" or ".csv".
 const char* table_extension(TablesFormat format);

@@ -10,6 +10,7 @@
 #include "io/IoError.h"
 #include "io/TextFile.h"
 #include "tables/AnalysisTables.h"
+#include "tables/Concordance.h"
 #include "tables/DelimitedText.h"
 #include "tables/ListCoverage.h"
 #include "tables/Workbook.h"
@@ -81,13 +82,17 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
   std::vector<std::string> files;
   for (const char* name : kTableNames)
     files.push_back((folder / (std::string(name) + table_extension(settings.tables_format))).string());
+  // The kept hits in context join the tables.
+  if (settings.hits_per_type > 0)
+    files.push_back((folder / (kConcordanceName + std::string(table_extension(settings.tables_format)))).string());
   files.push_back((folder / kWorkbookName).string());
   return files;
 }
 
 void SAVE_TABLES(RunContext& ctx) {
   const std::vector<ListCoverage> coverage = list_coverage(ctx);
-  const std::vector<Table> tables = analysis_tables(ctx, coverage);
+  std::vector<Table> tables = analysis_tables(ctx, coverage);
+  if (ctx.hits.keeping()) tables.push_back(concordance_table(ctx));
   const std::string folder = tables_folder(ctx.G_SAVENAME, ctx.settings);
   make_folder(folder);
   // Every file goes to a temporary file first and all take their places

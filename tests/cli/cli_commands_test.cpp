@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"TablesFormatAlone", {"profile", "--tables-format", "csv", "a.txt"},
                                 "--tables-format needs --tables"},
                       UsageCase{"UnknownTablesFormat", {"profile", "--tables", "--tables-format", "xls", "a.txt"},
-                                "--tables-format takes tsv or csv"}),
+                                "--tables-format takes tsv or csv"},
+                      UsageCase{"HitsWithoutKwic", {"profile", "--hits-per-type", "5", "a.txt"},
+                                "--hits-per-type needs --kwic"},
+                      UsageCase{"NoHitsPerType", {"profile", "--kwic", "k.tsv", "--hits-per-type", "0", "a.txt"},
+                                "--hits-per-type takes 1 to 1000000"}),
     case_name<UsageCase>);
 
 TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
@@ -69,7 +73,7 @@ TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
   EXPECT_EQ(run({"profile", "--help"}), 0);
   EXPECT_EQ(out.str().rfind("Usage: brixtel profile", 0), 0u);
   for (const char* option : {"--root", "--lists", "--off", "--sort", "--update", "--zero", "--ignore-angle",
-                             "--batch", "--out", "--dialect", "--threads", "--rename-misnamed", "--tables", "--tables-format", "\"Number of Basecollo Files\"",
+                             "--batch", "--out", "--dialect", "--threads", "--rename-misnamed", "--tables", "--tables-format", "--kwic", "--hits-per-type", "\"Number of Basecollo Files\"",
                              "\"Update Basecollos\"", "\"Zero Basecollos\"", "\"BatchFiles\""})
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
@@ -178,6 +182,20 @@ TEST_F(CliCommandsTest, TablesThatCannotBeWrittenExitWith1) {
   EXPECT_EQ(run({"profile", "--root", "lists", "--out", "r", "--tables=blocked", "essay.txt"}), 1);
   EXPECT_EQ(err.str().rfind("error: ", 0), 0u) << err.str();
   EXPECT_NE(err.str().find("blocked"), std::string::npos) << err.str();
+}
+
+TEST_F(CliCommandsTest, KwicKeepsTheHitsAskedForATypeInContext) {
+  write_lists();
+  dir.write("essay.txt", "First we make a decision.\r\nThen we\r\nmake a decision again.\r\n");
+  EXPECT_EQ(run({"profile", "--root", "lists", "--out", "r", "--kwic", "k.tsv", "--hits-per-type", "1", "--tables",
+                 "essay.txt"}),
+            0)
+      << err.str();
+  const std::string expected =
+      "list\ttype\tfile\tline\tleft_context\thit\tright_context\n"
+      "1\tmake a decision\tessay.txt\t1\tFirst we \tmake a decision\t. Then we make a decision again. \n";
+  EXPECT_EQ(dir.read("k.tsv"), expected);
+  EXPECT_EQ(dir.read("r_collo_tables/kwic.tsv"), expected);
 }
 
 }  // namespace

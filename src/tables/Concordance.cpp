@@ -1,0 +1,112 @@
+#include "tables/Concordance.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "io/TextDecoding.h"
+#include "io/TextFile.h"
+#include "tables/DelimitedText.h"
+
+namespace brixtel {
+
+namespace {
+
+bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool line_break(char c) { return c == '\r' || c == '\n'; }
+
+// Appends text[from, to) with every line break made one blank.
+void append_flat(std::string& out, std::string_view text, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (!line_break(text[i])) {
+      out.push_back(text[i]);
+    } else if (!(text[i] == '\n' && i > from && text[i - 1] == '\r')) {
+      out.push_back(' ');
+    }
+  }
+}
+
+// Where the context of up to `characters` characters before `end` begins.
+size_t context_start(std::string_view text, size_t end, size_t characters, bool unicode) {
+  size_t at = end;
+  for (size_t taken = 0; taken < characters && at > 0; ++taken) {
+    --at;
+    if (text[at] == '\n' && at > 0 && text[at - 1] == '\r') --at;
+    while (unicode && at > 0 && continues_character(text[at])) --at;
+  }
+  return at;
+}
+
+// Where the context of up to `characters` characters after `begin` ends.
+size_t context_end(std::string_view text, size_t begin, size_t characters, bool unicode) {
+  size_t at = begin;
+  for (size_t taken = 0; taken < characters && at < text.size(); ++taken) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    ++at;
+    while (unicode && at < text.size() && continues_character(text[at])) ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t characters, bool unicode) {
+  const size_t begin = std::min(static_cast<size_t>(hit.begin), text.size());
+  const size_t end = std::clamp(static_cast<size_t>(hit.end), begin, text.size());
+  HitInContext out;
+  append_flat(out.left, text, context_start(text, begin, characters, unicode), begin);
+  append_flat(out.hit, text, begin, end);
+  append_flat(out.right, text, end, context_end(text, end, characters, unicode));
+  return out;
+}
+
+Table concordance_table(const RunContext& ctx) {
+  const RunHits& hits = ctx.hits;
+  struct Row {
+    const TypeFigures* type;
+    const Hit* hit;
+    HitInContext context;
+  };
+  std::vector<const TypeFigures*> types;
+  for (const TypeFigures& type : ctx.figures.types) types.push_back(&type);
+  std::stable_sort(types.begin(), types.end(), [](const TypeFigures* a, const TypeFigures* b) {
+    return a->list != b->list ? a->list < b->list : a->text < b->text;
+  });
+  auto rows = std::make_shared<std::vector<Row>>();
+  for (const TypeFigures* type : types)
+    for (const Hit& hit : hits.of(type->text)) rows->push_back(Row{type, &hit, {}});
+
+  // Each file is read once, for all of its hits.
+  std::vector<std::vector<Row*>> by_file(hits.files().size());
+  for (Row& row : *rows) by_file[static_cast<size_t>(row.hit->file)].push_back(&row);
+  for (size_t f = 0; f < by_file.size(); ++f) {
+    if (by_file[f].empty()) continue;
+    const std::string text = read_text(hits.files()[f], ctx.settings.text).text;
+    for (Row* row : by_file[f])
+      row->context = hit_in_context(text, *row->hit, kContextCharacters, ctx.settings.text.unicode);
+  }
+  return Table{kConcordanceName,
+               {"list", "type", "file", "line", "left_context", "hit", "right_context"},
+               rows->size(),
+               0,
+               [rows, &files = hits.files()](size_t i, RowSink& sink) {
+                 const Row& row = (*rows)[i];
+                 sink.whole(row.type->list);
+                 sink.text(row.type->text);
+                 sink.text(files[static_cast<size_t>(row.hit->file)]);
+                 sink.whole(row.hit->line);
+                 sink.text(row.context.left);
+                 sink.text(row.context.hit);
+                 sink.text(row.context.right);
+                 sink.end_row();
+               }};
+}
+
+void SAVE_CONCORDANCE(const RunContext& ctx, bool append) {
+  TextWriter out(ctx.settings.kwic_file, append ? TextWriter::Mode::kAppend : TextWriter::Mode::kWhole);
+  write_delimited(concordance_table(ctx), TablesFormat::kTsv, out, !append);
+  out.close();
+}
+
+}  // namespace brixtel

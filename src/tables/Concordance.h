@@ -1,0 +1,44 @@
+// Hits in context: each kept hit of a run with the text around it, for the
+// concordance file, its table in the tables folder and the window.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "figures/RunHits.h"
+#include "run/RunContext.h"
+#include "tables/Table.h"
+
+namespace brixtel {
+
+// The concordance's name as a table, a file of the tables folder and a sheet.
+inline constexpr const char* kConcordanceName = "kwic";
+
+// Characters of context on each side of a hit.
+inline constexpr size_t kContextCharacters = 60;
+
+struct HitInContext {
+  std::string left;   // up to `characters` characters before the hit
+  std::string hit;
+  std::string right;  // up to `characters` characters after it
+};
+
+// The hit with its context in `text`, the hit's file as the run read it.
+// Line breaks (CR, LF, CR LF) become one blank each and count as one
+// character. Characters are UTF-8 sequences when `unicode`, else bytes.
+HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t characters, bool unicode);
+
+// The concordance of the run: list, type, file, line, left context, hit,
+// right context, ordered by list, type (code-point order), file and line.
+// Reads each input file with hits once, as the run read it, when the table
+// is made. Throws IoError. REQUIRES: the run kept hits and gathered its
+// figures; they outlive the table and do not change meanwhile.
+Table concordance_table(const RunContext& ctx);
+
+// Writes the concordance to RunSettings::kwic_file as TSV with one header
+// row; `append` adds the rows of a later report of a batch run without a
+// header. Throws IoError.
+void SAVE_CONCORDANCE(const RunContext& ctx, bool append);
+
+}  // namespace brixtel
