@@ -4,6 +4,7 @@ prints a Markdown table with the derived figures.
 
 Usage: bench.py --corpus DIR --large ROOT --small ROOT --work DIR
                 [--brixtel PATH] [--runs N] [--shares 10,30,100]
+                [--unicode-corpus DIR --unicode-root ROOT]
 
 Every tool runs under /usr/bin/time, which gives the peak resident set; the
 wall time is taken around it with a monotonic clock, because the figure of
@@ -11,6 +12,10 @@ wall time is taken around it with a monotonic clock, because the figure of
 tools, so a passing load on the machine spreads over all of them, and the
 median of each tool's runs is reported. The files of a share are read once
 before its runs, so every run finds them in the page cache.
+
+With a non-ASCII corpus and its list, the profiler with Unicode text on is
+timed on it too (whole corpus), beside wc -w, and its MB/s are set against
+those of the English corpus.
 """
 import argparse
 import os
@@ -25,6 +30,9 @@ PYTHON = "/usr/bin/python3"
 WC = "wc -w"
 BRIXTEL = "brixtel"
 BRIXTEL_SMALL = "brixtel (small list)"
+BRIXTEL_UTF8 = "brixtel --utf8"
+ASCII_BED = ""
+UNICODE_BED = " (non-ASCII bed)"
 PYTHON_PEERS = ("Python dict", "Python ahocorasick", "NLTK MWETokenizer")
 
 
@@ -39,10 +47,10 @@ def peer(interpreter, script, phrases):
     return lambda files, out: [interpreter, os.path.join(HERE, script), phrases, out] + files
 
 
-def brixtel_profile(binary, root):
+def brixtel_profile(binary, root, *options):
     return lambda files, out: [binary, "profile", "--root", root, "--lists", "1",
                                "--off", "2", "--off", "3", "--sort", "freq",
-                               "--out", out] + files
+                               *options, "--out", out] + files
 
 
 def tools(args):
@@ -51,6 +59,8 @@ def tools(args):
     if args.brixtel:
         found.append(Tool(BRIXTEL, brixtel_profile(args.brixtel, args.large), "result_collo.txt"))
         found.append(Tool(BRIXTEL_SMALL, brixtel_profile(args.brixtel, args.small), "result_collo.txt"))
+        found.append(Tool(BRIXTEL_UTF8, brixtel_profile(args.brixtel, args.large, "--utf8"),
+                          "result_collo.txt"))
     found += [
         Tool(WC, lambda files, out: ["wc", "-w"] + files),
         Tool("grep -F pipeline", peer("bash", "peer_grep.sh", phrases), "counts.txt"),
@@ -108,43 +118,61 @@ def occurrences(tool, work):
     return int(re.sub(r"\D", "", totals[-1])) if totals else None
 
 
-def measure(args):
-    all_files = sorted(os.path.join(args.corpus, n) for n in os.listdir(args.corpus)
-                       if n.endswith(".txt"))
+def corpus_files(corpus):
+    return sorted(os.path.join(corpus, n) for n in os.listdir(corpus) if n.endswith(".txt"))
+
+
+def measure_share(args, bed, percent, files, share_tools):
+    """The rows of share_tools timed on files, round-robin."""
+    megabytes = sum(os.path.getsize(f) for f in files) / 1e6
+    warm(files)
+    runs = {t.name: [] for t in share_tools}
+    found = {}
+    for _ in range(args.runs):
+        for tool in share_tools:
+            work = os.path.join(args.work, re.sub(r"\W+", "-", tool.name + bed).strip("-"))
+            runs[tool.name].append(timed_run(tool, files, work))
+            found[tool.name] = occurrences(tool, work)
     rows = []
-    for percent in args.shares:
-        files = share_files(all_files, percent)
-        megabytes = sum(os.path.getsize(f) for f in files) / 1e6
-        warm(files)
-        runs = {t.name: [] for t in tools(args)}
-        found = {}
-        for _ in range(args.runs):
-            for tool in tools(args):
-                work = os.path.join(args.work, re.sub(r"\W+", "-", tool.name).strip("-"))
-                runs[tool.name].append(timed_run(tool, files, work))
-                found[tool.name] = occurrences(tool, work)
-        for tool in tools(args):
-            seconds = statistics.median(s for s, _ in runs[tool.name])
-            rss = max(r for _, r in runs[tool.name]) / 1024
-            rows.append(dict(tool=tool.name, percent=percent, files=len(files), mb=megabytes,
-                             seconds=seconds, rss=rss, found=found[tool.name]))
-        print("share %d%% done" % percent, file=sys.stderr, flush=True)
+    for tool in share_tools:
+        seconds = statistics.median(s for s, _ in runs[tool.name])
+        rss = max(r for _, r in runs[tool.name]) / 1024
+        rows.append(dict(tool=tool.name, bed=bed, percent=percent, files=len(files), mb=megabytes,
+                         seconds=seconds, rss=rss, found=found[tool.name]))
     return rows
 
 
-def row_of(rows, tool, percent):
-    return next((r for r in rows if r["tool"] == tool and r["percent"] == percent), None)
+def measure(args):
+    all_files = corpus_files(args.corpus)
+    rows = []
+    for percent in args.shares:
+        rows += measure_share(args, ASCII_BED, percent, share_files(all_files, percent), tools(args))
+        print("share %d%% done" % percent, file=sys.stderr, flush=True)
+    if args.brixtel and args.unicode_corpus:
+        unicode_tools = [
+            Tool(BRIXTEL_UTF8, brixtel_profile(args.brixtel, args.unicode_root, "--utf8"),
+                 "result_collo.txt"),
+            Tool(WC, lambda files, out: ["wc", "-w"] + files),
+        ]
+        rows += measure_share(args, UNICODE_BED, 100, corpus_files(args.unicode_corpus), unicode_tools)
+        print("non-ASCII bed done", file=sys.stderr, flush=True)
+    return rows
+
+
+def row_of(rows, tool, percent, bed=ASCII_BED):
+    return next((r for r in rows if r["tool"] == tool and r["percent"] == percent
+                 and r["bed"] == bed), None)
 
 
 def table(rows):
     lines = ["| tool | share | files | MB | wall s | MB/s | peak RSS MB | × wc -w | occurrences |",
              "|---|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for r in rows:
-        wc = row_of(rows, WC, r["percent"])
+        wc = row_of(rows, WC, r["percent"], r["bed"])
         found = "" if r["found"] is None else format(r["found"], ",")
         lines.append("| %s | %d%% | %d | %.1f | %.3f | %.1f | %.1f | %.2f | %s |" % (
-            r["tool"], r["percent"], r["files"], r["mb"], r["seconds"], r["mb"] / r["seconds"],
-            r["rss"], r["seconds"] / wc["seconds"], found))
+            r["tool"] + r["bed"], r["percent"], r["files"], r["mb"], r["seconds"],
+            r["mb"] / r["seconds"], r["rss"], r["seconds"] / wc["seconds"], found))
     return lines
 
 
@@ -166,6 +194,12 @@ def targets(rows, shares):
     lines.append("| brixtel large list ÷ small list time | %.2f | ≤ 1.3 |" % (
         big["seconds"] / small["seconds"]))
     lines.append("| brixtel peak RSS, MB | %.1f | < 300 |" % big["rss"])
+    lines.append("| brixtel --utf8 time ÷ brixtel time | %.2f | ≤ 1.10 |" % (
+        row_of(rows, BRIXTEL_UTF8, full)["seconds"] / big["seconds"]))
+    other = row_of(rows, BRIXTEL_UTF8, 100, UNICODE_BED)
+    if other:
+        lines.append("| brixtel --utf8 MB/s, non-ASCII bed ÷ English bed | %.2f | ≥ 0.5 |" % (
+            (other["mb"] / other["seconds"]) / (big["mb"] / big["seconds"])))
     least = min(shares)
     if least != full:
         lines.append("| brixtel peak RSS %d%% ÷ %d%% of the files | %.2f | no growth with files |" % (
@@ -192,8 +226,10 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--shares", default="10,30,100",
                         type=lambda s: [int(p) for p in s.split(",")])
+    parser.add_argument("--unicode-corpus")
+    parser.add_argument("--unicode-root")
     args = parser.parse_args()
-    for name in ("corpus", "large", "small", "work", "brixtel"):
+    for name in ("corpus", "large", "small", "work", "brixtel", "unicode_corpus", "unicode_root"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
     os.environ["LC_ALL"] = "C"

@@ -42,14 +42,17 @@ def wordnet_glosses():
 
 
 def fortune_text():
-    # The English fortunes only: the packages of other languages put their
-    # files and folders beside them.
-    owned = set(subprocess.run(["dpkg-query", "-L", "fortunes"], stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, check=True).stdout.decode().split("\n"))
+    """The English fortune files: those of the packages fortunes and
+    fortunes-min, so that the other languages' packages, which put files
+    and folders beside them, are left out."""
+    owned = set(subprocess.run(["dpkg-query", "-L", "fortunes", "fortunes-min"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               check=True, text=True).stdout.split("\n"))
     parts = []
     for name in sorted(os.listdir(FORTUNES)):
         path = os.path.join(FORTUNES, name)
-        if "." in name or name == "ascii-art" or os.path.islink(path) or path not in owned:
+        if ("." in name or name == "ascii-art" or os.path.islink(path)
+                or path not in owned):
             continue
         with open(path, "rb") as f:
             parts.append(f.read())
