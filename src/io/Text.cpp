@@ -1,6 +1,22 @@
 #include "io/Text.h"
 
+#include <cstring>
+
 namespace brixtel {
+
+bool is_ascii(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  const char* p = text.data();
+  size_t left = text.size();
+  for (; left >= 32; p += 32, left -= 32) {
+    uint64_t words[4];
+    std::memcpy(words, p, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) return false;
+  }
+  uint8_t high = 0;
+  for (; left > 0; ++p, --left) high |= static_cast<uint8_t>(*p);
+  return high < 0x80;
+}
 
 void lower_in_place(std::string& text) {
   for (char& c : text)

@@ -13,6 +13,11 @@ namespace brixtel {
 std::string to_lower(std::string_view text);
 void lower_in_place(std::string& text);
 
+// True when every byte is below 128. Reads eight bytes at a time: text of
+// ASCII alone takes the byte paths of Unicode text, so this runs on every
+// line and file.
+bool is_ascii(std::string_view text);
+
 // Removes leading and trailing characters with codes up to 32.
 std::string_view trim(std::string_view text);
 

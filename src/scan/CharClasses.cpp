@@ -73,7 +73,9 @@ void apply_settings_line(G_VALID_CHARS_TYPE& table, std::string_view line) {
 }  // namespace
 
 uint8_t G_VALID_CHARS_TYPE::class_of(char32_t c) const {
-  if (const auto it = named.find(c); it != named.end()) return it->second;
+  if (!named.empty()) {
+    if (const auto it = named.find(c); it != named.end()) return it->second;
+  }
   const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
   if (category & (U_GC_L_MASK | U_GC_M_MASK)) return 2;
   if (category & U_GC_ND_MASK) return 1;

@@ -12,19 +12,17 @@
 #include <vector>
 
 #include "io/IoError.h"
+#include "io/Text.h"
 
 namespace brixtel {
 
 namespace {
 
-bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The ASCII mark a character is read as, or 0 for none: typographic
 // apostrophes, hyphens, and the sentence marks of other scripts and their
-// full-width and small forms.
+// full-width and small forms. ASCII characters stay as they are.
 char ascii_counterpart(UChar32 c) {
+  if (c < 0x80) return 0;
   switch (c) {
     case 0x2019:  // right single quotation mark
     case 0x02BC:  // modifier letter apostrophe
@@ -50,13 +48,26 @@ char ascii_counterpart(UChar32 c) {
 }
 
 // Letters and marks of the scripts whose words are not separated by spaces.
-bool needs_segmenting(UChar32 c) {
+bool in_unspaced_script(UChar32 c) {
   if (!(U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK))) return false;
   for (const UScriptCode script : {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_THAI, USCRIPT_LAO,
                                    USCRIPT_KHMER, USCRIPT_MYANMAR})
     if (uscript_hasScript(c, script)) return true;
   return false;
 }
+
+// The first such character, looked up once: the scripts of Europe and most
+// others come before it and need no property calls.
+UChar32 first_unspaced() {
+  static const UChar32 first = [] {
+    UChar32 c = 0;
+    while (c <= UCHAR_MAX_VALUE && !in_unspaced_script(c)) ++c;
+    return c;
+  }();
+  return first;
+}
+
+bool needs_segmenting(UChar32 c) { return c >= first_unspaced() && in_unspaced_script(c); }
 
 void check(UErrorCode status, const char* what) {
   if (U_FAILURE(status)) throw IoError(what, "ICU", u_errorName(status));
@@ -81,14 +92,20 @@ bool UnicodeForm::apply(std::string_view text, std::string& out) {
 
   icu::UnicodeString form;
   const int32_t length = normal.length();
+  int32_t kept = 0;  // normal[kept, i) still to be appended as it is
   for (int32_t i = 0; i < length;) {
     const UChar32 c = normal.char32At(i);
     if (!needs_segmenting(c)) {
-      const char mark = G_VALID_CHARS_.named.contains(static_cast<char32_t>(c)) ? 0 : ascii_counterpart(c);
-      form.append(mark != 0 ? static_cast<UChar32>(mark) : c);
+      const char mark = ascii_counterpart(c);
+      if (mark != 0 && !G_VALID_CHARS_.named.contains(static_cast<char32_t>(c))) {
+        form.append(normal, kept, i - kept);
+        form.append(static_cast<UChar>(mark));
+        kept = i + U16_LENGTH(c);
+      }
       i += U16_LENGTH(c);
       continue;
     }
+    form.append(normal, kept, i - kept);
     // A run of such scripts: a blank between each two of its words.
     int32_t end = i;
     while (end < length && needs_segmenting(normal.char32At(end))) end += U16_LENGTH(normal.char32At(end));
@@ -105,9 +122,12 @@ bool UnicodeForm::apply(std::string_view text, std::string& out) {
       if (from > 0) form.append(static_cast<UChar>(' '));
       form.append(run, from, to - from);
     }
-    if (end < length && ascii_counterpart(normal.char32At(end)) != ' ') form.append(static_cast<UChar>(' '));
+    if (end < length && ascii_counterpart(normal.char32At(end)) != ' ' && normal.charAt(end) != ' ')
+      form.append(static_cast<UChar>(' '));
     i = end;
+    kept = end;
   }
+  form.append(normal, kept, length - kept);
   out.clear();
   form.toUTF8String(out);
   return true;

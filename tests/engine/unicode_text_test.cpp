@@ -11,6 +11,7 @@
 #include "FakeHost.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
+#include "io/Text.h"
 
 namespace brixtel::test {
 namespace {
@@ -177,6 +178,20 @@ TEST(UnicodeText, TypeColumnsArePaddedByDisplayWidth) {
   // NFC makes "e" + U+0301 one character.
   EXPECT_NE(result.find("\r\ncaf\u00e9 au lait" + std::string(18, ' ') + "\t"), std::string::npos) << result;
   EXPECT_NE(result.find("\r\n\u7ecf\u6d4e \u53d1\u5c55" + std::string(21, ' ') + "\t"), std::string::npos) << result;
+}
+
+TEST(UnicodeText, AsciiCheckSeesAHighByteAnywhere) {
+  // The check reads blocks of eight bytes: a high byte must be seen in every
+  // block and in the bytes after the last one.
+  for (size_t length = 0; length <= 70; ++length) {
+    std::string text(length, 'a');
+    EXPECT_TRUE(is_ascii(text)) << length;
+    for (size_t at = 0; at < length; ++at) {
+      text[at] = '\x80';
+      EXPECT_FALSE(is_ascii(text)) << length << " " << at;
+      text[at] = '\x7F';
+    }
+  }
 }
 
 }  // namespace
