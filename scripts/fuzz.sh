@@ -11,7 +11,7 @@ FLAGS="-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DBRIXTEL_BUILD_GUI=OFF -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF -DBRIXTEL_BUILD_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-TARGETS="base_list letter_settings line_matcher list_tools"
+TARGETS="base_list letter_settings line_matcher list_tools unicode_text"
 cmake --build "$BUILD" -j2 --target $(for t in $TARGETS; do printf '%s_fuzz ' "$t"; done)
 
 mkdir -p "$BUILD/artifacts"
