@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "gui/EncodingChoice.h"
 #include "gui/NamedControls.h"
 
 namespace brixtel {
@@ -88,6 +89,7 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.BatchFiles = place_check("BatchFiles", "BatchFiles", false, area, 390, 56);
   c.SaveTables = place_check("SaveTables", "Also save tables", false, area, 390, 80);
   c.Unicode_Text = place_check("Unicode_Text", "Unicode (UTF-8) text", false, area, 255, 80);
+  c.Text_Encoding = make_encoding_choice(*c.Unicode_Text, area, 255, 10);
   c.Label2 = make_label("Label2", "File to save a result as", area);
   c.Label2->adjustSize();
   c.Label2->move(kMemoSaveFilesLeft, 10);

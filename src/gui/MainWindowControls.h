@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -47,6 +48,7 @@ struct MainWindowControls {
   QCheckBox* BatchFiles;
   QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
   QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
+  QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;

@@ -23,6 +23,7 @@
 #include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
 #include "gui/DroppedFiles.h"
+#include "gui/EncodingChoice.h"
 #include "gui/FileListCheck.h"
 #include "gui/ListCountField.h"
 #include "gui/MoveQuestion.h"
@@ -312,6 +313,7 @@ void TCollocations::take_settings() {
   s.BatchFiles = ui_.BatchFiles->isChecked();
   s.save_tables = ui_.SaveTables->isChecked();
   s.text.unicode = ui_.Unicode_Text->isChecked();
+  s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
 }
 
 void TCollocations::set_work_enabled(bool enabled) {

@@ -2,6 +2,7 @@
 // defaults, order and placement, the menu and the status bar.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,24 @@ class TestWindowControls : public QObject {
     QCOMPARE(box->isEnabled(), enabled);
     QCOMPARE(box->pos(), place);
     QCOMPARE(box->parentWidget()->parentWidget(), fixture_->find<QGroupBox>("GroupBox3"));
+  }
+
+  void encoding_list_beside_the_unicode_box() {
+    auto* list = fixture_->find<QComboBox>("Text_Encoding");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    QCOMPARE(items, QStringList({"auto", "UTF-8", "UTF-16", "Windows-1252"}));
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(!list->isEnabled());
+    auto* caption = fixture_->find<QLabel>("Text_Encoding_Label");
+    QCOMPARE(caption->text(), QString("Encoding"));
+    QCOMPARE(caption->buddy(), list);
+    // In the Unicode box's column, on the free top row, clear of its neighbours.
+    QCOMPARE(caption->pos(), QPoint(255, 10));
+    const QRect taken = caption->geometry().united(list->geometry());
+    for (const char* name : {"BaseWrdNum", "Udate_Basewords", "Ignore_Angle", "Label2"})
+      QVERIFY2(!taken.intersects(fixture_->find<QWidget>(name)->geometry()), name);
+    QVERIFY(list->geometry().right() < 496);
   }
 
   void settings_fields_and_button() {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -294,6 +295,39 @@ class TestWindowRun : public QObject {
     QVERIFY(fixture_->wait_idle());
     const QString text = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
     QVERIFY2(text.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(text));
+  }
+
+  void encoding_list_follows_the_box_and_reaches_the_run_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("collocations");
+    // The text is Windows-1252: read as UTF-8, its "\xE9\xA0" (e acute and
+    // a no-break space) are two invalid sequences, non-letters that part no
+    // words, so "caf" and "au" run together.
+    QTest::newRow("auto") << "auto" << "1";
+    QTest::newRow("UTF-8") << "UTF-8" << "0";
+    QTest::newRow("Windows-1252") << "Windows-1252" << "1";
+  }
+  void encoding_list_follows_the_box_and_reaches_the_run() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, collocations);
+    fixture_->write("BaseCollo1.txt", "au lait\t0\r\n");
+    fixture_->write("corpus.txt", "Un caf\xE9\xA0" "au lait.\r\n");
+    auto* list = find<QComboBox>("Text_Encoding");
+    QCOMPARE(list->currentText(), QString("auto"));
+    QVERIFY(!list->isEnabled());
+    find<QCheckBox>("Unicode_Text")->click();
+    QVERIFY(list->isEnabled());
+    list->setCurrentIndex(list->findText(encoding));
+    save_as("result");
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+    // Enabled again after the run, and disabled with the box.
+    QVERIFY(list->isEnabled());
+    find<QCheckBox>("Unicode_Text")->click();
+    QVERIFY(!list->isEnabled());
   }
 
   void file_error_shows_its_text_and_the_next_run_starts_afresh() {
