@@ -357,7 +357,7 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
 }
 
 void TCollocations::on_job_done(std::exception_ptr error) {
-  host_.flush_log();
+  host_.show_pending();
   const bool was_run = run_in_title_;
   run_in_title_ = false;
   update_title();

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 #include "gui/MessageBoxes.h"
 #include "gui/QtText.h"
 #include "gui/RunProgressLine.h"
@@ -27,7 +29,6 @@ void append_pane_line(QPlainTextEdit& pane, const QString& text, bool first) {
   cursor.movePosition(QTextCursor::End);
   if (!first) cursor.insertBlock();
   cursor.insertText(text);
-  pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
 }
 
 void replace_pane_line(QPlainTextEdit& pane, int index, const QString& text) {
@@ -56,27 +57,34 @@ void WindowHost::post_to_ui(Fn&& fn) const {
   }
 }
 
-void WindowHost::queue_edit(PaneEdit edit) {
-  {
-    const std::lock_guard lock(pending_mutex_);
-    pending_.push_back(std::move(edit));
-    if (QThread::currentThread() != ui_.thread()) {
-      if (flush_due_) return;
-      flush_due_ = true;
-      QMetaObject::invokeMethod(
-          &ui_, [this] { QTimer::singleShot(kLogIntervalMs, &ui_, [this] { flush_log(); }); },
-          Qt::QueuedConnection);
-      return;
-    }
+void WindowHost::schedule_pending(std::unique_lock<std::mutex>& lock) {
+  if (QThread::currentThread() == ui_.thread()) {
+    lock.unlock();
+    show_pending();
+    return;
   }
-  flush_log();
+  if (flush_due_) return;
+  flush_due_ = true;
+  QMetaObject::invokeMethod(
+      &ui_, [this] { QTimer::singleShot(kLogIntervalMs, &ui_, [this] { show_pending(); }); },
+      Qt::QueuedConnection);
 }
 
-void WindowHost::flush_log() {
+void WindowHost::queue_edit(PaneEdit edit) {
+  std::unique_lock lock(pending_mutex_);
+  pending_.push_back(std::move(edit));
+  schedule_pending(lock);
+}
+
+void WindowHost::show_pending() {
   std::vector<PaneEdit> edits;
+  std::optional<int> percent;
+  std::optional<RunProgress> run_progress;
   {
     const std::lock_guard lock(pending_mutex_);
     edits.swap(pending_);
+    percent = std::exchange(pending_percent_, std::nullopt);
+    run_progress = std::exchange(pending_run_progress_, std::nullopt);
     flush_due_ = false;
   }
   for (const PaneEdit& edit : edits) {
@@ -85,6 +93,13 @@ void WindowHost::flush_log() {
     } else {
       replace_pane_line(panes_.log, edit.index, edit.text);
     }
+  }
+  // One scroll to the end for the whole batch.
+  if (!edits.empty()) panes_.log.verticalScrollBar()->setValue(panes_.log.verticalScrollBar()->maximum());
+  if (percent) panes_.bar.setValue(*percent);
+  if (run_progress) {
+    panes_.overall.setValue(run_progress->percent);
+    panes_.run_line.setText(run_progress_line(*run_progress));
   }
 }
 
@@ -106,20 +121,21 @@ void WindowHost::set_progress(int percent) {
   // A scan reports every line; only changes of the bar's value go to the UI.
   if (percent == last_percent_) return;
   last_percent_ = percent;
-  post_to_ui([&bar = panes_.bar, percent] { bar.setValue(percent); });
+  std::unique_lock lock(pending_mutex_);
+  pending_percent_ = percent;
+  schedule_pending(lock);
 }
 
 void WindowHost::set_run_progress(const RunProgress& progress) {
-  post_to_ui([panes = panes_, progress] {
-    panes.overall.setValue(progress.percent);
-    panes.run_line.setText(run_progress_line(progress));
-  });
+  std::unique_lock lock(pending_mutex_);
+  pending_run_progress_ = progress;
+  schedule_pending(lock);
 }
 
 bool WindowHost::ask_ok_cancel(std::string_view text) {
   bool ok = false;
   wait_for_ui([&] {
-    flush_log();  // the box comes after the lines logged before it
+    show_pending();  // the box comes after the lines logged before it
     ok = !stop_requested_ && boxes_.ask_ok_cancel(from_bytes(text));
   });
   return ok;
@@ -127,7 +143,7 @@ bool WindowHost::ask_ok_cancel(std::string_view text) {
 
 void WindowHost::show_message(std::string_view text) {
   wait_for_ui([&] {
-    flush_log();
+    show_pending();
     if (!stop_requested_) boxes_.show_message(from_bytes(text));
   });
 }

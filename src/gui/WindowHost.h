@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,9 @@ class WindowHost : public Host {
     stop_requested_ = false;
     last_percent_ = -1;
   }
-  // Shows the log lines gathered so far. REQUIRES: called on the UI thread.
-  void flush_log();
+  // Shows the log lines and progress gathered so far. REQUIRES: called on
+  // the UI thread.
+  void show_pending();
 
  private:
   struct PaneEdit {
@@ -78,6 +80,9 @@ class WindowHost : public Host {
   };
   // Shows edit with the next batch, or at once on the UI thread.
   void queue_edit(PaneEdit edit);
+  // After a change to what is pending: shows it at once on the UI thread,
+  // else makes sure a batch is on its way. lock holds pending_mutex_.
+  void schedule_pending(std::unique_lock<std::mutex>& lock);
 
   template <class Fn>
   void wait_for_ui(Fn&& fn) const;
@@ -91,8 +96,13 @@ class WindowHost : public Host {
   int last_percent_ = -1;           // the bar's value last sent
   std::atomic<bool> stop_requested_ = false;
   std::mutex pending_mutex_;
-  std::vector<PaneEdit> pending_;  // guarded by pending_mutex_
-  bool flush_due_ = false;         // guarded by pending_mutex_: a flush is on its way
+  // Guarded by pending_mutex_: what the worker has sent since the last batch
+  // (of the bars and the run line only the latest values), and whether a
+  // batch is on its way.
+  std::vector<PaneEdit> pending_;
+  std::optional<int> pending_percent_;
+  std::optional<RunProgress> pending_run_progress_;
+  bool flush_due_ = false;
 };
 
 }  // namespace brixtel
