@@ -97,18 +97,24 @@ def chunks(text):
             start += 1
 
 
-def main():
-    out_dir = sys.argv[1]
+def write_corpus(out_dir, sources):
+    """Cuts the text of each (name, load) source into files NAME-001.txt, ...
+    in out_dir; returns the number of files and of bytes written."""
     os.makedirs(out_dir, exist_ok=True)
     total = 0
     count = 0
-    for name, load in SOURCES:
+    for name, load in sources:
         for i, piece in enumerate(chunks(load()), 1):
             with open(os.path.join(out_dir, "%s-%03d.txt" % (name, i)), "wb") as f:
                 f.write(piece)
             total += len(piece)
             count += 1
     print("corpus: %d files, %.1f MB in %s" % (count, total / 1e6, out_dir))
+    return count, total
+
+
+def main():
+    count, total = write_corpus(sys.argv[1], SOURCES)
     if total < MIN_TOTAL_BYTES or not MIN_FILES <= count <= MAX_FILES:
         sys.exit("corpus out of bounds: need >= %d bytes in %d..%d files"
                  % (MIN_TOTAL_BYTES, MIN_FILES, MAX_FILES))

@@ -15,7 +15,7 @@ import os
 import subprocess
 import sys
 
-from prepare_corpus import chunks
+from prepare_corpus import write_corpus
 
 FORTUNES = "/usr/share/games/fortunes"
 FORTUNE_PACKAGES = ["fortunes-de", "fortunes-es", "fortunes-it", "fortunes-pl",
@@ -83,17 +83,7 @@ SOURCES = [(p.split("-", 1)[1], (lambda p=p: fortune_text(p))) for p in FORTUNE_
 
 
 def main():
-    out_dir = sys.argv[1]
-    os.makedirs(out_dir, exist_ok=True)
-    total = 0
-    count = 0
-    for name, load in SOURCES:
-        for i, piece in enumerate(chunks(load()), 1):
-            with open(os.path.join(out_dir, "%s-%03d.txt" % (name, i)), "wb") as f:
-                f.write(piece)
-            total += len(piece)
-            count += 1
-    print("corpus: %d files, %.1f MB in %s" % (count, total / 1e6, out_dir))
+    _, total = write_corpus(sys.argv[1], SOURCES)
     if total < MIN_TOTAL_BYTES:
         sys.exit("corpus too small: need >= %d bytes" % MIN_TOTAL_BYTES)
 

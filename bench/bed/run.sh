@@ -33,19 +33,7 @@ else
   echo "brixtel did not build (see $BED/build.log): timing the peers only" >&2
 fi
 
-# Runs "SCRIPT ARGS..." into the folders ARGS unless they were made by this
-# very version of SCRIPT; the stamp file holds the script's checksum.
-cached() {
-  local script=$1 stamp=$BED/$(basename "$1" .py).stamp
-  shift
-  local sum
-  sum=$(sha256sum "$script" | cut -d' ' -f1)
-  if [ "$(cat "$stamp" 2>/dev/null)" != "$sum" ]; then
-    rm -rf "$@" "$stamp"
-    /usr/bin/python3 "$script" "$@"
-    echo "$sum" > "$stamp"
-  fi
-}
+. "$SCRIPTS/cached.sh"
 cached "$SCRIPTS/prepare_corpus.py" "$BED/corpus"
 cached "$SCRIPTS/make_lists.py" "$BED/root-large" "$BED/root-small"
 cached "$SCRIPTS/prepare_unicode_corpus.py" "$BED/corpus-unicode"

@@ -26,17 +26,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_TESTS
 cmake --build "$BUILD" --target brixtel window_run -j2 >"$BED/window-build.log" 2>&1
 
 # The corpus and lists, made as bench/bed/run.sh makes them (same stamps).
-cached() {
-  local script=$1 stamp=$BED/$(basename "$1" .py).stamp
-  shift
-  local sum
-  sum=$(sha256sum "$script" | cut -d' ' -f1)
-  if [ "$(cat "$stamp" 2>/dev/null)" != "$sum" ]; then
-    rm -rf "$@" "$stamp"
-    /usr/bin/python3 "$script" "$@"
-    echo "$sum" > "$stamp"
-  fi
-}
+. bench/bed/cached.sh
 cached bench/bed/prepare_corpus.py "$BED/corpus"
 cached bench/bed/make_lists.py "$BED/root-large" "$BED/root-small"
 
