@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 PKG_DIR="${PKG_DIR:-build-pkg}"
 
-if ! dpkg -s g++-multilib qt6-base-dev qt6-base-dev:i386 dpkg-dev >/dev/null 2>&1; then
+if ! dpkg -s g++-multilib qt6-base-dev qt6-base-dev:i386 qt6-charts-dev qt6-charts-dev:i386 dpkg-dev >/dev/null 2>&1; then
   bash scripts/setup.sh
 fi
 

@@ -8,7 +8,9 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-  qt6-base-dev libgl1-mesa-dev xvfb xauth >/dev/null
+  qt6-base-dev qt6-charts-dev libgl1-mesa-dev xvfb xauth >/dev/null
+# Qt Charts' CMake files look for Qt OpenGL's, which its package does not bring.
+$SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/null
 
 # Libraries of the engine: ICU for Unicode text (conversion, character
 # properties, case mapping, normal forms, word boundaries) and libxlsxwriter
@@ -24,7 +26,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO apt-get update -qq
 fi
 $SUDO apt-get install -y -qq --no-install-recommends \
-  g++-multilib libgtest-dev:i386 qt6-base-dev:i386 \
+  g++-multilib libgtest-dev:i386 qt6-base-dev:i386 qt6-charts-dev:i386 libqt6opengl6-dev:i386 \
   libicu-dev:i386 libxlsxwriter-dev:i386 zlib1g-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null

@@ -11,7 +11,7 @@ root="$(pwd)"
 I386_DIR="${I386_BUILD_DIR:-build-i386}"
 X64_DIR="${BUILD_DIR:-build}"
 
-if ! dpkg -s g++-multilib libgtest-dev:i386 qt6-base-dev:i386 >/dev/null 2>&1; then
+if ! dpkg -s g++-multilib libgtest-dev:i386 qt6-base-dev:i386 qt6-charts-dev:i386 >/dev/null 2>&1; then
   bash scripts/setup.sh
 fi
 WERROR=OFF

@@ -124,14 +124,16 @@ void Engine::run_files() {
   RunScan scan(ctx_);
   int reports = 0;
   while (GET_A_FILE(FN, state.G_FILENUM)) {
-    if (!OPEN_SAVE_FILE()) break;
-    // In batch mode the report between two files may change the lists.
-    scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
-    if (ctx_.settings.BatchFiles) {
-      finish_report(reports++ > 0);
+    // Each file of a batch run starts afresh; the last file's report, figures
+    // and hits stay for the front end once the run has ended.
+    if (ctx_.settings.BatchFiles && reports > 0) {
       SETUPRUN();
       if (state.FLAGS.ABORT) break;
     }
+    if (!OPEN_SAVE_FILE()) break;
+    // In batch mode the report between two files may change the lists.
+    scan.PROCESS_FILE(FN, ctx_.settings.BatchFiles ? std::string() : next_file(state.G_FILENUM));
+    if (ctx_.settings.BatchFiles) finish_report(reports++ > 0);
   }
   if (!state.FLAGS.ABORT && !ctx_.settings.BatchFiles) finish_report(false);
 }

@@ -30,7 +30,9 @@
 #include "gui/QtText.h"
 #include "gui/TFormCopyHeadWords.h"
 #include "gui/TFormMakeHeadWords.h"
+#include "gui/results/ResultsView.h"
 #include "io/FileNames.h"
+#include "tables/TablesFolder.h"
 #include "tools/CopyHeadWords.h"
 #include "tools/DuplicateRemoval.h"
 #include "tools/MakeHeadWords.h"
@@ -55,6 +57,7 @@ TCollocations::TCollocations(QWidget* parent)
     : QMainWindow(parent),
       ui_(build_controls(*this)),
       lists_ui_(build_lists_folder_controls(*this, *ui_.File1, ui_.CopyNewBaseList1)),
+      results_(*this),
       boxes_(*this),
       dialogs_(*ui_.OpenDialog1, *ui_.SaveDialog),
       host_(*this,
@@ -96,6 +99,7 @@ void TCollocations::connect_handlers() {
   connect(ui_.ListFiles, &QPlainTextEdit::textChanged, this, [this] { mark_lines(*ui_.ListFiles, {}); });
   connect(ui_.OverallBar, &QProgressBar::valueChanged, this, &TCollocations::update_title);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
+  connect(&results_.view(), &ResultsView::export_requested, this, &TCollocations::export_tables);
   auto* process = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
   connect(process, &QShortcut::activated, this, [this] {
     if (!busy()) PROCESS_FILESCLICK();
@@ -109,6 +113,7 @@ void TCollocations::connect_handlers() {
 void TCollocations::FORMCREATE() {
   engine_ = std::make_unique<Engine>(host_, lists_folder_.root(), lists_folder_.work_dir());
   engine_->context().G_BASEWRDMAX = 3;
+  engine_->settings().hits_per_type = kWindowHitsPerType;
   update_lists_line();
   // The size hint keeps window managers from offering smaller sizes; the
   // resize rule snaps back whatever gets through.
@@ -287,6 +292,21 @@ void TCollocations::update_lists_line() {
   lists_ui_.ListsLine->setText(QString::fromUtf8(lists_line(survey)));
 }
 
+void TCollocations::export_tables() {
+  const RunSettings& ran = results_.run_settings();
+  const QString chosen = dialogs_.existing_folder(
+      tr("Export tables"), from_bytes(tables_folder(results_.view().result_file(), ran)));
+  if (chosen.isEmpty()) return;
+  // The run's own settings: the hits in context read its files as it did.
+  RunSettings settings = ran;
+  settings.tables_dir = to_bytes(chosen);
+  settings.BatchFiles = false;  // the folder chosen is the tables folder itself
+  start_job([this, settings] {
+    engine_->settings() = settings;
+    SAVE_TABLES(engine_->context());
+  });
+}
+
 void TCollocations::update_title() {
   const QString name = QDir::toNativeSeparators(lists_folder_.path()) + QStringLiteral(" — BrixtelApp");
   setWindowTitle(run_in_title_ ? QStringLiteral("%1 % — ").arg(ui_.OverallBar->value()) + name : name);
@@ -346,6 +366,7 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   engine_->context().stop.clear();
   set_work_enabled(false);
   if (stoppable) {
+    results_.run_starting();
     ui_.Process_files->setText(tr("Stop"));
     ui_.Process_files->setEnabled(true);
     ui_.OverallBar->setValue(0);
@@ -374,6 +395,7 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   } catch (...) {
     boxes_.show_error(tr("The work ended on an unknown error"));
   }
+  if (was_run) results_.run_ended(*engine_, error != nullptr);
   if (was_run && !error && !engine_->lists_missing().empty()) {
     boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));
   }

@@ -21,6 +21,7 @@
 #include "gui/WindowHost.h"
 #include "gui/WindowMemory.h"
 #include "gui/WorkerRun.h"
+#include "gui/results/ResultsTab.h"
 #include "tools/CopyHeadWords.h"
 
 namespace brixtel {
@@ -81,6 +82,8 @@ class TCollocations : public QMainWindow {
   void choose_lists_folder();
   // The line saying which lists the folder holds for the number and switches shown.
   void update_lists_line();
+  // "Export tables…" of the results: the run's tables into a folder chosen.
+  void export_tables();
 
   void connect_handlers();
   // Checks the file list before a run: missing and doubled names are marked
@@ -105,6 +108,7 @@ class TCollocations : public QMainWindow {
 
   MainWindowControls ui_;
   ListsFolderControls lists_ui_;
+  ResultsTab results_;
   MessageBoxes boxes_;
   FileDialogs dialogs_;
   WindowHost host_;

@@ -1,0 +1,32 @@
+// Sorting and narrowing a FigureTableModel: by any column (numbers as
+// numbers), to one list, and to rows whose head or type holds a text, in any
+// case.
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace brixtel {
+
+class FigureFilter : public QSortFilterProxyModel {
+  Q_OBJECT
+
+ public:
+  explicit FigureFilter(QObject* parent = nullptr);
+
+  // Only rows of list `list` from now on; 0 for every list.
+  void set_list(int list);
+  // Only rows whose head or type holds `text`, in any case; "" for all.
+  void set_text(const QString& text);
+
+ protected:
+  bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+ private:
+  QString cell(int source_row, const char* field, const QModelIndex& parent) const;
+
+  int list_ = 0;
+  QString text_;
+};
+
+}  // namespace brixtel

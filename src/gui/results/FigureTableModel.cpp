@@ -1,0 +1,53 @@
+#include "gui/results/FigureTableModel.h"
+
+namespace brixtel {
+
+FigureTableModel::FigureTableModel(std::vector<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+
+void FigureTableModel::fill(const Table& table) {
+  std::vector<std::string> fields;
+  for (const Column& column : columns_) fields.push_back(column.field);
+  beginResetModel();
+  cells_ = TableColumns(table, fields);
+  endResetModel();
+}
+
+int FigureTableModel::column_of(const std::string& field) const {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].field == field) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int FigureTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(cells_.rows());
+}
+
+int FigureTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || cells_.columns() == 0) return {};
+  const auto row = static_cast<size_t>(index.row());
+  const auto column = static_cast<size_t>(index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+      return cells_.text(row, column);
+    case kValueRole:
+      return cells_.value(row, column);
+    case Qt::TextAlignmentRole:
+      return cells_.numeric(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return columns_.at(static_cast<size_t>(section)).title;
+}
+
+}  // namespace brixtel

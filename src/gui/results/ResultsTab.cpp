@@ -1,0 +1,32 @@
+#include "gui/results/ResultsTab.h"
+
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include "gui/results/ResultsView.h"
+
+namespace brixtel {
+
+ResultsTab::ResultsTab(QMainWindow& window) : tabs_(new QTabWidget(&window)), view_(new ResultsView(tabs_)) {
+  tabs_->setObjectName("Tabs");
+  tabs_->setDocumentMode(true);
+  tabs_->addTab(window.takeCentralWidget(), QObject::tr("Progress"));
+  tabs_->addTab(view_, QObject::tr("Results"));
+  tabs_->setTabVisible(1, false);
+  window.setCentralWidget(tabs_);
+}
+
+void ResultsTab::run_starting() { view_->clear(); }
+
+void ResultsTab::run_ended(const Engine& engine, bool failed) {
+  const RunContext& ctx = engine.context();
+  const bool reported = !failed && !engine.stopped() && !ctx.state.FLAGS.ABORT && ctx.figures.gathering &&
+                        !ctx.figures.files.empty();
+  if (!reported) return;
+  run_settings_ = ctx.settings;
+  view_->show_run(ctx, ctx.settings.BatchFiles);
+  tabs_->setTabVisible(1, true);
+  tabs_->setCurrentWidget(view_);
+}
+
+}  // namespace brixtel

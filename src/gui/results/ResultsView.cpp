@@ -1,0 +1,202 @@
+#include "gui/results/ResultsView.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gui/QtText.h"
+#include "gui/results/HitsPane.h"
+#include "gui/results/SummaryPanel.h"
+#include "tables/AnalysisTables.h"
+#include "tables/ListCoverage.h"
+
+namespace brixtel {
+
+namespace {
+
+enum TableIndex { kSummary, kTypes, kFamilies };
+
+std::vector<FigureTableModel::Column> type_columns() {
+  return {{"list", QObject::tr("List")},          {"head", QObject::tr("Head")},
+          {"type", QObject::tr("Type")},          {"frequency", QObject::tr("Frequency")},
+          {"range", QObject::tr("Range")},        {"per_million", QObject::tr("Per million")},
+          {"dp", QObject::tr("DP")}};
+}
+
+std::vector<FigureTableModel::Column> family_columns() {
+  return {{"list", QObject::tr("List")},
+          {"head", QObject::tr("Head")},
+          {"members", QObject::tr("Members found")},
+          {"family_frequency", QObject::tr("Frequency")},
+          {"range", QObject::tr("Range")},
+          {"per_million", QObject::tr("Per million")},
+          {"dp", QObject::tr("DP")}};
+}
+
+}  // namespace
+
+ResultsView::ResultsView(QWidget* parent)
+    : QWidget(parent),
+      types_(type_columns()),
+      families_(family_columns()),
+      run_line_(new QLabel(this)),
+      export_(new QPushButton(tr("Export tables…"), this)),
+      open_result_(new QPushButton(tr("Open result file"), this)),
+      summary_(new SummaryPanel(this)),
+      filter_(new QLineEdit(this)),
+      list_choice_(new QComboBox(this)),
+      tables_(new QTabWidget(this)),
+      types_view_(make_table("TypesTable", types_filter_)),
+      families_view_(make_table("FamiliesTable", families_filter_)),
+      hits_(new HitsPane(this)) {
+  setObjectName("Results");
+  types_filter_.setSourceModel(&types_);
+  families_filter_.setSourceModel(&families_);
+  run_line_->setObjectName("RunLine");
+  run_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  export_->setObjectName("ExportTables");
+  open_result_->setObjectName("OpenResult");
+  filter_->setObjectName("TableFilter");
+  filter_->setPlaceholderText(tr("Filter heads and types"));
+  filter_->setClearButtonEnabled(true);
+  list_choice_->setObjectName("ListChoice");
+  tables_->setObjectName("ResultTables");
+  tables_->addTab(types_view_, tr("Types"));
+  tables_->addTab(families_view_, tr("Families"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(run_line_, 1);
+  top->addWidget(export_);
+  top->addWidget(open_result_);
+  auto* narrow = new QHBoxLayout;
+  narrow->addWidget(filter_, 1);
+  narrow->addWidget(list_choice_);
+  auto* tables = new QWidget(this);
+  auto* tables_layout = new QVBoxLayout(tables);
+  tables_layout->setContentsMargins(0, 0, 0, 0);
+  tables_layout->addLayout(narrow);
+  tables_layout->addWidget(tables_);
+  auto* upper = new QSplitter(Qt::Horizontal, this);
+  upper->addWidget(summary_);
+  upper->addWidget(tables);
+  upper->setStretchFactor(1, 2);
+  auto* whole = new QSplitter(Qt::Vertical, this);
+  whole->addWidget(upper);
+  whole->addWidget(hits_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(whole, 1);
+
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    types_filter_.set_text(text);
+    families_filter_.set_text(text);
+  });
+  connect(list_choice_, &QComboBox::currentIndexChanged, this, [this] {
+    const int list = list_choice_->currentData().toInt();
+    types_filter_.set_list(list);
+    families_filter_.set_list(list);
+  });
+  connect(types_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { select(*types_view_, "type"); });
+  connect(families_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { select(*families_view_, "head"); });
+  connect(tables_, &QTabWidget::currentChanged, this, [this](int index) {
+    index == 0 ? select(*types_view_, "type") : select(*families_view_, "head");
+  });
+  connect(export_, &QPushButton::clicked, this, &ResultsView::export_requested);
+  connect(open_result_, &QPushButton::clicked, this, &ResultsView::open_result_file);
+  clear();
+}
+
+QTableView* ResultsView::make_table(const char* name, FigureFilter& filter) {
+  auto* view = new QTableView(this);
+  view->setObjectName(name);
+  view->setModel(&filter);
+  view->setSortingEnabled(true);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->hide();
+  // Fixed widths: fitting columns to their contents reads every row.
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  view->horizontalHeader()->setDefaultSectionSize(80);
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->setColumnWidth(0, 40);
+  view->setColumnWidth(1, 130);
+  view->setColumnWidth(2, 150);
+  return view;
+}
+
+void ResultsView::show_run(const RunContext& ctx, bool batch) {
+  clear();
+  ctx_ = &ctx;
+  result_file_ = ctx.G_SAVENAME;
+  const std::vector<ListCoverage> coverage = list_coverage(ctx);
+  const std::vector<Table> tables = analysis_tables(ctx, coverage);
+  summary_->fill(tables[kSummary]);
+  types_.fill(tables[kTypes]);
+  families_.fill(tables[kFamilies]);
+  {
+    const QSignalBlocker quiet(list_choice_);
+    list_choice_->clear();
+    list_choice_->addItem(tr("All lists"), 0);
+    for (const ListCoverage& list : coverage) list_choice_->addItem(tr("List %1").arg(list.list), list.list);
+  }
+  types_filter_.set_list(0);
+  families_filter_.set_list(0);
+  hits_->start(ctx);
+  const QString result = QDir::toNativeSeparators(from_bytes(result_file_));
+  run_line_->setText(batch ? tr("Batch run: the results of the last file, saved in %1").arg(result)
+                           : tr("Saved in %1").arg(result));
+  export_->setEnabled(true);
+  open_result_->setEnabled(true);
+}
+
+void ResultsView::clear() {
+  ctx_ = nullptr;
+  result_file_.clear();
+  hits_->clear();
+  types_.fill(Table{});
+  families_.fill(Table{});
+  summary_->fill(Table{});
+  run_line_->setText(tr("The results show here when a run ends"));
+  export_->setEnabled(false);
+  open_result_->setEnabled(false);
+}
+
+void ResultsView::select(QTableView& view, const char* field) {
+  const auto& shown = static_cast<const FigureFilter&>(*view.model());
+  const QModelIndex current = shown.mapToSource(view.currentIndex());
+  if (ctx_ == nullptr || !current.isValid()) {
+    hits_->show_type({});
+    return;
+  }
+  // The models' rows are the figures' rows, in the same order.
+  const auto row = static_cast<size_t>(current.row());
+  const RunFigures& figures = ctx_->figures;
+  if (std::string_view(field) == "type") {
+    hits_->show_type(row < figures.types.size() ? figures.types[row].text : std::string());
+  } else {
+    hits_->show_type(row < figures.families.size() ? figures.families[row].head : std::string());
+  }
+}
+
+void ResultsView::open_result_file() {
+  if (result_file_.empty()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(from_bytes(result_file_)).absoluteFilePath()));
+}
+
+}  // namespace brixtel

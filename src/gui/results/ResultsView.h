@@ -1,0 +1,83 @@
+// The "Results" tab: what the last run found, read from the engine once the
+// run has ended. The summary with its chart, the types and families tables
+// (sorted by any column, narrowed by a text and a list), the selected type's
+// hits with the file viewer, and the commands to export the tables and open
+// the result file.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "gui/results/FigureFilter.h"
+#include "gui/results/FigureTableModel.h"
+#include "run/RunContext.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+
+namespace brixtel {
+
+class HitsPane;
+class SummaryPanel;
+
+class ResultsView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsView(QWidget* parent = nullptr);
+
+  // Shows what the run of `ctx` found; `batch`: the run made a result a file,
+  // of which the last is shown. REQUIRES: the run has written its report and
+  // kept figures. ctx is read until the next show_run or clear().
+  void show_run(const RunContext& ctx, bool batch);
+  // Shows nothing and reads ctx no more (a new run is starting).
+  void clear();
+  bool shown() const { return ctx_ != nullptr; }
+
+  FigureTableModel& types() { return types_; }
+  FigureTableModel& families() { return families_; }
+  FigureFilter& types_shown() { return types_filter_; }
+  FigureFilter& families_shown() { return families_filter_; }
+  QTableView& types_view() { return *types_view_; }
+  QTableView& families_view() { return *families_view_; }
+  QLineEdit& filter() { return *filter_; }
+  QComboBox& list_choice() { return *list_choice_; }
+  SummaryPanel& summary() { return *summary_; }
+  HitsPane& hits() { return *hits_; }
+  QLabel& run_line() { return *run_line_; }
+  // The result file of the run shown ("" when none is).
+  const std::string& result_file() const { return result_file_; }
+
+ signals:
+  // "Export tables…" was pressed.
+  void export_requested();
+
+ private:
+  QTableView* make_table(const char* name, FigureFilter& filter);
+  // The hits of the row selected in `view`, whose `field` column names the type.
+  void select(QTableView& view, const char* field);
+  void open_result_file();
+
+  const RunContext* ctx_ = nullptr;
+  std::string result_file_;
+  FigureTableModel types_;
+  FigureTableModel families_;
+  FigureFilter types_filter_;
+  FigureFilter families_filter_;
+  QLabel* run_line_;
+  QPushButton* export_;
+  QPushButton* open_result_;
+  SummaryPanel* summary_;
+  QLineEdit* filter_;
+  QComboBox* list_choice_;
+  QTabWidget* tables_;
+  QTableView* types_view_;
+  QTableView* families_view_;
+  HitsPane* hits_;
+};
+
+}  // namespace brixtel

@@ -1,0 +1,62 @@
+#include "gui/results/TableColumns.h"
+
+#include <algorithm>
+
+namespace brixtel {
+
+// Keeps the cells of the chosen columns as the table writes its rows.
+class ColumnSink : public RowSink {
+ public:
+  ColumnSink(TableColumns& out, std::vector<int> slot_of_column) : out_(out), slot_of_(std::move(slot_of_column)) {}
+
+  void text(std::string_view value) override {
+    keep(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())), -1);
+  }
+  void whole(int64_t value) override { keep(QVariant::fromValue(static_cast<qint64>(value)), -1); }
+  void decimal(double value, int places) override { keep(value, places); }
+  void end_row() override { column_ = 0; }
+
+ private:
+  void keep(QVariant value, int places) {
+    const int slot = column_ < slot_of_.size() ? slot_of_[column_] : -1;
+    ++column_;
+    if (slot < 0) return;
+    out_.cells_[static_cast<size_t>(slot)].push_back(std::move(value));
+    if (places >= 0) out_.places_[static_cast<size_t>(slot)] = places;
+  }
+
+  TableColumns& out_;
+  std::vector<int> slot_of_;  // by table column: its place among the chosen, or -1
+  size_t column_ = 0;
+};
+
+TableColumns::TableColumns(const Table& table, const std::vector<std::string>& fields)
+    : rows_(table.rows), cells_(fields.size()), places_(fields.size(), -1) {
+  std::vector<int> slot_of(table.header.size(), -1);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const auto found = std::find(table.header.begin(), table.header.end(), fields[i]);
+    if (found != table.header.end()) slot_of[static_cast<size_t>(found - table.header.begin())] = static_cast<int>(i);
+    cells_[i].reserve(rows_);
+  }
+  ColumnSink sink(*this, std::move(slot_of));
+  for (size_t row = 0; row < rows_; ++row) table.write_row(row, sink);
+}
+
+const QVariant& TableColumns::value(size_t row, size_t column) const {
+  static const QVariant kNone;
+  const std::vector<QVariant>& cells = cells_[column];
+  return row < cells.size() ? cells[row] : kNone;
+}
+
+QString TableColumns::text(size_t row, size_t column) const {
+  const QVariant& cell = value(row, column);
+  if (places_[column] >= 0 && cell.typeId() == QMetaType::Double) return QString::number(cell.toDouble(), 'f', places_[column]);
+  return cell.toString();
+}
+
+bool TableColumns::numeric(size_t column) const {
+  const std::vector<QVariant>& cells = cells_[column];
+  return !cells.empty() && cells.front().typeId() != QMetaType::QString;
+}
+
+}  // namespace brixtel

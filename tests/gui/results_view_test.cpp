@@ -1,0 +1,282 @@
+// The "Results" tab after a run of the bundled example from the window: the
+// types and families models over the engine's figures (sorting, the filter,
+// the list choice), the chart, the hits of a selected type with the file
+// viewer and the dispersion strip, a batch run's last file, and "Export
+// tables…" writing the same tables as "Also save tables".
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <filesystem>
+
+#include "WindowFixture.h"
+#include "gui/results/DispersionStrip.h"
+#include "gui/results/FileViewer.h"
+#include "gui/results/HitsPane.h"
+#include "gui/results/ResultsView.h"
+#include "gui/results/SummaryPanel.h"
+
+namespace fs = std::filesystem;
+using brixtel::FigureFilter;
+using brixtel::FigureTableModel;
+using brixtel::ResultsView;
+using brixtel::test::WindowFixture;
+
+namespace {
+
+constexpr const char* kTexts[] = {"fieldwork.txt", "review.txt", "seminar.txt"};
+
+QString read_all(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(cannot read " + path + ")";
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+class TestResultsView : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    for (const char* list : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"})
+      fs::copy_file(examples / list, fixture_->dir().file(list));
+    fs::create_directory(fixture_->dir().file("corpus"));
+    for (const char* text : kTexts)
+      fs::copy_file(examples / "corpus" / text, fixture_->dir().file(std::string("corpus/") + text));
+  }
+  void cleanup() { fixture_.reset(); }
+
+  void results_appear_after_the_run() {
+    auto& tabs = *fixture_->find<QTabWidget>("Tabs");
+    QVERIFY(!tabs.isTabVisible(1));
+    run();
+    QVERIFY(tabs.isTabVisible(1));
+    QCOMPARE(tabs.currentWidget(), &view());
+    QCOMPARE(tabs.tabText(0), QString("Progress"));
+    // The example's 27 types found and 21 families, in the engine's order.
+    QCOMPARE(view().types().rowCount(), 27);
+    QCOMPARE(view().families().rowCount(), 21);
+    QCOMPARE(row_of(view().types(), "type", "a wide range of"),
+             QStringList({"2", "wide range", "a wide range of", "2", "2", "9345.79", "0.5172"}));
+    QCOMPARE(row_of(view().families(), "head", "take notes"),
+             QStringList({"1", "take notes", "took notes", "2", "1", "9345.79", "0.9586"}));
+    QVERIFY(view().run_line().text().contains("result_collo.txt"));
+    QVERIFY(!view().run_line().text().contains("Batch"));
+    // A new run clears what the last one showed until it ends.
+    find<QPushButton>("Process_files")->click();
+    QCOMPARE(view().types().rowCount(), 0);
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(view().types().rowCount(), 27);
+  }
+
+  void sorting_and_narrowing() {
+    run();
+    FigureFilter& shown = view().types_shown();
+    const int frequency = view().types().column_of("frequency");
+    view().types_view().sortByColumn(frequency, Qt::DescendingOrder);
+    QCOMPARE(cell(shown, 0, "type"), QString("a wide range of"));
+    for (int row = 1; row < shown.rowCount(); ++row) QCOMPARE(cell(shown, row, "frequency"), QString("1"));
+    // Numbers sort as numbers, texts in any case.
+    view().types_view().sortByColumn(view().types().column_of("per_million"), Qt::AscendingOrder);
+    QCOMPARE(cell(shown, shown.rowCount() - 1, "type"), QString("a wide range of"));
+    view().types_view().sortByColumn(view().types().column_of("type"), Qt::AscendingOrder);
+    for (int row = 1; row < shown.rowCount(); ++row)
+      QVERIFY(cell(shown, row - 1, "type").compare(cell(shown, row, "type"), Qt::CaseInsensitive) <= 0);
+
+    view().filter().setText("SAMPLE");
+    QCOMPARE(types_shown(), QStringList({"small sample", "small samples"}));
+    QCOMPARE(view().families_shown().rowCount(), 1);
+    view().filter().setText("stud");
+    QCOMPARE(types_shown(), QStringList({"recent studies", "recent study"}));
+    view().filter().clear();
+    QCOMPARE(shown.rowCount(), 27);
+
+    QComboBox& lists = view().list_choice();
+    QCOMPARE(lists.count(), 4);  // all lists, then each active list
+    lists.setCurrentIndex(3);
+    QCOMPARE(shown.rowCount(), 9);
+    for (int row = 0; row < shown.rowCount(); ++row) QCOMPARE(cell(shown, row, "list"), QString("3"));
+    view().filter().setText("out");
+    QCOMPARE(types_shown(), QStringList({"carried out", "carry out", "pointed out", "points out"}));
+    lists.setCurrentIndex(1);
+    QCOMPARE(shown.rowCount(), 0);
+  }
+
+  void chart_has_a_bar_per_active_list_data() {
+    QTest::addColumn<bool>("second_on");
+    QTest::addColumn<QStringList>("lists");
+    QTest::newRow("three lists") << true << QStringList({"List 1", "List 2", "List 3"});
+    QTest::newRow("list 2 off") << false << QStringList({"List 1", "List 3"});
+  }
+  void chart_has_a_bar_per_active_list() {
+    QFETCH(bool, second_on);
+    QFETCH(QStringList, lists);
+    if (!second_on) find<QCheckBox>("Basewrd2_on")->click();
+    run();
+    const QList<QAbstractSeries*> series = view().summary().chart().series();
+    QCOMPARE(series.size(), 1);
+    const QList<QBarSet*> sets = static_cast<QBarSeries*>(series.front())->barSets();
+    QCOMPARE(sets.size(), 2);  // by the list, cumulative
+    for (QBarSet* set : sets) QCOMPARE(set->count(), lists.size());
+    if (second_on) {
+      // 11.21 %, 11.21 %, 10.28 % of 214 running words; together 32.71 %.
+      QCOMPARE(qRound(sets[0]->at(2) * 100), 1028);
+      QCOMPARE(qRound(sets[1]->at(2) * 100), 3271);
+      QVERIFY(view().summary().found().text().contains("List 1: 9 of 20 types, 7 of 7 families found"));
+    }
+    QCOMPARE(view().list_choice().count(), lists.size() + 1);
+  }
+
+  void hits_of_the_selected_type() {
+    run();
+    select_type("a wide range of");
+    brixtel::HitsPane& pane = view().hits();
+    QCOMPARE(pane.hits().rowCount(), 2);
+    const QStringList files = {"review.txt", "seminar.txt"};
+    const QList<int> lines = {2, 5};
+    for (int row = 0; row < 2; ++row) {
+      QCOMPARE(pane.hits().index(row, brixtel::HitsModel::kFile).data().toString(), files[row]);
+      QCOMPARE(pane.hits().index(row, brixtel::HitsModel::kLine).data().toInt(), lines[row]);
+      QCOMPARE(pane.hits().index(row, brixtel::HitsModel::kHit).data().toString(), QString("a wide range of"));
+      QVERIFY(pane.hits().index(row, brixtel::HitsModel::kHit).data(Qt::FontRole).value<QFont>().bold());
+    }
+    // Each mark lies inside its file's part of the strip.
+    brixtel::DispersionStrip& strip = pane.strip();
+    for (int row = 0; row < 2; ++row) {
+      const brixtel::Hit& hit = pane.hits().row(row).hit;
+      const auto file = static_cast<size_t>(hit.file);
+      QVERIFY(strip.place(hit) > strip.file_start(file));
+      QVERIFY(strip.place(hit) < (file + 1 < 3 ? strip.file_start(file + 1) : 1.0));
+    }
+
+    // A double-click opens the file at the hit's line with the hit highlighted.
+    QTableView& hits = pane.hits_view();
+    const QRect second = hits.visualRect(pane.hits().index(1, brixtel::HitsModel::kHit));
+    QTest::mouseClick(hits.viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(hits.viewport(), Qt::LeftButton, {}, second.center());
+    QPlainTextEdit& text = pane.viewer().text();
+    QVERIFY(text.isReadOnly());
+    QCOMPARE(text.toPlainText(), read_all(fixture_->path("corpus/seminar.txt")));
+    QCOMPARE(text.textCursor().blockNumber() + 1, 5);
+    QCOMPARE(text.extraSelections().size(), 1);
+    QCOMPARE(text.extraSelections().front().cursor.selectedText(), QString("a wide range of"));
+
+    // A family selected shows its head's hits; a type never found, none.
+    auto& tables = *fixture_->find<QTabWidget>("ResultTables");
+    tables.setCurrentIndex(1);
+    view().families_view().setCurrentIndex(
+        view().families_shown().mapFromSource(view().families().index(
+            find_row(view().families(), "head", "take notes"), 0)));
+    QCOMPARE(pane.hits().rowCount(), 1);
+    QCOMPARE(pane.hits().index(0, brixtel::HitsModel::kHit).data().toString(), QString("take notes"));
+  }
+
+  void viewer_places_the_hit_in_a_crlf_file() {
+    // Line ends of two bytes before the hit: the viewer counts them as one.
+    fs::remove(fixture_->dir().file("corpus/review.txt"));
+    fs::remove(fixture_->dir().file("corpus/seminar.txt"));
+    fixture_->write("corpus/fieldwork.txt", "One.\r\nTwo.\r\nWe took notes there.\r\n");
+    run({"fieldwork.txt"});
+    select_type("took notes");
+    view().hits().open_hit(0);
+    QPlainTextEdit& text = view().hits().viewer().text();
+    QCOMPARE(text.textCursor().blockNumber(), 2);
+    QCOMPARE(text.extraSelections().front().cursor.selectedText(), QString("took notes"));
+  }
+
+  void batch_run_shows_the_last_file() {
+    find<QCheckBox>("BatchFiles")->click();
+    run();
+    QVERIFY(view().run_line().text().contains("Batch"));
+    QVERIFY(view().run_line().text().contains("seminar_collo.txt"));
+    // seminar.txt alone: its types, counted in it.
+    QVERIFY(find_row(view().types(), "type", "small sample") >= 0);
+    QCOMPARE(find_row(view().types(), "type", "small samples"), -1);
+    select_type("small sample");
+    QCOMPARE(view().hits().hits().rowCount(), 1);
+    QCOMPARE(view().hits().hits().index(0, brixtel::HitsModel::kFile).data().toString(), QString("seminar.txt"));
+    QCOMPARE(view().hits().hits().index(0, brixtel::HitsModel::kLine).data().toInt(), 2);
+  }
+
+  void export_writes_the_tables_of_the_run() {
+    find<QCheckBox>("SaveTables")->click();
+    run();
+    const QString exported = fixture_->path("exported");
+    QDir().mkpath(exported);
+    window().file_dialogs().push_folder_answer(exported);
+    find<QPushButton>("ExportTables")->click();
+    QVERIFY(fixture_->wait_idle());
+    for (const char* table : {"summary.tsv", "types.tsv", "families.tsv", "kwic.tsv"}) {
+      const QString saved = read_all(fixture_->path(std::string("result_collo_tables/") + table));
+      QVERIFY2(saved.count('\n') > 1, table);
+      QCOMPARE(read_all(exported + "/" + table), saved);
+    }
+    QVERIFY(QFile::exists(exported + "/tables.xlsx"));
+  }
+
+ private:
+  brixtel::TCollocations& window() { return fixture_->window(); }
+  ResultsView& view() { return *fixture_->find<ResultsView>("Results"); }
+  template <class T>
+  T* find(const char* name) {
+    return fixture_->find<T>(name);
+  }
+
+  // Runs the example's texts (or those named) into result_collo.txt.
+  void run(const QStringList& texts = {"fieldwork.txt", "review.txt", "seminar.txt"}) {
+    window().file_dialogs().push_save_answer(fixture_->path("result"));
+    find<QAction>("Save1")->trigger();
+    QStringList paths;
+    for (const QString& text : texts) paths << fixture_->path("corpus/" + text.toStdString());
+    find<QPlainTextEdit>("ListFiles")->setPlainText(paths.join('\n'));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+  }
+
+  static int find_row(const FigureTableModel& model, const std::string& field, const QString& text) {
+    const int column = model.column_of(field);
+    for (int row = 0; row < model.rowCount(); ++row) {
+      if (model.index(row, column).data().toString() == text) return row;
+    }
+    return -1;
+  }
+  static QStringList row_of(const FigureTableModel& model, const std::string& field, const QString& text) {
+    const int row = find_row(model, field, text);
+    QStringList cells;
+    for (int column = 0; row >= 0 && column < model.columnCount(); ++column)
+      cells << model.index(row, column).data().toString();
+    return cells;
+  }
+  QString cell(const FigureFilter& shown, int row, const std::string& field) {
+    return shown.index(row, view().types().column_of(field)).data().toString();
+  }
+  QStringList types_shown() {
+    QStringList types;
+    for (int row = 0; row < view().types_shown().rowCount(); ++row) types << cell(view().types_shown(), row, "type");
+    types.sort();
+    return types;
+  }
+  void select_type(const QString& type) {
+    const int row = find_row(view().types(), "type", type);
+    QVERIFY(row >= 0);
+    view().types_view().setCurrentIndex(view().types_shown().mapFromSource(view().types().index(row, 0)));
+  }
+
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+QTEST_MAIN(TestResultsView)
+#include "results_view_test.moc"
