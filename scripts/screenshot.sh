@@ -2,12 +2,13 @@
 # Starts the window under Xvfb with the bundled example's base lists and a
 # corpus made of its texts, each repeated until the run lasts a few seconds,
 # runs it once and saves a picture taken during the run as docs/window.png.
+# Then runs the example itself and saves its "Results" tab as docs/results.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
 if ! command -v xvfb-run >/dev/null; then bash scripts/setup.sh; fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD_DIR" --target window_shot
+cmake --build "$BUILD_DIR" --target window_shot results_shot
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp examples/BaseCollo*.txt "$work/"
@@ -23,3 +24,9 @@ mkdir -p docs
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
   "$BUILD_DIR/tests/gui/window_shot" "$work" docs/window.png
 echo "Saved docs/window.png"
+example="$(mktemp -d)"
+trap 'rm -rf "$work" "$example"' EXIT
+cp -r examples/. "$example/"
+xvfb-run -a -s "-screen 0 1280x900x24" env QT_QPA_PLATFORM=xcb \
+  "$BUILD_DIR/tests/gui/results_shot" "$example" docs/results.png
+echo "Saved docs/results.png"

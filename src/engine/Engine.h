@@ -36,7 +36,6 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   RunContext& context() { return ctx_; }
-  const RunContext& context() const { return ctx_; }
   RunSettings& settings() { return ctx_.settings; }
 
   // One profiling run over the host's file list. True when it ended without

@@ -4,6 +4,7 @@
 // viewer and the dispersion strip, a batch run's last file, and "Export
 // tables…" writing the same tables as "Also save tables".
 #include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -118,8 +119,8 @@ class TestResultsView : public QObject {
   void chart_has_a_bar_per_active_list_data() {
     QTest::addColumn<bool>("second_on");
     QTest::addColumn<QStringList>("lists");
-    QTest::newRow("three lists") << true << QStringList({"List 1", "List 2", "List 3"});
-    QTest::newRow("list 2 off") << false << QStringList({"List 1", "List 3"});
+    QTest::newRow("three lists") << true << QStringList({"1", "2", "3"});
+    QTest::newRow("list 2 off") << false << QStringList({"1", "3"});
   }
   void chart_has_a_bar_per_active_list() {
     QFETCH(bool, second_on);
@@ -131,6 +132,9 @@ class TestResultsView : public QObject {
     const QList<QBarSet*> sets = static_cast<QBarSeries*>(series.front())->barSets();
     QCOMPARE(sets.size(), 2);  // by the list, cumulative
     for (QBarSet* set : sets) QCOMPARE(set->count(), lists.size());
+    const QList<QAbstractAxis*> axes = view().summary().chart().axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(static_cast<QBarCategoryAxis*>(axes.front())->categories(), lists);
     if (second_on) {
       // 11.21 %, 11.21 %, 10.28 % of 214 running words; together 32.71 %.
       QCOMPARE(qRound(sets[0]->at(2) * 100), 1028);
@@ -174,14 +178,17 @@ class TestResultsView : public QObject {
     QCOMPARE(text.extraSelections().size(), 1);
     QCOMPARE(text.extraSelections().front().cursor.selectedText(), QString("a wide range of"));
 
-    // A family selected shows its head's hits; a type never found, none.
+    // A family selected shows its head's and members' hits in line order.
     auto& tables = *fixture_->find<QTabWidget>("ResultTables");
     tables.setCurrentIndex(1);
     view().families_view().setCurrentIndex(
         view().families_shown().mapFromSource(view().families().index(
             find_row(view().families(), "head", "take notes"), 0)));
-    QCOMPARE(pane.hits().rowCount(), 1);
-    QCOMPARE(pane.hits().index(0, brixtel::HitsModel::kHit).data().toString(), QString("take notes"));
+    QCOMPARE(pane.hits().rowCount(), 2);
+    QCOMPARE(pane.hits().index(0, brixtel::HitsModel::kHit).data().toString(), QString("took notes"));
+    QCOMPARE(pane.hits().index(0, brixtel::HitsModel::kLine).data().toInt(), 2);
+    QCOMPARE(pane.hits().index(1, brixtel::HitsModel::kHit).data().toString(), QString("take notes"));
+    QCOMPARE(pane.hits().index(1, brixtel::HitsModel::kLine).data().toInt(), 6);
   }
 
   void viewer_places_the_hit_in_a_crlf_file() {

@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "gui/QtText.h"
 #include "gui/results/DispersionStrip.h"
@@ -43,6 +45,7 @@ HitsPane::HitsPane(QWidget* parent)
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setWordWrap(false);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->verticalHeader()->hide();
   view_->setItemDelegateForColumn(HitsModel::kLeft, new CutAtStart(view_));
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -72,7 +75,7 @@ void HitsPane::start(const RunContext& ctx) {
   std::vector<int64_t> lines;
   for (const FileFigures& file : ctx.figures.files) lines.push_back(file.lines);
   strip_->set_files(std::move(lines));
-  show_type({});
+  show_types({}, {});
 }
 
 void HitsPane::clear() {
@@ -84,14 +87,23 @@ void HitsPane::clear() {
   line_->setText(tr("Select a type to see its hits"));
 }
 
-void HitsPane::show_type(const std::string& type) {
+void HitsPane::show_types(const QString& name, const std::vector<std::string>& types) {
   hits_.clear();
   strip_->set_hits({});
-  if (ctx_ == nullptr || type.empty()) {
+  if (ctx_ == nullptr || types.empty()) {
     line_->setText(tr("Select a type to see its hits"));
     return;
   }
-  const std::vector<Hit>& hits = ctx_->hits.of(type);
+  std::vector<Hit> hits;
+  bool capped = false;
+  for (const std::string& type : types) {
+    const std::vector<Hit>& of_type = ctx_->hits.of(type);
+    hits.insert(hits.end(), of_type.begin(), of_type.end());
+    capped = capped || of_type.size() >= ctx_->hits.per_type();
+  }
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return std::tie(a.file, a.line, a.begin) < std::tie(b.file, b.line, b.begin);
+  });
   strip_->set_hits(hits);
   try {
     hits_.fill(hits, ctx_->hits.files(), texts_);
@@ -99,9 +111,9 @@ void HitsPane::show_type(const std::string& type) {
     report(failure);
     return;
   }
-  const size_t kept = ctx_->hits.per_type();
-  line_->setText(hits.size() < kept ? tr("%1: %n hit(s)", nullptr, static_cast<int>(hits.size())).arg(texts_.shown(type))
-                                    : tr("%1: the first %2 hits").arg(texts_.shown(type)).arg(hits.size()));
+  // A type past the cap shows its first hits only.
+  line_->setText(capped ? tr("%1: the first %2 hits of each type").arg(name).arg(hits.size())
+                        : tr("%1: %n hit(s)", nullptr, static_cast<int>(hits.size())).arg(name));
 }
 
 void HitsPane::open_hit(int row) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "gui/results/HitsModel.h"
 #include "gui/results/RunTexts.h"
@@ -29,12 +30,14 @@ class HitsPane : public QWidget {
   void start(const RunContext& ctx);
   // Nothing shown, and ctx no longer read.
   void clear();
-  // Shows the hits of `type`; "" shows none.
-  void show_type(const std::string& type);
+  // Shows the hits of `types` (a type, or a family's head and members) in
+  // file and line order, named `name`; none shows none.
+  void show_types(const QString& name, const std::vector<std::string>& types);
   // Opens hit `row` of the hits shown in the viewer.
   void open_hit(int row);
 
   HitsModel& hits() { return hits_; }
+  const RunTexts& texts() const { return texts_; }
   QTableView& hits_view() { return *view_; }
   DispersionStrip& strip() { return *strip_; }
   FileViewer& viewer() { return *viewer_; }

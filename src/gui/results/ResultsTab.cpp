@@ -18,7 +18,7 @@ ResultsTab::ResultsTab(QMainWindow& window) : tabs_(new QTabWidget(&window)), vi
 
 void ResultsTab::run_starting() { view_->clear(); }
 
-void ResultsTab::run_ended(const Engine& engine, bool failed) {
+void ResultsTab::run_ended(Engine& engine, bool failed) {
   const RunContext& ctx = engine.context();
   const bool reported = !failed && !engine.stopped() && !ctx.state.FLAGS.ABORT && ctx.figures.gathering &&
                         !ctx.figures.files.empty();

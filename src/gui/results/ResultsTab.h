@@ -30,7 +30,7 @@ class ResultsTab {
   void run_starting();
   // The run of `engine` has ended; `failed`: on an error. A run that wrote
   // its report is shown in the "Results" tab, which comes to the front.
-  void run_ended(const Engine& engine, bool failed);
+  void run_ended(Engine& engine, bool failed);
   // The settings of the run shown.
   const RunSettings& run_settings() const { return run_settings_; }
 

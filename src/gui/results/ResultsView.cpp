@@ -90,7 +90,7 @@ ResultsView::ResultsView(QWidget* parent)
   auto* upper = new QSplitter(Qt::Horizontal, this);
   upper->addWidget(summary_);
   upper->addWidget(tables);
-  upper->setStretchFactor(1, 2);
+  upper->setSizes({340, 760});
   auto* whole = new QSplitter(Qt::Vertical, this);
   whole->addWidget(upper);
   whole->addWidget(hits_);
@@ -108,11 +108,11 @@ ResultsView::ResultsView(QWidget* parent)
     families_filter_.set_list(list);
   });
   connect(types_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { select(*types_view_, "type"); });
+          [this] { select(*types_view_); });
   connect(families_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { select(*families_view_, "head"); });
+          [this] { select(*families_view_); });
   connect(tables_, &QTabWidget::currentChanged, this, [this](int index) {
-    index == 0 ? select(*types_view_, "type") : select(*families_view_, "head");
+    select(index == 0 ? *types_view_ : *families_view_);
   });
   connect(export_, &QPushButton::clicked, this, &ResultsView::export_requested);
   connect(open_result_, &QPushButton::clicked, this, &ResultsView::open_result_file);
@@ -129,15 +129,19 @@ QTableView* ResultsView::make_table(const char* name, FigureFilter& filter) {
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setWordWrap(false);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->verticalHeader()->hide();
-  // Fixed widths: fitting columns to their contents reads every row.
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->horizontalHeader()->setDefaultSectionSize(80);
   view->horizontalHeader()->setStretchLastSection(true);
-  view->setColumnWidth(0, 40);
-  view->setColumnWidth(1, 130);
-  view->setColumnWidth(2, 150);
   return view;
+}
+
+void ResultsView::set_widths(QTableView& view) {
+  // Set widths: fitting columns to their contents would read every row.
+  view.setColumnWidth(0, 45);
+  view.setColumnWidth(1, 140);
+  view.setColumnWidth(2, 160);
 }
 
 void ResultsView::show_run(const RunContext& ctx, bool batch) {
@@ -149,6 +153,8 @@ void ResultsView::show_run(const RunContext& ctx, bool batch) {
   summary_->fill(tables[kSummary]);
   types_.fill(tables[kTypes]);
   families_.fill(tables[kFamilies]);
+  set_widths(*types_view_);
+  set_widths(*families_view_);
   {
     const QSignalBlocker quiet(list_choice_);
     list_choice_->clear();
@@ -177,20 +183,25 @@ void ResultsView::clear() {
   open_result_->setEnabled(false);
 }
 
-void ResultsView::select(QTableView& view, const char* field) {
+void ResultsView::select(QTableView& view) {
   const auto& shown = static_cast<const FigureFilter&>(*view.model());
   const QModelIndex current = shown.mapToSource(view.currentIndex());
   if (ctx_ == nullptr || !current.isValid()) {
-    hits_->show_type({});
+    hits_->show_types({}, {});
     return;
   }
   // The models' rows are the figures' rows, in the same order.
   const auto row = static_cast<size_t>(current.row());
   const RunFigures& figures = ctx_->figures;
-  if (std::string_view(field) == "type") {
-    hits_->show_type(row < figures.types.size() ? figures.types[row].text : std::string());
-  } else {
-    hits_->show_type(row < figures.families.size() ? figures.families[row].head : std::string());
+  const RunTexts& texts = hits_->texts();
+  if (&view == types_view_ && row < figures.types.size()) {
+    const TypeFigures& type = figures.types[row];
+    hits_->show_types(texts.shown(type.text), {type.text});
+  } else if (&view == families_view_ && row < figures.families.size()) {
+    const FamilyFigures& family = figures.families[row];
+    std::vector<std::string> types = {family.head};
+    types.insert(types.end(), family.members.begin(), family.members.end());
+    hits_->show_types(tr("%1 and its members").arg(texts.shown(family.head)), types);
   }
 }
 

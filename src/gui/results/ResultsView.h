@@ -58,8 +58,10 @@ class ResultsView : public QWidget {
 
  private:
   QTableView* make_table(const char* name, FigureFilter& filter);
-  // The hits of the row selected in `view`, whose `field` column names the type.
-  void select(QTableView& view, const char* field);
+  static void set_widths(QTableView& view);
+  // The hits of the row selected in `view`: a type's, or a family's head's
+  // and members'.
+  void select(QTableView& view);
   void open_result_file();
 
   const RunContext* ctx_ = nullptr;

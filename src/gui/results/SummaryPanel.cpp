@@ -29,7 +29,7 @@ SummaryPanel::SummaryPanel(QWidget* parent)
     : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_, this)), found_(new QLabel(this)) {
   view_->setObjectName("CoverageChart");
   view_->setRenderHint(QPainter::Antialiasing);
-  view_->setMinimumHeight(180);
+  view_->setMinimumSize(260, 180);
   found_->setObjectName("FoundLine");
   found_->setWordWrap(true);
   found_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -61,7 +61,7 @@ void SummaryPanel::fill(const Table& summary) {
   // The last row is all lists together.
   for (size_t row = 0; row + 1 < rows.rows(); ++row) {
     const QString list = rows.text(row, kList);
-    lists << tr("List %1").arg(list);
+    lists << list;
     *alone << rows.value(row, kCovered).toDouble();
     *together << rows.value(row, kCumulative).toDouble();
     highest = std::max(highest, rows.value(row, kCumulative).toDouble());
@@ -77,6 +77,7 @@ void SummaryPanel::fill(const Table& summary) {
   chart_->addSeries(series);
   auto* categories = new QBarCategoryAxis;
   categories->append(lists);
+  categories->setTitleText(tr("List"));
   chart_->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
   auto* percent = new QValueAxis;
