@@ -14,6 +14,26 @@ QStringList run_dialog(QFileDialog& dialog, const QString& folder) {
 
 }  // namespace
 
+QFileDialog& FileDialogs::open_dialog() {
+  if (open_ == nullptr) {
+    open_ = new QFileDialog(&window_);
+    open_->setObjectName("OpenDialog1");
+    open_->setFileMode(QFileDialog::ExistingFiles);
+  }
+  return *open_;
+}
+
+QFileDialog& FileDialogs::save_dialog() {
+  if (save_ == nullptr) {
+    save_ = new QFileDialog(&window_);
+    save_->setObjectName("SaveDialog");
+    save_->setAcceptMode(QFileDialog::AcceptSave);
+    // The Save command asks about an existing file itself, for the name it makes.
+    save_->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  return *save_;
+}
+
 QStringList FileDialogs::open_file_names(const QString& folder) {
   last_start_folder_ = folder;
   if (!open_answers_.empty()) {
@@ -21,7 +41,7 @@ QStringList FileDialogs::open_file_names(const QString& folder) {
     open_answers_.pop_front();
     return names;
   }
-  return run_dialog(open_, folder);
+  return run_dialog(open_dialog(), folder);
 }
 
 QString FileDialogs::save_file_name(const QString& folder) {
@@ -31,7 +51,7 @@ QString FileDialogs::save_file_name(const QString& folder) {
     save_answers_.pop_front();
     return name;
   }
-  const QStringList names = run_dialog(save_, folder);
+  const QStringList names = run_dialog(save_dialog(), folder);
   return names.isEmpty() ? QString() : names.front();
 }
 
@@ -42,7 +62,7 @@ QString FileDialogs::existing_folder(const QString& caption, const QString& fold
     folder_answers_.pop_front();
     return chosen;
   }
-  return QFileDialog::getExistingDirectory(open_.parentWidget(), caption, folder);
+  return QFileDialog::getExistingDirectory(&window_, caption, folder);
 }
 
 }  // namespace brixtel

@@ -1,6 +1,7 @@
 // The window's open and save dialogs (OpenDialog1, SaveDialog) and the
-// choice of a folder. Tests give the next answers in advance instead of
-// facing a modal dialog.
+// choice of a folder. A dialog is made the first time it is shown, as each
+// one watches the folder it shows from then on. Tests give the next answers
+// in advance instead of facing a modal dialog.
 #pragma once
 
 #include <QString>
@@ -8,13 +9,15 @@
 #include <deque>
 
 class QFileDialog;
+class QWidget;
 
 namespace brixtel {
 
 class FileDialogs {
  public:
-  // Both dialogs must outlive this object.
-  FileDialogs(QFileDialog& open_dialog, QFileDialog& save_dialog) : open_(open_dialog), save_(save_dialog) {}
+  // The dialogs are made as children of window, which must outlive this
+  // object.
+  explicit FileDialogs(QWidget& window) : window_(window) {}
 
   // The names chosen in the open dialog, started in folder, in the dialog's
   // order; empty on Cancel.
@@ -35,8 +38,12 @@ class FileDialogs {
   const QString& last_start_folder() const { return last_start_folder_; }
 
  private:
-  QFileDialog& open_;
-  QFileDialog& save_;
+  QFileDialog& open_dialog();
+  QFileDialog& save_dialog();
+
+  QWidget& window_;
+  QFileDialog* open_ = nullptr;  // owned by window_, made on first use
+  QFileDialog* save_ = nullptr;
   std::deque<QStringList> open_answers_;
   std::deque<QString> save_answers_;
   std::deque<QString> folder_answers_;

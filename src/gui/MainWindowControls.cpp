@@ -1,7 +1,6 @@
 #include "gui/MainWindowControls.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -116,17 +115,6 @@ void build_menu(MainWindowControls& c, QMainWindow& window) {
   c.Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-void build_dialogs(MainWindowControls& c, QMainWindow& window) {
-  c.OpenDialog1 = new QFileDialog(&window);
-  c.OpenDialog1->setObjectName("OpenDialog1");
-  c.OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
-  c.SaveDialog = new QFileDialog(&window);
-  c.SaveDialog->setObjectName("SaveDialog");
-  c.SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-  // The Save command asks about an existing file itself, for the name it makes.
-  c.SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-}
-
 void build_status_bar(MainWindowControls& c, QMainWindow& window) {
   window.statusBar()->setObjectName("StatusBar1");
   c.RunLine = new QLabel(window.statusBar());
@@ -165,6 +153,8 @@ MainWindowControls build_controls(QMainWindow& window) {
   c.GroupBox2 = make_group("GroupBox2", "Progress", c.area, c.progress_area);
   c.Progress = make_pane("Progress", c.progress_area);
   c.Progress->setReadOnly(true);
+  // The engine writes it; nobody undoes that, so no undo record is kept.
+  c.Progress->setUndoRedoEnabled(false);
   c.ProgressBar1 = new QProgressBar(c.progress_area);
   c.ProgressBar1->setObjectName("ProgressBar1");
   c.ProgressBar1->setRange(0, 100);
@@ -175,7 +165,6 @@ MainWindowControls build_controls(QMainWindow& window) {
   build_settings(c, c.settings_area);
 
   build_menu(c, window);
-  build_dialogs(c, window);
   build_status_bar(c, window);
   return c;
 }

@@ -9,7 +9,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,8 +62,6 @@ struct MainWindowControls {
   QAction* MakeHeadWordList1;
   QAction* RemoveDupColloc;
   QAction* Exit1;
-  QFileDialog* OpenDialog1;
-  QFileDialog* SaveDialog;
 };
 
 // Builds every control inside window, in the documented order, with its

@@ -59,7 +59,7 @@ TCollocations::TCollocations(QWidget* parent)
       lists_ui_(build_lists_folder_controls(*this, *ui_.File1, ui_.CopyNewBaseList1)),
       results_(*this),
       boxes_(*this),
-      dialogs_(*ui_.OpenDialog1, *ui_.SaveDialog),
+      dialogs_(*this),
       host_(*this,
             {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles, *ui_.OverallBar, *ui_.RunLine},
             boxes_),

@@ -87,15 +87,22 @@ void WindowHost::show_pending() {
     run_progress = std::exchange(pending_run_progress_, std::nullopt);
     flush_due_ = false;
   }
-  for (const PaneEdit& edit : edits) {
-    if (edit.index < 0) {
-      append_pane_line(panes_.log, edit.text, edit.first);
-    } else {
-      replace_pane_line(panes_.log, edit.index, edit.text);
+  if (!edits.empty()) {
+    // One edit of the document for the whole batch, so the pane lays out
+    // only the lines it shows instead of each line as it comes, and one
+    // scroll to the end.
+    QTextCursor batch(panes_.log.document());
+    batch.beginEditBlock();
+    for (const PaneEdit& edit : edits) {
+      if (edit.index < 0) {
+        append_pane_line(panes_.log, edit.text, edit.first);
+      } else {
+        replace_pane_line(panes_.log, edit.index, edit.text);
+      }
     }
+    batch.endEditBlock();
+    panes_.log.verticalScrollBar()->setValue(panes_.log.verticalScrollBar()->maximum());
   }
-  // One scroll to the end for the whole batch.
-  if (!edits.empty()) panes_.log.verticalScrollBar()->setValue(panes_.log.verticalScrollBar()->maximum());
   if (percent) panes_.bar.setValue(*percent);
   if (run_progress) {
     panes_.overall.setValue(run_progress->percent);

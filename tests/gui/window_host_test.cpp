@@ -1,0 +1,85 @@
+// The engine's Host in the window, fed from a worker thread as a run feeds
+// it: the log pane ends up with every line as the engine wrote it (lines
+// continued later and lines too long for the pane included), scrolled so its
+// last line shows, and the bars and the run line with the last values sent.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QWidget>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/RunProgress.h"
+#include "gui/MessageBoxes.h"
+#include "gui/WindowHost.h"
+
+class TestWindowHost : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lines_from_a_worker_reach_the_pane_in_order_and_scrolled_to_the_end() {
+    QWidget window;
+    auto* log = new QPlainTextEdit(&window);
+    log->setReadOnly(true);
+    log->setGeometry(0, 0, 220, 160);  // narrow: the long lines wrap
+    auto* bar = new QProgressBar(&window);
+    auto* files = new QPlainTextEdit(&window);
+    auto* results = new QPlainTextEdit(&window);
+    auto* overall = new QProgressBar(&window);
+    auto* run_line = new QLabel(&window);
+    brixtel::MessageBoxes boxes(window);
+    brixtel::WindowHost host(window, {*log, *bar, *files, *results, *overall, *run_line}, boxes);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<std::string> expected;
+    const std::string long_line(300, 'w');
+    // As a run writes: progress lines, messages, a message continued later.
+    const auto write = [&](int from, int to) {
+      for (int i = from; i < to; ++i) {
+        const int index = host.add_log_line(i % 7 == 0 ? " Input File Name: " + long_line : "Line: " + std::to_string(i));
+        expected.push_back(host.log_line(index));
+        if (i % 11 == 0) {
+          host.set_log_line(index, host.log_line(index) + " ...continued");
+          expected.back() += " ...continued";
+        }
+        host.set_progress(i % 101);
+        brixtel::RunProgress progress;
+        progress.file = i;
+        progress.files = to;
+        progress.percent = i * 100 / to;
+        host.set_run_progress(progress);
+      }
+    };
+    const auto shown = [&] {
+      std::string text;
+      for (const std::string& line : expected) text += (text.empty() ? "" : "\n") + line;
+      return QString::fromStdString(text);
+    };
+
+    std::thread(write, 0, 400).join();
+    QTRY_COMPARE(log->toPlainText(), shown());
+    // A line shown in an earlier batch continued in the same batch as new lines.
+    std::thread([&] {
+      host.set_log_line(3, host.log_line(3) + " done");
+      expected[3] += " done";
+      write(400, 700);
+    }).join();
+    QTRY_COMPARE(log->toPlainText(), shown());
+
+    QCOMPARE(bar->value(), 699 % 101);
+    QCOMPARE(overall->value(), 699 * 100 / 700);
+    QVERIFY(run_line->text().startsWith("File 699 of 700"));
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+    const QPoint bottom_left(2, log->viewport()->height() - 2);
+    QCOMPARE(log->cursorForPosition(bottom_left).block().blockNumber(), log->document()->blockCount() - 1);
+  }
+};
+
+QTEST_MAIN(TestWindowHost)
+#include "window_host_test.moc"
