@@ -207,16 +207,16 @@ void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, in
   const std::string_view line = current_->lines[static_cast<size_t>(line_index)];
   const auto line_start = static_cast<int64_t>(line.data() - current_->text.data());
   for (size_t k = first; k < last; ++k) {
-    const std::string_view type = chunk.found[k];
-    if (!ctx_.hits.wants(type)) continue;
-    FoundSpan span = chunk.spans[k];
-    if (span.formed) {
-      if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
-      const auto [begin, end] = form_->original_span(line, span.begin, span.end);
-      span.begin = static_cast<uint32_t>(begin);
-      span.end = static_cast<uint32_t>(end);
-    }
-    ctx_.hits.add(type, Hit{file, line_index + 1, line_start + span.begin, line_start + span.end});
+    ctx_.hits.keep(chunk.found[k], [&] {
+      FoundSpan span = chunk.spans[k];
+      if (span.formed) {
+        if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
+        const auto [begin, end] = form_->original_span(line, span.begin, span.end);
+        span.begin = static_cast<uint32_t>(begin);
+        span.end = static_cast<uint32_t>(end);
+      }
+      return Hit{file, line_index + 1, line_start + span.begin, line_start + span.end};
+    });
   }
 }
 

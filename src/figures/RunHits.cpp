@@ -13,17 +13,10 @@ int32_t RunHits::add_file(const std::string& path) {
   return static_cast<int32_t>(files_.size() - 1);
 }
 
-bool RunHits::wants(std::string_view type) const {
-  if (per_type_ == 0) return false;
+std::vector<Hit>& RunHits::hits_of(std::string_view type) {
   const auto found = by_type_.find(type);
-  return found == by_type_.end() || found->second.size() < per_type_;
-}
-
-void RunHits::add(std::string_view type, const Hit& hit) {
-  if (per_type_ == 0) return;
-  auto found = by_type_.find(type);
-  if (found == by_type_.end()) found = by_type_.emplace(std::string(type), std::vector<Hit>()).first;
-  if (found->second.size() < per_type_) found->second.push_back(hit);
+  if (found != by_type_.end()) return found->second;
+  return by_type_.emplace(std::string(type), std::vector<Hit>()).first->second;
 }
 
 const std::vector<Hit>& RunHits::of(std::string_view type) const {

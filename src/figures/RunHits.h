@@ -37,11 +37,15 @@ class RunHits {
   int32_t add_file(const std::string& path);
   const std::vector<std::string>& files() const { return files_; }
 
-  // Whether another hit of `type` would be kept.
-  bool wants(std::string_view type) const;
-  // Keeps the hit unless `type` has its share already. REQUIRES: hits come
-  // in file and line order.
-  void add(std::string_view type, const Hit& hit);
+  // Keeps the hit `make_hit()` returns unless `type` has its share already,
+  // with one look-up of `type`; make_hit is called only for a hit that is
+  // kept. REQUIRES: hits come in file and line order.
+  template <class MakeHit>
+  void keep(std::string_view type, MakeHit&& make_hit) {
+    if (per_type_ == 0) return;
+    std::vector<Hit>& kept = hits_of(type);
+    if (kept.size() < per_type_) kept.push_back(make_hit());
+  }
 
   // The hits kept of `type`, in file and line order; empty for a type never found.
   const std::vector<Hit>& of(std::string_view type) const;
@@ -51,6 +55,9 @@ class RunHits {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
+
+  // The hits kept of `type`, made empty when it has none yet.
+  std::vector<Hit>& hits_of(std::string_view type);
 
   size_t per_type_ = 0;
   std::vector<std::string> files_;

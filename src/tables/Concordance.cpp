@@ -49,56 +49,86 @@ size_t context_end(std::string_view text, size_t begin, size_t characters, bool 
   return at;
 }
 
+// Where the three parts of a hit in context end in the text they were
+// appended to.
+struct ContextEnds {
+  size_t left = 0;
+  size_t hit = 0;
+  size_t right = 0;
+};
+
+// Appends the hit's left context, the hit and its right context to `out`.
+ContextEnds append_in_context(std::string& out, std::string_view text, const Hit& hit, size_t characters,
+                              bool unicode) {
+  const size_t begin = std::min(static_cast<size_t>(hit.begin), text.size());
+  const size_t end = std::clamp(static_cast<size_t>(hit.end), begin, text.size());
+  ContextEnds ends;
+  append_flat(out, text, context_start(text, begin, characters, unicode), begin);
+  ends.left = out.size();
+  append_flat(out, text, begin, end);
+  ends.hit = out.size();
+  append_flat(out, text, end, context_end(text, end, characters, unicode));
+  ends.right = out.size();
+  return ends;
+}
+
 }  // namespace
 
 HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t characters, bool unicode) {
-  const size_t begin = std::min(static_cast<size_t>(hit.begin), text.size());
-  const size_t end = std::clamp(static_cast<size_t>(hit.end), begin, text.size());
-  HitInContext out;
-  append_flat(out.left, text, context_start(text, begin, characters, unicode), begin);
-  append_flat(out.hit, text, begin, end);
-  append_flat(out.right, text, end, context_end(text, end, characters, unicode));
-  return out;
+  std::string all;
+  const ContextEnds ends = append_in_context(all, text, hit, characters, unicode);
+  return HitInContext{all.substr(0, ends.left), all.substr(ends.left, ends.hit - ends.left), all.substr(ends.hit)};
 }
 
 Table concordance_table(const RunContext& ctx) {
   const RunHits& hits = ctx.hits;
+  // A row's context is kept in one text shared by all rows, its three parts
+  // one after the other from `start`: no allocation per row.
   struct Row {
     const TypeFigures* type;
     const Hit* hit;
-    HitInContext context;
+    size_t start = 0;
+    ContextEnds ends;
+  };
+  struct Rows {
+    std::vector<Row> rows;
+    std::string contexts;
   };
   std::vector<const TypeFigures*> types;
   for (const TypeFigures& type : ctx.figures.types) types.push_back(&type);
   std::stable_sort(types.begin(), types.end(), [](const TypeFigures* a, const TypeFigures* b) {
     return a->list != b->list ? a->list < b->list : a->text < b->text;
   });
-  auto rows = std::make_shared<std::vector<Row>>();
+  auto table = std::make_shared<Rows>();
+  std::vector<Row>& rows = table->rows;
   for (const TypeFigures* type : types)
-    for (const Hit& hit : hits.of(type->text)) rows->push_back(Row{type, &hit, {}});
+    for (const Hit& hit : hits.of(type->text)) rows.push_back(Row{type, &hit, 0, {}});
 
   // Each file is read once, for all of its hits.
   std::vector<std::vector<Row*>> by_file(hits.files().size());
-  for (Row& row : *rows) by_file[static_cast<size_t>(row.hit->file)].push_back(&row);
+  for (Row& row : rows) by_file[static_cast<size_t>(row.hit->file)].push_back(&row);
   for (size_t f = 0; f < by_file.size(); ++f) {
     if (by_file[f].empty()) continue;
     const std::string text = read_text(hits.files()[f], ctx.settings.text).text;
-    for (Row* row : by_file[f])
-      row->context = hit_in_context(text, *row->hit, kContextCharacters, ctx.settings.text.unicode);
+    for (Row* row : by_file[f]) {
+      row->start = table->contexts.size();
+      row->ends = append_in_context(table->contexts, text, *row->hit, kContextCharacters, ctx.settings.text.unicode);
+    }
   }
   return Table{kConcordanceName,
                {"list", "type", "file", "line", "left_context", "hit", "right_context"},
-               rows->size(),
+               rows.size(),
                0,
-               [rows, &files = hits.files()](size_t i, RowSink& sink) {
-                 const Row& row = (*rows)[i];
+               [table, &files = hits.files()](size_t i, RowSink& sink) {
+                 const Row& row = table->rows[i];
+                 const std::string_view contexts = table->contexts;
                  sink.whole(row.type->list);
                  sink.text(row.type->text);
                  sink.text(files[static_cast<size_t>(row.hit->file)]);
                  sink.whole(row.hit->line);
-                 sink.text(row.context.left);
-                 sink.text(row.context.hit);
-                 sink.text(row.context.right);
+                 sink.text(contexts.substr(row.start, row.ends.left - row.start));
+                 sink.text(contexts.substr(row.ends.left, row.ends.hit - row.ends.left));
+                 sink.text(contexts.substr(row.ends.hit, row.ends.right - row.ends.hit));
                  sink.end_row();
                }};
 }

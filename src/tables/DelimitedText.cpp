@@ -58,15 +58,17 @@ class DelimitedSink : public RowSink {
 
   void append_text(std::string_view value) { tsv_ ? append_tsv(value) : append_csv(value); }
 
+  // Appends the runs between TAB, CR and LF whole.
   void append_tsv(std::string_view value) {
-    for (const char c : value) {
-      switch (c) {
-        case '\t': text_ += "\\t"; break;
-        case '\r': text_ += "\\r"; break;
-        case '\n': text_ += "\\n"; break;
-        default: text_.push_back(c);
-      }
+    size_t run = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+      const char c = value[i];
+      if (c != '\t' && c != '\r' && c != '\n') continue;
+      text_.append(value.data() + run, i - run);
+      text_ += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
+      run = i + 1;
     }
+    text_.append(value.data() + run, value.size() - run);
   }
 
   void append_csv(std::string_view value) {
