@@ -139,8 +139,12 @@ void Engine::run_files() {
 }
 
 void Engine::finish_report(bool later_report) {
-  WRITE_REPORT(ctx_);
-  if (ctx_.settings.save_tables) SAVE_TABLES(ctx_);
+  // The tables are written while the report writes the rest of the result file.
+  std::optional<TablesJob> tables;
+  WRITE_REPORT(ctx_, [this, &tables] {
+    if (ctx_.settings.save_tables) tables.emplace(ctx_);
+  });
+  if (tables) tables->finish();
   if (!ctx_.settings.kwic_file.empty()) SAVE_CONCORDANCE(ctx_, later_report);
   CLOSE_TEMP_FILES();
   // The last step of a report: a failure anywhere before leaves every list as it was.

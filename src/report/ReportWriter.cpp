@@ -184,12 +184,13 @@ void write_time_and_statistics(RunContext& ctx) {
 
 }  // namespace
 
-void WRITE_REPORT(RunContext& ctx) {
+void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded) {
   const FLAGS_REC& flags = ctx.state.FLAGS;
   if (!ctx.settings.BatchFiles) write_run_totals(ctx);
   ctx.stop.check();
   if (flags.BASELISTS) READBASELISTS(ctx);
   ctx.stop.check();
+  if (lists_loaded) lists_loaded();
   // The updated lists wait in ctx.list_updates until the result file is
   // complete, so a stop from here on changes no list either.
   if (flags.UPDATE_BASE) UPDATEBASELISTS(ctx);

@@ -3,13 +3,17 @@
 // list sizes, tables of ranges, type and family lists, time and statistics.
 #pragma once
 
+#include <functional>
+
 #include "run/RunContext.h"
 
 namespace brixtel {
 
 // REQUIRES: the result file and the scratch file are open. Closes the result
 // file and releases the node cache. Throws StopReached between phases once a
-// stop has been asked for, up to the rewriting of the lists.
-void WRITE_REPORT(RunContext& ctx);
+// stop has been asked for, up to the rewriting of the lists. `lists_loaded`,
+// when given, is called once the lists are loaded: the run's figures are
+// whole from then on, and the report changes them no more.
+void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded = {});
 
 }  // namespace brixtel

@@ -1,5 +1,6 @@
 #include "tables/TablesFolder.h"
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -35,39 +36,6 @@ void make_folder(const std::string& folder) {
   if (ec || !fs::is_directory(folder)) throw IoError("Cannot create folder", folder, ec ? ec.message() : "not a folder");
 }
 
-// The workbook, written on a thread of its own while the delimited tables are
-// written, into a scratch file beside it; the scratch file goes when this does.
-class WorkbookJob {
- public:
-  WorkbookJob(std::string scratch, const std::vector<Table>& tables)
-      : scratch_(std::move(scratch)), thread_([this, &tables] {
-          try {
-            write_workbook(scratch_, tables);
-          } catch (...) {
-            error_ = std::current_exception();
-          }
-        }) {}
-  ~WorkbookJob() {
-    if (thread_.joinable()) thread_.join();
-    std::error_code ignored;
-    fs::remove(scratch_, ignored);
-  }
-  WorkbookJob(const WorkbookJob&) = delete;
-  WorkbookJob& operator=(const WorkbookJob&) = delete;
-
-  // Waits for the workbook; throws what writing it threw.
-  const std::string& finished() {
-    thread_.join();
-    if (error_) std::rethrow_exception(error_);
-    return scratch_;
-  }
-
- private:
-  std::string scratch_;
-  std::exception_ptr error_;
-  std::thread thread_;  // last: it starts once the members it uses are made
-};
-
 }  // namespace
 
 std::string tables_folder(const std::string& result, const RunSettings& settings) {
@@ -89,25 +57,82 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
   return files;
 }
 
-void SAVE_TABLES(RunContext& ctx) {
-  const std::vector<ListCoverage> coverage = list_coverage(ctx);
-  std::vector<Table> tables = analysis_tables(ctx, coverage);
-  if (ctx.hits.keeping()) tables.push_back(concordance_table(ctx));
-  const std::string folder = tables_folder(ctx.G_SAVENAME, ctx.settings);
-  make_folder(folder);
-  // Every file goes to a temporary file first and all take their places
-  // together, so a failed or stopped run leaves the folder as it was.
-  const std::vector<std::string> files = tables_files(ctx.G_SAVENAME, ctx.settings);
-  ReplacementSet replacements;
-  std::vector<FileReplacement*> outs;
-  for (const std::string& file : files) outs.push_back(&replacements.add(file));
-  FileReplacement& workbook = *outs.back();
-  WorkbookJob job(partial_name(workbook.path()), tables);
-  for (size_t i = 0; i < tables.size(); ++i) write_delimited(tables[i], ctx.settings.tables_format, outs[i]->out());
-  workbook.out().write(read_file(job.finished()));
-  replacements.commit(false);
-  ctx.log.WRITE_MSG(coverage_line(coverage, corpus_words(ctx.figures)), "", 0);
-  ctx.log.WRITE_MSG("Tables: " + folder, "", 0);
+// The workbook, written on a thread of its own into a scratch file beside it;
+// the scratch file goes when this does. Dropped early, it leaves the rest of
+// the rows out.
+class TablesJob::Workbook {
+ public:
+  Workbook(std::string scratch, const std::vector<Table>& tables)
+      : scratch_(std::move(scratch)), thread_([this, &tables] {
+          try {
+            write_workbook(scratch_, tables, dropped_);
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~Workbook() {
+    dropped_ = true;
+    if (thread_.joinable()) thread_.join();
+    std::error_code ignored;
+    fs::remove(scratch_, ignored);
+  }
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  // Waits for the workbook; throws what writing it threw.
+  const std::string& finished() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    return scratch_;
+  }
+
+ private:
+  std::string scratch_;
+  std::exception_ptr error_;
+  std::atomic<bool> dropped_ = false;
+  std::thread thread_;  // last: it starts once the members it uses are made
+};
+
+TablesJob::TablesJob(RunContext& ctx)
+    : ctx_(ctx), coverage_(list_coverage(ctx)), tables_(analysis_tables(ctx, coverage_)) {
+  if (ctx.hits.keeping()) tables_.push_back(concordance_table(ctx));
+  folder_ = tables_folder(ctx.G_SAVENAME, ctx.settings);
+  std::error_code ec;
+  made_folder_ = !fs::exists(folder_, ec) && !ec;
+  make_folder(folder_);
+  try {
+    // Every file goes to a temporary file first and all take their places
+    // together, so a failed or stopped run leaves the folder as it was.
+    for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
+      outs_.push_back(&replacements_.add(file));
+    workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_);
+  } catch (...) {
+    replacements_.discard();
+    remove_new_folder();
+    throw;
+  }
+}
+
+TablesJob::~TablesJob() {
+  if (finished_) return;
+  workbook_.reset();
+  replacements_.discard();
+  remove_new_folder();
+}
+
+void TablesJob::remove_new_folder() {
+  std::error_code ignored;
+  if (made_folder_) fs::remove(folder_, ignored);  // only when empty
+}
+
+void TablesJob::finish() {
+  for (size_t i = 0; i < tables_.size(); ++i) write_delimited(tables_[i], ctx_.settings.tables_format, outs_[i]->out());
+  outs_.back()->out().write(read_file(workbook_->finished()));
+  workbook_.reset();
+  replacements_.commit(false);
+  finished_ = true;
+  ctx_.log.WRITE_MSG(coverage_line(coverage_, corpus_words(ctx_.figures)), "", 0);
+  ctx_.log.WRITE_MSG("Tables: " + folder_, "", 0);
 }
 
 }  // namespace brixtel

@@ -1,13 +1,17 @@
 // Saving a run's analysis tables: the folder beside the result file (or the
 // one asked for), a delimited file per table and the workbook, then the
-// log's coverage line and the folder's name. Called by the run driver after
-// each result file when RunSettings::save_tables is set.
+// log's coverage line and the folder's name. Done by the run driver for each
+// result file when RunSettings::save_tables is set.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "io/FileReplacement.h"
 #include "run/RunContext.h"
+#include "tables/ListCoverage.h"
+#include "tables/Table.h"
 
 namespace brixtel {
 
@@ -20,7 +24,41 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
 // table and the workbook, in its tables folder.
 std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings);
 
-// REQUIRES: WRITE_REPORT has run. Throws IoError when a file cannot be written.
-void SAVE_TABLES(RunContext& ctx);
+// The saving of one report's tables, in two steps so that the workbook is
+// written on a second core while the report writes the rest of the result
+// file: made once the report has loaded the lists (the run's figures are
+// whole then), finished after the report. A job dropped unfinished leaves the
+// tables folder as it was.
+class TablesJob {
+ public:
+  // Starts the workbook. REQUIRES: the lists are loaded, and nothing changes
+  // the figures, the hits or ctx's settings until the job has finished or is
+  // dropped. Throws IoError.
+  explicit TablesJob(RunContext& ctx);
+  ~TablesJob();
+  TablesJob(const TablesJob&) = delete;
+  TablesJob& operator=(const TablesJob&) = delete;
+
+  // Writes the delimited tables, waits for the workbook and puts all of them
+  // in place together, then logs the coverage line and the folder. Throws
+  // IoError when a file cannot be written.
+  void finish();
+
+ private:
+  class Workbook;
+
+  // Removes the folder when this job made it and it is empty.
+  void remove_new_folder();
+
+  RunContext& ctx_;
+  std::vector<ListCoverage> coverage_;
+  std::vector<Table> tables_;
+  std::string folder_;
+  bool made_folder_ = false;  // the folder did not exist before
+  bool finished_ = false;
+  ReplacementSet replacements_;
+  std::vector<FileReplacement*> outs_;  // one per file of tables_files, the workbook last
+  std::unique_ptr<Workbook> workbook_;  // last: its thread reads the members above
+};
 
 }  // namespace brixtel

@@ -49,12 +49,13 @@ class Sheet : public RowSink {
   Sheet(lxw_workbook* book, lxw_worksheet* sheet, lxw_format* bold, std::vector<lxw_format*>& decimals)
       : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals) {}
 
-  void write(const Table& table) {
+  void write(const Table& table, const std::atomic<bool>& dropped) {
     columns_ = sheet_columns(table);
     widths_.assign(columns_, 0);
     for (col_ = 0; col_ < columns_; ++col_) string(table.header[col_], bold_);
     end_row();
-    for (size_t row = 0; row < table.rows; ++row) table.write_row(row, *this);
+    for (size_t row = 0; row < table.rows && !dropped.load(std::memory_order_relaxed); ++row)
+      table.write_row(row, *this);
     worksheet_freeze_panes(sheet_, 1, 0);
     const auto last_col = static_cast<lxw_col_t>(std::max<size_t>(columns_, 1) - 1);
     worksheet_autofilter(sheet_, 0, 0, static_cast<lxw_row_t>(table.rows), last_col);
@@ -120,7 +121,7 @@ class Sheet : public RowSink {
 
 }  // namespace
 
-void write_workbook(const std::string& path, const std::vector<Table>& tables) {
+void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped) {
   // Rows go to a temporary file as they are written, so memory stays small
   // however long the tables are; the sheets are written row after row.
   lxw_workbook_options options{};
@@ -136,7 +137,7 @@ void write_workbook(const std::string& path, const std::vector<Table>& tables) {
       workbook_close(book);
       throw IoError("Cannot write", path, "no sheet " + table.name);
     }
-    Sheet(book, sheet, bold, decimals).write(table);
+    Sheet(book, sheet, bold, decimals).write(table, dropped);
   }
   const lxw_error error = workbook_close(book);
   if (error != LXW_NO_ERROR) throw IoError("Cannot write", path, lxw_strerror(error));

@@ -7,6 +7,7 @@
 // wide is of little use; the delimited tables always have them.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ namespace brixtel {
 
 inline constexpr size_t kWorkbookFileColumns = 20;
 
-// Throws IoError when the workbook cannot be written.
-void write_workbook(const std::string& path, const std::vector<Table>& tables);
+// Once `dropped` is set (by another thread) the rows not yet written are left
+// out. Throws IoError when the workbook cannot be written.
+void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped);
 
 }  // namespace brixtel

@@ -6,15 +6,20 @@
 // or without an update.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FaultPlan.h"
 #include "ProfileBed.h"
 #include "io/IoError.h"
+#include "io/TextFile.h"
 
 namespace brixtel {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kOlderResult = "an older result\r\n";
 
@@ -163,6 +168,43 @@ TEST_F(StopRunTest, FailedRunLeavesTheOlderResult) {
   EXPECT_TRUE(run(test::kProfileEssays));
   EXPECT_NE(dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);
   expect_nothing_left();
+}
+
+// The tables are started once the lists are loaded and written while the
+// report goes on: a report stopped or failed after that leaves the tables
+// folder as it was before the run, and no folder where there was none.
+TEST_F(StopRunTest, ReportEndedAfterTheTablesStartedLeavesTheTablesAsTheyWere) {
+  engine.context().settings.save_tables = true;
+  const std::string folder = dir.file("result_collo_tables");
+  const auto tables = [&folder] {
+    std::map<std::string, std::string> files;
+    if (fs::exists(folder))
+      for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = read_file(entry.path());
+    return files;
+  };
+  for (const bool earlier_tables : {false, true}) {
+    SCOPED_TRACE(earlier_tables ? "earlier tables" : "no tables before");
+    if (earlier_tables) {
+      ASSERT_TRUE(run(test::kProfileEssays));
+    }
+    const auto before = tables();
+    ASSERT_EQ(before.size(), earlier_tables ? 6u : 0u);
+
+    host.stop_at = " Number of Basecollo1.txt types";
+    EXPECT_FALSE(run(test::kProfileEssays));
+    EXPECT_TRUE(engine.stopped());
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(fs::exists(folder), earlier_tables);
+    host.stop_at.clear();
+    engine.context().stop.clear();
+
+    {
+      const test::FaultPlan plan({FileStep::kRename, "result_collo.txt", 1});
+      EXPECT_THROW(run(test::kProfileEssays), IoError);
+    }
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(fs::exists(folder), earlier_tables);
+  }
 }
 
 }  // namespace
