@@ -93,6 +93,8 @@ class TablesJob::Workbook {
   std::thread thread_;  // last: it starts once the members it uses are made
 };
 
+void SAVE_TABLES(RunContext& ctx) { TablesJob(ctx).finish(); }
+
 TablesJob::TablesJob(RunContext& ctx)
     : ctx_(ctx), coverage_(list_coverage(ctx)), tables_(analysis_tables(ctx, coverage_)) {
   if (ctx.hits.keeping()) tables_.push_back(concordance_table(ctx));

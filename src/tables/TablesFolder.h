@@ -24,6 +24,11 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
 // table and the workbook, in its tables folder.
 std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings);
 
+// Saves the tables of the run in ctx in one go, as the window's "Export
+// tables..." does after a run. REQUIRES: WRITE_REPORT has run. Throws IoError
+// when a file cannot be written.
+void SAVE_TABLES(RunContext& ctx);
+
 // The saving of one report's tables, in two steps so that the workbook is
 // written on a second core while the report writes the rest of the result
 // file: made once the report has loaded the lists (the run's figures are
