@@ -24,25 +24,26 @@ struct FLAGS_REC {
   bool ZERO_BASE = false;      // the write-back replaces the stored counts
 };
 
-// Per-list counters, indexed 1 to NOT_BASE_WRD by list number.
+// Per-list counters, indexed 1 to NOT_BASE_WRD by list number. 64-bit: the
+// token totals sum the occurrences of a whole corpus.
 struct COUNT_ARRAY {
-  std::array<int32_t, NOT_BASE_WRD> values{};
-  int32_t& operator[](int32_t list) { return values[static_cast<size_t>(list - 1)]; }
-  int32_t operator[](int32_t list) const { return values[static_cast<size_t>(list - 1)]; }
+  std::array<int64_t, NOT_BASE_WRD> values{};
+  int64_t& operator[](int32_t list) { return values[static_cast<size_t>(list - 1)]; }
+  int64_t operator[](int32_t list) const { return values[static_cast<size_t>(list - 1)]; }
 };
 
 struct COUNTERS_REC {
   COUNT_ARRAY BASE_TYPE_FOUND;
-  int32_t TYPE_TOTAL = 0;
+  int64_t TYPE_TOTAL = 0;
   COUNT_ARRAY BASE_FAM_FOUND;
-  int32_t FAMILY_TOTAL = 0;
+  int64_t FAMILY_TOTAL = 0;
   COUNT_ARRAY BASE_TOKEN_TOTAL;
-  int32_t TOTAL_COUNT = 0;
-  int32_t EXCEPTION_COUNT = 0;
-  int32_t EXCEPTION_UNIQUE = 0;
+  int64_t TOTAL_COUNT = 0;
+  int64_t EXCEPTION_COUNT = 0;
+  int64_t EXCEPTION_UNIQUE = 0;
   COUNT_ARRAY BASE_TYPE_INPUT;
   COUNT_ARRAY BASE_FAM_INPUT;
-  int32_t WRDS_IN_TREE = 0;
+  int64_t WRDS_IN_TREE = 0;
 };
 
 // Items occurring in exactly N input files, N from 1 to MAX_FILES_NUM.
@@ -58,9 +59,10 @@ struct RunState {
   int32_t G_FILENUM = 0;     // input files taken so far; the current file's number
   int32_t START_TIME = 0;    // seconds since midnight at the button press
   int32_t FINISH_TIME = 0;   // elapsed seconds, worked out by the report
-  int32_t WHOLE_LINES = 0;
-  int32_t WHOLE_WORDS = 0;
-  int32_t WHOLE_COLLOS = 0;
+  // The run's totals: 64-bit, a corpus may hold more than 2^31 words.
+  int64_t WHOLE_LINES = 0;
+  int64_t WHOLE_WORDS = 0;
+  int64_t WHOLE_COLLOS = 0;
   RANGE_ARRAY_TYPE TYPE_RANGE_ARRAY;
   RANGE_ARRAY_TYPE FAM_RANGE_ARRAY;
   int32_t WRD_LIST_PTR = -1;  // passed to the list loader and updater, unused by them

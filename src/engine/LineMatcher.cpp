@@ -27,9 +27,9 @@ constexpr size_t kChunkLines = 1024;  // lines scanned as one job
 constexpr size_t kMaxChunksAhead = 64;
 
 struct FileTotals {
-  int32_t TOTAL_LINES = 0;
-  int32_t TOTAL_WORDS = 0;
-  int32_t TOTAL_COLLOS = 0;
+  int64_t TOTAL_LINES = 0;
+  int64_t TOTAL_WORDS = 0;
+  int64_t TOTAL_COLLOS = 0;
 };
 
 // Counts WRD for the current input file. WRD equals a listed text, which
@@ -156,7 +156,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   // Still profiled: the user may mean it, but should know.
   if (current_->binary) ctx_.log.WRITE_MSG(FN + " looks like a binary file", "WARNING", 0);
   FileTotals totals;
-  totals.TOTAL_LINES = static_cast<int32_t>(current_->lines.size());
+  totals.TOTAL_LINES = static_cast<int64_t>(current_->lines.size());
   ctx_.log.add_pane_line("Start" + std::string(55, '.'));
   report_run_progress(ctx_, 0, totals.TOTAL_LINES);
   if (!next.empty()) ahead_ = prepare(next);

@@ -49,7 +49,7 @@ std::string STRPAD(std::string_view ISTR, int32_t PADLEN) {
   return out;
 }
 
-std::string percent_text(int32_t MINOR, int32_t MAJOR) {
+std::string percent_text(int64_t MINOR, int64_t MAJOR) {
   const double value = MAJOR == 0 ? 0.0 : static_cast<double>(MINOR) / static_cast<double>(MAJOR) * 100.0;
   char text[64];
   std::snprintf(text, sizeof text, "%5.2f", value);

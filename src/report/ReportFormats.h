@@ -19,7 +19,7 @@ std::string STRPAD(std::string_view ISTR, int32_t PADLEN);
 
 // The text WRITE_PERCENT writes: MINOR / MAJOR x 100 as C's "%5.2f" prints it
 // (" 0.00" when MAJOR is 0).
-std::string percent_text(int32_t MINOR, int32_t MAJOR);
+std::string percent_text(int64_t MINOR, int64_t MAJOR);
 
 // Appends the time text for SECONDS to G_MSG: "125 Seconds or 2 Minutes 5 Seconds ".
 void REPORT_TIME(int32_t SECONDS, std::string& G_MSG);

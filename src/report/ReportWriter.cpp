@@ -63,7 +63,7 @@ void sort_store(RunContext& ctx) {
   SORT_BY_NUMBER(store, compare, 1, store.SIZEOFTREE);
 }
 
-void write_share(TextWriter& out, int32_t MINOR, int32_t MAJOR) {
+void write_share(TextWriter& out, int64_t MINOR, int64_t MAJOR) {
   out.write(pad_left(MINOR, 8) + "/" + percent_text(MINOR, MAJOR));
 }
 
@@ -107,7 +107,7 @@ void write_list_sizes(RunContext& ctx) {
   ctx.log.WRITE_MSG("", "", 0);
   for_each_active_list(ctx, [&](int32_t I) {
     const std::string list = "Number of Basecollo" + std::to_string(I) + ".txt";
-    const int64_t types = int64_t{c.BASE_TYPE_INPUT[I]} + c.BASE_FAM_INPUT[I];
+    const int64_t types = c.BASE_TYPE_INPUT[I] + c.BASE_FAM_INPUT[I];
     ctx.log.WRITE_MSG(list + " types: " + std::to_string(types) + "  " + list + " families: " +
                           std::to_string(c.BASE_FAM_INPUT[I]),
                       "", 0);

@@ -19,13 +19,15 @@ TEST(ReportFormatsTest, StrpadFillsUpToTheLengthAndKeepsLongerTexts) {
 
 TEST(ReportFormatsTest, PercentagesPrintAsFivePlacesWithTwoDecimals) {
   struct Case {
-    int32_t minor, major;
+    int64_t minor, major;
     const char* text;
   };
   const Case cases[] = {
       {0, 0, " 0.00"},    {7, 0, " 0.00"},    {0, 9, " 0.00"},     {1, 3, "33.33"},
       {2, 3, "66.67"},    {1, 8, "12.50"},    {1, 1000, " 0.10"},  {1, 200000, " 0.00"},
       {5, 5, "100.00"},   {3, 1, "300.00"},   {2147483647, 2147483647, "100.00"},
+      // Totals past 2^31 (a corpus of tens of GB).
+      {3000000000, 6000000002, "50.00"}, {2147483648, 4294967296, "50.00"}, {1, 8000000000, " 0.00"},
   };
   for (const Case& c : cases) EXPECT_EQ(percent_text(c.minor, c.major), c.text) << c.minor << "/" << c.major;
 }

@@ -163,6 +163,34 @@ TEST_F(ReportWriterTest, CombinedAlphabeticalReportLineByLine) {
   EXPECT_EQ(run.host.pane.back(), " ...Finished");
 }
 
+// Totals past 2^31: the run's totals as logged, and the list token totals
+// summed from the types' frequencies into the coverage table.
+TEST_F(ReportWriterTest, TotalsPastTwoToTheThirtyFirstAreSummedAndPrintedWhole) {
+  scan_two_files();
+  for (const char* text : {"make a decision", "took part", "paid attention"}) {
+    NODE_TYPE node = run.type(text);
+    node.FREQ = 2000000000;
+    run.ctx.store.WRITE_NODE(node.INDEX, node);
+  }
+  run.ctx.state.COUNTERS.TOTAL_COUNT = 6000000002;  // with made a decision and pay attention, once each
+  run.ctx.state.WHOLE_LINES = 2147483648;
+  run.ctx.state.WHOLE_WORDS = 30000000000;
+  run.ctx.state.WHOLE_COLLOS = 6000000002;
+  const std::vector<std::string> lines = report();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
+            (std::vector<std::string>{" \tNumber of lines: 2,147,483,648", " \tNumber of words: 30,000,000,000",
+                                      " \tNumber of collocations: 6,000,000,002"}));
+  EXPECT_EQ(block(lines, "one" + spaces(20) + "4000000001/66.67" + spaces(8) + "       3/60.00" + spaces(8) +
+                             "       2/66.67"),
+            (std::vector<std::string>{
+                "one" + spaces(20) + "4000000001/66.67" + spaces(8) + "       3/60.00" + spaces(8) + "       2/66.67",
+                "two" + spaces(20) + "2000000001/33.33" + spaces(8) + "       2/40.00" + spaces(8) + "       1/33.33",
+                "three" + spaces(18) + "       0/ 0.00" + spaces(8) + "       0/ 0.00" + spaces(8) + "       0/ 0.00"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Total" + spaces(18) + "6000000002" + spaces(13) + "       5" + spaces(13) + "       3"),
+            lines.end());
+}
+
 TEST_F(ReportWriterTest, FrequencyOrderListsMostFrequentFirst) {
   run.ctx.settings.sortbyalpha = false;
   run.ctx.settings.sortbyfreq = true;
