@@ -1,6 +1,7 @@
 #include "engine/LineMatcher.h"
 
 #include <algorithm>
+#include <deque>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -9,10 +10,9 @@
 #include <vector>
 
 #include "io/FileIdentity.h"
+#include "io/InputText.h"
 #include "io/IoError.h"
 #include "io/Text.h"
-#include "io/TextDecoding.h"
-#include "io/TextFile.h"
 #include "scan/InputLines.h"
 #include "scan/LineScanner.h"
 #include "scan/ScanAhead.h"
@@ -25,6 +25,7 @@ namespace {
 
 constexpr size_t kChunkLines = 1024;  // lines scanned as one job
 constexpr size_t kMaxChunksAhead = 64;
+constexpr size_t kBlocksAhead = 2;  // blocks of a file read and queued beyond the one being counted
 
 struct FileTotals {
   int64_t TOTAL_LINES = 0;
@@ -77,17 +78,25 @@ struct RunScan::ScannedChunk {
   std::vector<FoundSpan> spans;  // where each was found, when hits are kept
 };
 
-// An input file read, split into lines and queued for scanning, chunk by chunk.
-struct RunScan::InputFile {
-  std::string name;
-  std::string text;  // the lines view it: the file stays where it is allocated
-  size_t invalid = 0;             // invalid sequences met in decoding
-  size_t first_invalid_line = 0;  // the line of the first of them
+// A block of an input file's lines, queued for scanning chunk by chunk.
+struct RunScan::Block {
+  std::string text;  // the lines view it
   std::vector<std::string_view> lines;
-  std::exception_ptr unreadable;  // raised when the file's turn comes
-  bool binary = false;            // warned of when the file's turn comes
+  int64_t offset = 0;  // where the block begins in the file's text
   std::vector<ScannedChunk> chunks;
   size_t first_job = 0;  // the scanning job of chunk 0
+};
+
+// An input file read a few blocks ahead of its counting: only those blocks
+// are held, whatever the file's size.
+struct RunScan::InputFile {
+  std::string name;
+  std::unique_ptr<InputText> text;
+  std::exception_ptr unreadable;  // raised when the file's turn comes
+  bool binary = false;            // warned of when the file's turn comes
+  int64_t read = 0;               // bytes of the text read so far
+  bool read_all = false;
+  std::deque<std::unique_ptr<Block>> blocks;  // read and queued, not yet counted
 };
 
 RunScan::RunScan(RunContext& ctx)
@@ -99,21 +108,34 @@ std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
   auto file = std::make_unique<InputFile>();
   file->name = FN;
   try {
-    DecodedText decoded = read_text(FN, ctx_.settings.text);
-    file->text = std::move(decoded.text);
-    file->invalid = decoded.invalid;
-    file->first_invalid_line = decoded.first_invalid_line;
+    file->text = std::make_unique<InputText>(FN, ctx_.settings.text);
+    // The start of the file is looked at for NUL bytes before its turn.
+    while (!file->read_all && (file->blocks.size() < kBlocksAhead ||
+                               file->read < static_cast<int64_t>(kBinaryProbeBytes)))
+      read_block(*file);
   } catch (const IoError&) {
     file->unreadable = std::current_exception();
-    return file;
   }
-  file->binary = looks_binary(file->text);
-  file->lines = split_input_lines(file->text);
-  const size_t chunks = (file->lines.size() + kChunkLines - 1) / kChunkLines;
-  file->chunks.resize(chunks);
+  return file;
+}
+
+void RunScan::read_block(InputFile& file) {
+  auto block = std::make_unique<Block>();
+  if (!file.text->next(block->text)) {
+    file.read_all = true;
+    return;
+  }
+  if (file.read < static_cast<int64_t>(kBinaryProbeBytes))
+    file.binary = file.binary || looks_binary(std::string_view(block->text)
+                                                   .substr(0, kBinaryProbeBytes - static_cast<size_t>(file.read)));
+  block->offset = file.read;
+  file.read += static_cast<int64_t>(block->text.size());
+  block->lines = split_input_lines(block->text);
+  const size_t chunks = (block->lines.size() + kChunkLines - 1) / kChunkLines;
+  block->chunks.resize(chunks);
   const RunContext& ctx = ctx_;
   for (size_t c = 0; c < chunks; ++c) {
-    const size_t job = scanners_.add([&ctx, in = file.get(), c] {
+    const size_t job = scanners_.add([&ctx, in = block.get(), c] {
       const RunSettings& settings = ctx.settings;
       LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
       ScannedChunk& chunk = in->chunks[c];
@@ -124,18 +146,20 @@ std::unique_ptr<RunScan::InputFile> RunScan::prepare(const std::string& FN) {
         chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
       }
     });
-    if (c == 0) file->first_job = job;
+    if (c == 0) block->first_job = job;
   }
-  return file;
+  file.blocks.push_back(std::move(block));
 }
 
 // Waits for every scanning job of a file whose results are not wanted.
 void RunScan::finish(InputFile& file) {
-  for (size_t c = 0; c < file.chunks.size(); ++c) {
-    try {
-      scanners_.await(file.first_job + c);
-    } catch (...) {
-      // The results are dropped and the file is scanned again.
+  for (const std::unique_ptr<Block>& block : file.blocks) {
+    for (size_t c = 0; c < block->chunks.size(); ++c) {
+      try {
+        scanners_.await(block->first_job + c);
+      } catch (...) {
+        // The results are dropped and the file is scanned again.
+      }
     }
   }
 }
@@ -156,35 +180,49 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   // Still profiled: the user may mean it, but should know.
   if (current_->binary) ctx_.log.WRITE_MSG(FN + " looks like a binary file", "WARNING", 0);
   FileTotals totals;
-  totals.TOTAL_LINES = static_cast<int64_t>(current_->lines.size());
+  const int64_t lines = current_->text->lines();
   ctx_.log.add_pane_line("Start" + std::string(55, '.'));
-  report_run_progress(ctx_, 0, totals.TOTAL_LINES);
-  if (!next.empty()) ahead_ = prepare(next);
+  report_run_progress(ctx_, 0, lines);
+  // The next file is read once this one is read to its end, so that jobs
+  // are queued in the order they are counted.
+  const auto read_ahead = [&] {
+    if (!current_->read_all) return;
+    if (!next.empty() && !ahead_) ahead_ = prepare(next);
+  };
+  read_ahead();
 
   // What the chunks found is counted here strictly in line order: node
   // numbers and store counts depend on it.
   const int32_t count_slot = ctx_.settings.BatchFiles ? 1 : ctx_.state.G_FILENUM;
   const int32_t hit_file = ctx_.hits.keeping() ? ctx_.hits.add_file(FN) : 0;
-  int32_t I = 0;
+  int64_t I = 0;
   int last_percent = -1;
-  for (size_t c = 0; c < current_->chunks.size(); ++c) {
-    ctx_.stop.check();
-    scanners_.await(current_->first_job + c);
-    const ScannedChunk chunk = std::move(current_->chunks[c]);
-    totals.TOTAL_WORDS += chunk.words;
-    size_t k = 0;
-    for (const uint32_t line_end : chunk.found_by_line_end) {
-      if (ctx_.hits.keeping()) keep_hits(chunk, k, line_end, I, hit_file);
-      for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
-      ++I;
-      if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
-      // The bar only moves when its value changes.
-      const int percent = progress_percent(I, totals.TOTAL_LINES);
-      if (percent != last_percent) ctx_.host.set_progress(percent);
-      last_percent = percent;
-      report_run_progress(ctx_, I, totals.TOTAL_LINES);
+  while (!current_->blocks.empty()) {
+    while (!current_->read_all && current_->blocks.size() <= kBlocksAhead) read_block(*current_);
+    read_ahead();
+    const Block& block = *current_->blocks.front();
+    const int64_t first_line = I;
+    for (size_t c = 0; c < block.chunks.size(); ++c) {
+      ctx_.stop.check();
+      scanners_.await(block.first_job + c);
+      const ScannedChunk chunk = std::move(current_->blocks.front()->chunks[c]);
+      totals.TOTAL_WORDS += chunk.words;
+      size_t k = 0;
+      for (const uint32_t line_end : chunk.found_by_line_end) {
+        if (ctx_.hits.keeping()) keep_hits(chunk, k, line_end, block, static_cast<size_t>(I - first_line), I, hit_file);
+        for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
+        ++I;
+        if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
+        // The bar only moves when its value changes.
+        const int percent = progress_percent(I, std::max(I, lines));
+        if (percent != last_percent) ctx_.host.set_progress(percent);
+        last_percent = percent;
+        report_run_progress(ctx_, I, std::max(I, lines));
+      }
     }
+    current_->blocks.pop_front();
   }
+  totals.TOTAL_LINES = I;
 
   report_run_progress(ctx_, totals.TOTAL_LINES, totals.TOTAL_LINES);
   ctx_.state.WHOLE_LINES += totals.TOTAL_LINES;
@@ -197,15 +235,16 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   ctx_.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);
   ctx_.log.WRITE_MSG("\tNumber of words: " + format_grouped(totals.TOTAL_WORDS), "", 0);
   ctx_.log.WRITE_MSG("\tNumber of collocations: " + format_grouped(totals.TOTAL_COLLOS), "", 0);
-  if (current_->invalid > 0)
-    ctx_.log.WRITE_MSG("\tInvalid byte sequences: " + format_grouped(static_cast<int64_t>(current_->invalid)) +
-                           ", the first in line " + std::to_string(current_->first_invalid_line),
+  if (current_->text->invalid() > 0)
+    ctx_.log.WRITE_MSG("\tInvalid byte sequences: " + format_grouped(static_cast<int64_t>(current_->text->invalid())) +
+                           ", the first in line " + std::to_string(current_->text->first_invalid_line()),
                        "", 0);
 }
 
-void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, int32_t line_index, int32_t file) {
-  const std::string_view line = current_->lines[static_cast<size_t>(line_index)];
-  const auto line_start = static_cast<int64_t>(line.data() - current_->text.data());
+void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, const Block& block,
+                        size_t line_in_block, int64_t line_index, int32_t file) {
+  const std::string_view line = block.lines[line_in_block];
+  const int64_t line_start = block.offset + (line.data() - block.text.data());
   for (size_t k = first; k < last; ++k) {
     ctx_.hits.keep(chunk.found[k], [&] {
       FoundSpan span = chunk.spans[k];
@@ -215,7 +254,7 @@ void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, in
         span.begin = static_cast<uint32_t>(begin);
         span.end = static_cast<uint32_t>(end);
       }
-      return Hit{file, line_index + 1, line_start + span.begin, line_start + span.end};
+      return Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end};
     });
   }
 }

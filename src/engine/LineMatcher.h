@@ -1,5 +1,5 @@
 // PROCESS_FILE, the file scan: brings the search set up to date, loads the
-// input file's lines and runs the line matcher CLEANDATA on each line,
+// input file's lines block by block and runs the line matcher CLEANDATA on each line,
 // counting every collocation found into the type trees for the current input
 // file in line order. Lines are scanned in chunks on helper threads where the
 // machine has cores to spare (RunSettings::threads), and the next file of a
@@ -33,14 +33,21 @@ class RunScan {
   void PROCESS_FILE(const std::string& FN, const std::string& next);
 
  private:
+  struct Block;
   struct InputFile;
   struct ScannedChunk;
 
+  // Opens FN and queues its first blocks for scanning; a file that cannot be
+  // read is marked so, for its turn.
   std::unique_ptr<InputFile> prepare(const std::string& FN);
+  // Reads the file's next block and queues it for scanning. Throws IoError.
+  void read_block(InputFile& file);
   void finish(InputFile& file);
   // Keeps the hits of the collocations first to last of the chunk, found in
-  // line `line_index` (from 0) of the current file, input file `file` of the hits.
-  void keep_hits(const ScannedChunk& chunk, size_t first, size_t last, int32_t line_index, int32_t file);
+  // line `line_in_block` of the block, line `line_index` (from 0) of the
+  // current file, input file `file` of the hits.
+  void keep_hits(const ScannedChunk& chunk, size_t first, size_t last, const Block& block, size_t line_in_block,
+                 int64_t line_index, int32_t file);
 
   RunContext& ctx_;
   std::unique_ptr<InputFile> current_;

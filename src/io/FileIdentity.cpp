@@ -11,12 +11,6 @@
 
 namespace brixtel {
 
-namespace {
-
-constexpr size_t kBinaryProbeBytes = 64 * 1024;
-
-}  // namespace
-
 bool same_file(const std::string& a, const std::string& b) {
   struct stat first {};
   struct stat second {};

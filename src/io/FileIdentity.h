@@ -3,6 +3,7 @@
 // the checks an input file passes before a run reads it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,10 @@ bool same_file(const std::string& a, const std::string& b);
 // reason), or "" when it can.
 std::string unreadable_reason(const std::string& name);
 
-// True when the first 64 KB of text hold a NUL byte: the mark of a binary
-// file rather than a text.
+inline constexpr size_t kBinaryProbeBytes = 64 * 1024;
+
+// True when the first kBinaryProbeBytes of text hold a NUL byte: the mark of
+// a binary file rather than a text.
 bool looks_binary(std::string_view text);
 
 }  // namespace brixtel

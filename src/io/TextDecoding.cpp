@@ -66,8 +66,7 @@ bool valid_utf8(std::string_view bytes) {
   return true;
 }
 
-DecodedText from_utf8(std::string bytes) {
-  if (bytes.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
+DecodedText utf8_checked(std::string bytes) {
   if (is_ascii(bytes) || valid_utf8(bytes)) return DecodedText{std::move(bytes)};
   Output out(bytes.size());
   const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
@@ -83,6 +82,11 @@ DecodedText from_utf8(std::string bytes) {
     }
   }
   return out.take();
+}
+
+DecodedText from_utf8(std::string bytes) {
+  if (bytes.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
+  return utf8_checked(std::move(bytes));
 }
 
 DecodedText from_utf16(std::string_view bytes, bool big_endian) {
@@ -153,6 +157,19 @@ DecodedText decode_text(std::string bytes, Encoding encoding) {
   }
   if (is_ascii(bytes) || valid_utf8(bytes)) return DecodedText{std::move(bytes)};
   return from_windows1252(bytes);
+}
+
+bool has_utf16_mark(std::string_view bytes) {
+  return bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
+}
+
+bool has_utf8_mark(std::string_view bytes) { return bytes.starts_with(kUtf8Mark); }
+
+bool whole_utf8(std::string_view bytes) { return is_ascii(bytes) || valid_utf8(bytes); }
+
+DecodedText decode_part(std::string bytes, Encoding encoding) {
+  if (encoding == Encoding::kWindows1252) return from_windows1252(bytes);
+  return utf8_checked(std::move(bytes));
 }
 
 DecodedText read_text(const std::filesystem::path& path, const TextReading& reading) {

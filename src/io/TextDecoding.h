@@ -31,6 +31,18 @@ struct DecodedText {
 // byte order of the Windows tools that write such files).
 DecodedText decode_text(std::string bytes, Encoding encoding);
 
+// What a file's first bytes show: a UTF-16 mark (either byte order), a
+// UTF-8 mark.
+bool has_utf16_mark(std::string_view bytes);
+bool has_utf8_mark(std::string_view bytes);
+// Whether the bytes are valid UTF-8 (ASCII included).
+bool whole_utf8(std::string_view bytes);
+
+// Decodes a part of a file that begins at a line start and ends at a line
+// end, without a byte-order mark: kWindows1252, or else checked UTF-8. The
+// parts of a file, decoded one by one, give the text decode_text gives.
+DecodedText decode_part(std::string bytes, Encoding encoding);
+
 // How a run reads text files: as bytes (Unicode text off, the default) or
 // decoded into UTF-8.
 struct TextReading {

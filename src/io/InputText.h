@@ -1,0 +1,58 @@
+// An input file as a run reads it, block by block, so that a file of any size
+// is held a few blocks at a time: its bytes without a UTF-8 byte-order mark,
+// or, with Unicode text on, decoded into UTF-8. Each block is whole lines;
+// split one by one, the blocks give the lines of the whole text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "io/LineBlocks.h"
+#include "io/TextDecoding.h"
+
+namespace brixtel {
+
+class InputText {
+ public:
+  static constexpr size_t kBlockBytes = size_t{4} << 20;
+
+  // Opens the file and reads its first block. A file larger than a block is
+  // read through once beforehand to count its lines (and, with the encoding
+  // "auto", to see whether it is all UTF-8). UTF-16 is decoded whole, then
+  // handed out in blocks. Throws IoError.
+  InputText(const std::filesystem::path& path, const TextReading& reading, size_t block_bytes = kBlockBytes);
+
+  // Replaces block with the next block of the text; false at its end.
+  // Throws IoError.
+  bool next(std::string& block);
+
+  // The lines of the whole text.
+  int64_t lines() const { return lines_; }
+  // Invalid sequences met in decoding, and the line of the first of them (0
+  // when none): complete once every block has been handed out.
+  size_t invalid() const { return invalid_; }
+  size_t first_invalid_line() const { return first_invalid_line_; }
+
+ private:
+  enum class Reading { kBytes, kDecoded, kWhole };
+
+  void read_ahead(const std::filesystem::path& path, bool check_utf8);
+  bool next_of_whole(std::string& block);
+
+  const size_t block_bytes_;
+  Reading reading_ = Reading::kBytes;
+  Encoding encoding_ = Encoding::kUtf8;  // kDecoded: kUtf8 (checked) or kWindows1252
+  std::optional<LineBlockReader> reader_;
+  std::optional<std::string> first_;  // read, not yet handed out
+  std::string whole_;                 // kWhole: the decoded text
+  size_t whole_at_ = 0;
+  int64_t lines_ = 0;
+  int64_t lines_handed_ = 0;
+  size_t invalid_ = 0;
+  size_t first_invalid_line_ = 0;
+};
+
+}  // namespace brixtel

@@ -1,0 +1,86 @@
+#include "io/LineBlocks.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include "io/FaultHook.h"
+#include "io/IoError.h"
+
+namespace brixtel {
+
+size_t line_block_end(std::string_view text, bool at_end) {
+  if (at_end) return text.size();
+  size_t end = text.size();
+  // A CR at the very end may be the first half of a CR LF.
+  if (end > 0 && text[end - 1] == '\r') --end;
+  while (end > 0 && text[end - 1] != '\n' && text[end - 1] != '\r') --end;
+  return end;
+}
+
+int64_t count_lines(std::string_view block) {
+  int64_t lines = 0;
+  const char* p = block.data();
+  const char* const end = p + block.size();
+  while (p < end) {
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    ++lines;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+  return lines;
+}
+
+LineBlockReader::LineBlockReader(const std::filesystem::path& path, size_t block_bytes)
+    : path_(path.string()), block_bytes_(std::max<size_t>(block_bytes, 1)) {
+  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
+  if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
+  // A regular file is read up to the size it has now, so one that grows
+  // meanwhile ends where it ended at the start; only a regular file's size
+  // means its length.
+  struct stat info;
+  left_ = std::numeric_limits<uint64_t>::max();
+  if (::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode)) left_ = static_cast<uint64_t>(info.st_size);
+}
+
+LineBlockReader::~LineBlockReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void LineBlockReader::read_more(size_t bytes) {
+  const size_t start = pending_.size();
+  const size_t wanted = static_cast<size_t>(std::min<uint64_t>(bytes, left_));
+  pending_.resize(start + wanted);
+  size_t got = 0;
+  bool failed = false;
+  while (got < wanted) {
+    failed = fault_injected(FileStep::kRead, path_);
+    const size_t step = std::min<size_t>(wanted - got, size_t{1} << 16);
+    const size_t n = failed ? 0 : std::fread(pending_.data() + start + got, 1, step, file_);
+    if (n == 0) break;
+    got += n;
+  }
+  pending_.resize(start + got);
+  left_ -= got;
+  failed = failed || std::ferror(file_) != 0;
+  if (failed) throw IoError("cannot read", path_, std::strerror(errno));
+  if (got < wanted || left_ == 0) at_end_ = true;
+}
+
+bool LineBlockReader::next(std::string& block) {
+  if (!at_end_ && pending_.size() < block_bytes_) read_more(block_bytes_ - pending_.size());
+  size_t end = line_block_end(pending_, at_end_);
+  // A line longer than a block: read on until it ends.
+  while (end == 0 && !at_end_) {
+    read_more(std::max(pending_.size(), block_bytes_));
+    end = line_block_end(pending_, at_end_);
+  }
+  if (end == 0) return false;
+  block.assign(pending_, 0, end);
+  pending_.erase(0, end);
+  return true;
+}
+
+}  // namespace brixtel
