@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <filesystem>
+#include <utility>
 
 #include "core/ResultNames.h"
 #include "baselists/ListsSurvey.h"
@@ -302,7 +303,13 @@ void TCollocations::export_tables() {
   settings.tables_dir = to_bytes(chosen);
   settings.BatchFiles = false;  // the folder chosen is the tables folder itself
   start_job([this, settings] {
-    engine_->settings() = settings;
+    // The window's settings come back afterwards, so that later runs save
+    // their tables beside their results again.
+    struct Restore {
+      RunSettings& settings;
+      RunSettings kept;
+      ~Restore() { settings = std::move(kept); }
+    } restore{engine_->settings(), std::exchange(engine_->settings(), settings)};
     SAVE_TABLES(engine_->context());
   });
 }

@@ -232,6 +232,11 @@ class TestResultsView : public QObject {
       QCOMPARE(read_all(exported + "/" + table), saved);
     }
     QVERIFY(QFile::exists(exported + "/tables.xlsx"));
+    // The next run saves its tables beside its result again.
+    QDir(fixture_->path("result_collo_tables")).removeRecursively();
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(QFile::exists(fixture_->path("result_collo_tables/types.tsv")));
   }
 
  private:
