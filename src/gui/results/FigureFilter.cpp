@@ -6,7 +6,6 @@ namespace brixtel {
 
 FigureFilter::FigureFilter(QObject* parent) : QSortFilterProxyModel(parent) {
   setSortRole(FigureTableModel::kValueRole);
-  setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void FigureFilter::set_list(int list) {
@@ -26,6 +25,15 @@ QString FigureFilter::cell(int source_row, const char* field, const QModelIndex&
   const int column = figures->column_of(field);
   if (column < 0) return {};
   return figures->index(source_row, column, parent).data(FigureTableModel::kValueRole).toString();
+}
+
+bool FigureFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const TableColumns& cells = static_cast<const FigureTableModel*>(sourceModel())->cells();
+  const auto a = static_cast<size_t>(left.row());
+  const auto b = static_cast<size_t>(right.row());
+  const auto column = static_cast<size_t>(left.column());
+  if (!cells.numeric(column)) return cells.folded(a, column) < cells.folded(b, column);
+  return cells.value(a, column).toDouble() < cells.value(b, column).toDouble();
 }
 
 bool FigureFilter::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {

@@ -21,6 +21,9 @@ class FigureFilter : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+  // Straight from the model's cells: sorting tens of thousands of rows
+  // through data() would copy two cells a comparison.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
   QString cell(int source_row, const char* field, const QModelIndex& parent) const;

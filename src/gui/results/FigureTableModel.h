@@ -29,6 +29,7 @@ class FigureTableModel : public QAbstractTableModel {
   // The rows of `table` from now on; an empty Table shows none.
   void fill(const Table& table);
 
+  const TableColumns& cells() const { return cells_; }
   // The column showing `field`, or -1.
   int column_of(const std::string& field) const;
 

@@ -10,15 +10,20 @@ class ColumnSink : public RowSink {
   ColumnSink(TableColumns& out, std::vector<int> slot_of_column) : out_(out), slot_of_(std::move(slot_of_column)) {}
 
   void text(std::string_view value) override {
-    keep(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())), -1);
+    const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    const int slot = slot_at(column_);
+    if (slot >= 0) out_.folded_[static_cast<size_t>(slot)].push_back(text.toCaseFolded());
+    keep(text, -1);
   }
   void whole(int64_t value) override { keep(QVariant::fromValue(static_cast<qint64>(value)), -1); }
   void decimal(double value, int places) override { keep(value, places); }
   void end_row() override { column_ = 0; }
 
  private:
+  int slot_at(size_t column) const { return column < slot_of_.size() ? slot_of_[column] : -1; }
+
   void keep(QVariant value, int places) {
-    const int slot = column_ < slot_of_.size() ? slot_of_[column_] : -1;
+    const int slot = slot_at(column_);
     ++column_;
     if (slot < 0) return;
     out_.cells_[static_cast<size_t>(slot)].push_back(std::move(value));
@@ -31,7 +36,7 @@ class ColumnSink : public RowSink {
 };
 
 TableColumns::TableColumns(const Table& table, const std::vector<std::string>& fields)
-    : rows_(table.rows), cells_(fields.size()), places_(fields.size(), -1) {
+    : rows_(table.rows), cells_(fields.size()), folded_(fields.size()), places_(fields.size(), -1) {
   std::vector<int> slot_of(table.header.size(), -1);
   for (size_t i = 0; i < fields.size(); ++i) {
     const auto found = std::find(table.header.begin(), table.header.end(), fields[i]);
@@ -45,6 +50,12 @@ TableColumns::TableColumns(const Table& table, const std::vector<std::string>& f
 const QVariant& TableColumns::value(size_t row, size_t column) const {
   static const QVariant kNone;
   const std::vector<QVariant>& cells = cells_[column];
+  return row < cells.size() ? cells[row] : kNone;
+}
+
+const QString& TableColumns::folded(size_t row, size_t column) const {
+  static const QString kNone;
+  const std::vector<QString>& cells = folded_[column];
   return row < cells.size() ? cells[row] : kNone;
 }
 

@@ -23,6 +23,8 @@ class TableColumns {
   size_t columns() const { return cells_.size(); }
   // qint64, double or QString; invalid past the last row.
   const QVariant& value(size_t row, size_t column) const;
+  // A text cell case-folded, for sorting in any case; "" for a number.
+  const QString& folded(size_t row, size_t column) const;
   // The cell as the tables write it: decimals with their places.
   QString text(size_t row, size_t column) const;
   bool numeric(size_t column) const;
@@ -31,6 +33,7 @@ class TableColumns {
   friend class ColumnSink;
   size_t rows_ = 0;
   std::vector<std::vector<QVariant>> cells_;  // by column
+  std::vector<std::vector<QString>> folded_;  // by column; empty for numbers
   std::vector<int> places_;                   // by column; -1 for a column of no decimals
 };
 
