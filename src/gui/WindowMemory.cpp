@@ -11,17 +11,15 @@ constexpr const char* kOpenFolder = "dialogs/open_folder";
 constexpr const char* kSaveFolder = "dialogs/save_folder";
 constexpr const char* kListsFolder = "lists/folder";
 
-QString text(const char* key) { return QSettings().value(key).toString(); }
-
 }  // namespace
 
-QByteArray WindowMemory::geometry() const { return QSettings().value(kGeometry).toByteArray(); }
-void WindowMemory::set_geometry(const QByteArray& geometry) { QSettings().setValue(kGeometry, geometry); }
-QString WindowMemory::open_folder() const { return text(kOpenFolder); }
-void WindowMemory::set_open_folder(const QString& folder) { QSettings().setValue(kOpenFolder, folder); }
-QString WindowMemory::save_folder() const { return text(kSaveFolder); }
-void WindowMemory::set_save_folder(const QString& folder) { QSettings().setValue(kSaveFolder, folder); }
-QString WindowMemory::lists_folder() const { return text(kListsFolder); }
-void WindowMemory::set_lists_folder(const QString& folder) { QSettings().setValue(kListsFolder, folder); }
+QByteArray WindowMemory::geometry() const { return settings_.value(kGeometry).toByteArray(); }
+void WindowMemory::set_geometry(const QByteArray& geometry) { settings_.setValue(kGeometry, geometry); }
+QString WindowMemory::open_folder() const { return settings_.value(kOpenFolder).toString(); }
+void WindowMemory::set_open_folder(const QString& folder) { settings_.setValue(kOpenFolder, folder); }
+QString WindowMemory::save_folder() const { return settings_.value(kSaveFolder).toString(); }
+void WindowMemory::set_save_folder(const QString& folder) { settings_.setValue(kSaveFolder, folder); }
+QString WindowMemory::lists_folder() const { return settings_.value(kListsFolder).toString(); }
+void WindowMemory::set_lists_folder(const QString& folder) { settings_.setValue(kListsFolder, folder); }
 
 }  // namespace brixtel
