@@ -3,39 +3,24 @@
 // "Process Files" and, once the run has ended, saves a picture of the
 // "Results" tab to PNG with the most frequent type selected and its first hit
 // open in the viewer. Used by scripts/screenshot.sh.
-#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTableView>
-#include <cstdio>
 
-#include "gui/TCollocations.h"
+#include "ShotRun.h"
 #include "gui/results/HitsPane.h"
 #include "gui/results/ResultsView.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: results_shot ROOT PNG\n");
-    return 2;
-  }
-  const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-  const QString png = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
-  QDir::setCurrent(root);
+  const std::optional<ShotPaths> paths = shot_paths(argc, argv, "results_shot");
+  if (!paths) return 2;
 
   brixtel::TCollocations window;
   window.resize(1100, 800);
   window.show();
-  window.FORMDROPFILES({root + "/corpus"});
-  window.file_dialogs().push_save_answer(root + "/result");
-  window.findChild<QAction*>("Save1")->trigger();
-  QEventLoop loop;
-  QObject::connect(&window, &brixtel::TCollocations::work_done, &loop, &QEventLoop::quit);
-  window.findChild<QPushButton*>("Process_files")->click();
-  loop.exec();
+  prepare_run(window, paths->root);
+  run_to_end(window);
 
   auto* results = window.findChild<brixtel::ResultsView*>("Results");
   if (results == nullptr || !results->shown()) {
@@ -47,7 +32,7 @@ int main(int argc, char* argv[]) {
   types.setCurrentIndex(types.model()->index(0, 0));
   results->hits().open_hit(0);
   QApplication::processEvents();
-  if (!window.grab().save(png)) {
+  if (!window.grab().save(paths->png)) {
     std::fprintf(stderr, "results_shot: cannot write %s\n", argv[2]);
     return 1;
   }
