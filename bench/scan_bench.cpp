@@ -2,10 +2,17 @@
 // vocabulary of 5,000 words, sentences with commas and full stops) matched
 // against a base list of 20,000 collocations of 2 to 4 words. The tokenizer
 // alone is measured as well, to show what the matching adds.
+//
+// BRIXTEL_BENCH_TEXT=FILE and BRIXTEL_BENCH_LIST=FILE put a real text (e.g.
+// the benchmark bed's files joined) and a real base list in place of the
+// generated ones; the byte rates are then those of that text.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,16 +81,39 @@ class Corpus {
   std::vector<std::string> words_;
 };
 
+// The file an environment variable names, read whole; "" when it is not set.
+std::string file_named_by(const char* variable) {
+  const char* path = std::getenv(variable);
+  if (path == nullptr) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text to scan, megabytes long when generated.
+std::string bench_text(Corpus& corpus, int64_t megabytes) {
+  std::string text = file_named_by("BRIXTEL_BENCH_TEXT");
+  return text.empty() ? corpus.text(static_cast<size_t>(megabytes) * kMegabyte) : text;
+}
+
+std::string bench_list(Corpus& corpus) {
+  std::string list = file_named_by("BRIXTEL_BENCH_LIST");
+  return list.empty() ? corpus.list() : list;
+}
+
 void BM_ProcessFile(benchmark::State& state) {
   Corpus corpus;
   test::TempDir dir;
-  dir.write("Basecollo1.txt", corpus.list());
-  dir.write("input.txt", corpus.text(static_cast<size_t>(state.range(0)) * kMegabyte));
+  const std::string text = bench_text(corpus, state.range(0));
+  dir.write("Basecollo1.txt", bench_list(corpus));
+  dir.write("input.txt", text);
   test::FakeHost host;
   RunContext ctx(host, dir.path(), dir.path());
   ctx.state.FLAGS.BASEONE = true;
   ctx.G_BASEWRDMAX = 1;
   CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, ctx.settings.dialect);
+  ctx.G_BASETREE.set_reading(ctx.G_VALID_CHARS, ctx.settings.text);
   ctx.state.G_FILENUM = 1;
   int64_t words = 0;
   for (auto _ : state) {
@@ -99,13 +129,13 @@ void BM_ProcessFile(benchmark::State& state) {
   state.counters["words"] = static_cast<double>(ctx.state.WHOLE_WORDS);
   state.counters["collocations"] = static_cast<double>(ctx.state.WHOLE_COLLOS);
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * static_cast<int64_t>(kMegabyte));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ProcessFile)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_Tokenize(benchmark::State& state) {
   Corpus corpus;
-  const std::string text = corpus.text(static_cast<size_t>(state.range(0)) * kMegabyte);
+  const std::string text = bench_text(corpus, state.range(0));
   G_VALID_CHARS_TYPE classes;
   CUSTOMISELETTERS(classes, "/nonexistent-folder/", Dialect::k64);
   Tokenizer tokenizer(classes, Dialect::k64, false);
@@ -114,13 +144,16 @@ void BM_Tokenize(benchmark::State& state) {
   for (auto _ : state) {
     size_t start = 0;
     while (start < text.size()) {
-      const size_t end = text.find('\r', start);
-      words += tokenizer.split(std::string_view(text).substr(start, end - start), tokens);
-      start = end + 2;
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string_view line = std::string_view(text).substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      words += tokenizer.split(line, tokens);
+      start = end + 1;
     }
   }
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * static_cast<int64_t>(kMegabyte));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Tokenize)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 
