@@ -12,9 +12,8 @@ FigureGathering::FigureGathering(RunFigures& figures)
       family_start_(figures.types.size()) {}
 
 std::vector<int64_t> FigureGathering::counts_of(const NODE_TYPE& record) const {
-  std::vector<int64_t> counts(static_cast<size_t>(columns_));
-  for (int32_t file = 1; file <= columns_; ++file) counts[static_cast<size_t>(file - 1)] = record.COUNTS[file];
-  return counts;
+  const auto first = record.COUNTS.values.begin();
+  return std::vector<int64_t>(first, first + columns_);
 }
 
 void FigureGathering::claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head) {

@@ -54,6 +54,7 @@ void add_file_columns(Table& table, const RunFigures& figures) {
 }
 
 void write_counts(RowSink& sink, const std::vector<int64_t>& counts) {
+  if (!sink.takes_file_columns()) return;
   for (const int64_t count : counts) sink.whole(count);
 }
 

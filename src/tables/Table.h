@@ -22,6 +22,9 @@ class RowSink {
   // A decimal written with `places` places.
   virtual void decimal(double value, int places) = 0;
   virtual void end_row() = 0;
+  // False: the row stops before the per-file count columns (a reader that
+  // shows only the leading columns spares their cells).
+  virtual bool takes_file_columns() const { return true; }
 };
 
 struct Table {
@@ -29,7 +32,8 @@ struct Table {
   std::vector<std::string> header;
   size_t rows = 0;          // below the header
   size_t file_columns = 0;  // the last columns of the header, one per input file
-  // Writes row `row` (0 to rows - 1) with one cell per header column.
+  // Writes row `row` (0 to rows - 1) with one cell per header column, or
+  // per column before the file columns when the sink takes none.
   std::function<void(size_t row, RowSink& sink)> write_row;
 };
 

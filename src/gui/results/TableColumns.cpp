@@ -10,22 +10,32 @@ class ColumnSink : public RowSink {
   ColumnSink(TableColumns& out, std::vector<int> slot_of_column) : out_(out), slot_of_(std::move(slot_of_column)) {}
 
   void text(std::string_view value) override {
-    const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-    const int slot = slot_at(column_);
-    if (slot >= 0) out_.folded_[static_cast<size_t>(slot)].push_back(text.toCaseFolded());
-    keep(text, -1);
+    const int slot = next_slot();
+    if (slot < 0) return;
+    QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    out_.folded_[static_cast<size_t>(slot)].push_back(text.toCaseFolded());
+    keep(slot, std::move(text), -1);
   }
-  void whole(int64_t value) override { keep(QVariant::fromValue(static_cast<qint64>(value)), -1); }
-  void decimal(double value, int places) override { keep(value, places); }
+  void whole(int64_t value) override {
+    const int slot = next_slot();
+    if (slot >= 0) keep(slot, QVariant::fromValue(static_cast<qint64>(value)), -1);
+  }
+  void decimal(double value, int places) override {
+    const int slot = next_slot();
+    if (slot >= 0) keep(slot, value, places);
+  }
   void end_row() override { column_ = 0; }
+  // The per-file counts are never shown.
+  bool takes_file_columns() const override { return false; }
 
  private:
-  int slot_at(size_t column) const { return column < slot_of_.size() ? slot_of_[column] : -1; }
+  // The place among the chosen of the cell that comes now, or -1.
+  int next_slot() {
+    const size_t column = column_++;
+    return column < slot_of_.size() ? slot_of_[column] : -1;
+  }
 
-  void keep(QVariant value, int places) {
-    const int slot = slot_at(column_);
-    ++column_;
-    if (slot < 0) return;
+  void keep(int slot, QVariant value, int places) {
     out_.cells_[static_cast<size_t>(slot)].push_back(std::move(value));
     if (places >= 0) out_.places_[static_cast<size_t>(slot)] = places;
   }
