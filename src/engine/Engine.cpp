@@ -10,6 +10,7 @@
 #include "core/ResultNames.h"
 #include "run/ListsLock.h"
 #include "run/RunLock.h"
+#include "engine/ReportReader.h"
 #include "engine/ResultClash.h"
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
@@ -139,11 +140,15 @@ void Engine::run_files() {
 }
 
 void Engine::finish_report(bool later_report) {
-  // The tables are written while the report writes the rest of the result file.
+  // The tables are written, and the front end reads the figures, while the
+  // report writes the rest of the result file.
   std::optional<TablesJob> tables;
-  WRITE_REPORT(ctx_, [this, &tables] {
+  std::optional<ReportReader> reader;
+  WRITE_REPORT(ctx_, [this, &tables, &reader] {
     if (ctx_.settings.save_tables) tables.emplace(ctx_);
+    if (report_reader_) reader.emplace(report_reader_, ctx_);
   });
+  if (reader) reader->finish();
   if (tables) tables->finish();
   if (!ctx_.settings.kwic_file.empty()) SAVE_CONCORDANCE(ctx_, later_report);
   CLOSE_TEMP_FILES();

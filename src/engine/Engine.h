@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ class Engine {
   // each as "... not found, cannot run" and did not start).
   const std::vector<int32_t>& lists_missing() const { return lists_missing_; }
 
+  // A reader of each report's figures for the front end: from the moment a
+  // report has loaded its lists (the figures and hits are whole then) it runs
+  // on a thread of its own, beside the report writing the rest of the result
+  // file, and the report waits for it before it ends. It may only read ctx.
+  // An empty function: none.
+  void set_report_reader(std::function<void(const RunContext& ctx)> reader) { report_reader_ = std::move(reader); }
+
   void SETUPRUN();
   bool FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME);
   void CLEAN_FILE_LIST();
@@ -92,6 +100,7 @@ class Engine {
   bool stopped_ = false;
   std::vector<std::string> inputs_passed_over_;
   std::vector<int32_t> lists_missing_;
+  std::function<void(const RunContext&)> report_reader_;
 };
 
 }  // namespace brixtel

@@ -115,6 +115,7 @@ void TCollocations::FORMCREATE() {
   engine_ = std::make_unique<Engine>(host_, lists_folder_.root(), lists_folder_.work_dir());
   engine_->context().G_BASEWRDMAX = 3;
   engine_->settings().hits_per_type = kWindowHitsPerType;
+  engine_->set_report_reader([this](const RunContext& ctx) { results_.read_report(ctx); });
   update_lists_line();
   // The size hint keeps window managers from offering smaller sizes; the
   // resize rule snaps back whatever gets through.

@@ -5,12 +5,18 @@ namespace brixtel {
 FigureTableModel::FigureTableModel(std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
-void FigureTableModel::fill(const Table& table) {
-  std::vector<std::string> fields;
-  for (const Column& column : columns_) fields.push_back(column.field);
+void FigureTableModel::fill(const Table& table) { show(TableColumns(table, fields(columns_))); }
+
+void FigureTableModel::show(TableColumns cells) {
   beginResetModel();
-  cells_ = TableColumns(table, fields);
+  cells_ = std::move(cells);
   endResetModel();
+}
+
+std::vector<std::string> FigureTableModel::fields(const std::vector<Column>& columns) {
+  std::vector<std::string> names;
+  for (const Column& column : columns) names.push_back(column.field);
+  return names;
 }
 
 int FigureTableModel::column_of(const std::string& field) const {

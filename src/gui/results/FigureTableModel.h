@@ -28,6 +28,10 @@ class FigureTableModel : public QAbstractTableModel {
 
   // The rows of `table` from now on; an empty Table shows none.
   void fill(const Table& table);
+  // The rows of `cells`, read with fields(columns) of this model's columns.
+  void show(TableColumns cells);
+  // The engine table's header names of `columns`, in order.
+  static std::vector<std::string> fields(const std::vector<Column>& columns);
 
   const TableColumns& cells() const { return cells_; }
   // The column showing `field`, or -1.

@@ -16,15 +16,22 @@ ResultsTab::ResultsTab(QMainWindow& window) : tabs_(new QTabWidget(&window)), vi
   window.setCentralWidget(tabs_);
 }
 
-void ResultsTab::run_starting() { view_->clear(); }
+void ResultsTab::run_starting() {
+  view_->clear();
+  read_.reset();
+}
+
+void ResultsTab::read_report(const RunContext& ctx) { read_ = read_run_tables(ctx); }
 
 void ResultsTab::run_ended(Engine& engine, bool failed) {
   const RunContext& ctx = engine.context();
   const bool reported = !failed && !engine.stopped() && !ctx.state.FLAGS.ABORT && ctx.figures.gathering &&
                         !ctx.figures.files.empty();
+  std::optional<RunTables> read = std::move(read_);
+  read_.reset();
   if (!reported) return;
   run_settings_ = ctx.settings;
-  view_->show_run(ctx, ctx.settings.BatchFiles);
+  view_->show_run(ctx, ctx.settings.BatchFiles, read ? std::move(*read) : read_run_tables(ctx));
   tabs_->setTabVisible(1, true);
   tabs_->setCurrentWidget(view_);
 }

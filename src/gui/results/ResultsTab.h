@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "core/RunSettings.h"
 #include "engine/Engine.h"
+#include "gui/results/RunTables.h"
 
 class QMainWindow;
 class QTabWidget;
@@ -28,6 +30,10 @@ class ResultsTab {
 
   // A run starts: the results of the last one go.
   void run_starting();
+  // Reads the tables of a report of the run (on the report's reader thread,
+  // see Engine::set_report_reader), so that the run's end only hands them to
+  // the view.
+  void read_report(const RunContext& ctx);
   // The run of `engine` has ended; `failed`: on an error. A run that wrote
   // its report is shown in the "Results" tab, which comes to the front.
   void run_ended(Engine& engine, bool failed);
@@ -38,6 +44,9 @@ class ResultsTab {
   QTabWidget* tabs_;
   ResultsView* view_;
   RunSettings run_settings_;
+  // The last report's tables, written by the report's reader while a run
+  // goes on and taken when it has ended.
+  std::optional<RunTables> read_;
 };
 
 }  // namespace brixtel

@@ -18,33 +18,8 @@
 #include "gui/QtText.h"
 #include "gui/results/HitsPane.h"
 #include "gui/results/SummaryPanel.h"
-#include "tables/AnalysisTables.h"
-#include "tables/ListCoverage.h"
 
 namespace brixtel {
-
-namespace {
-
-enum TableIndex { kSummary, kTypes, kFamilies };
-
-std::vector<FigureTableModel::Column> type_columns() {
-  return {{"list", QObject::tr("List")},          {"head", QObject::tr("Head")},
-          {"type", QObject::tr("Type")},          {"frequency", QObject::tr("Frequency")},
-          {"range", QObject::tr("Range")},        {"per_million", QObject::tr("Per million")},
-          {"dp", QObject::tr("DP")}};
-}
-
-std::vector<FigureTableModel::Column> family_columns() {
-  return {{"list", QObject::tr("List")},
-          {"head", QObject::tr("Head")},
-          {"members", QObject::tr("Members found")},
-          {"family_frequency", QObject::tr("Frequency")},
-          {"range", QObject::tr("Range")},
-          {"per_million", QObject::tr("Per million")},
-          {"dp", QObject::tr("DP")}};
-}
-
-}  // namespace
 
 ResultsView::ResultsView(QWidget* parent)
     : QWidget(parent),
@@ -144,22 +119,20 @@ void ResultsView::set_widths(QTableView& view) {
   view.setColumnWidth(2, 160);
 }
 
-void ResultsView::show_run(const RunContext& ctx, bool batch) {
+void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) {
   clear();
   ctx_ = &ctx;
   result_file_ = ctx.G_SAVENAME;
-  const std::vector<ListCoverage> coverage = list_coverage(ctx);
-  const std::vector<Table> tables = analysis_tables(ctx, coverage);
-  summary_->fill(tables[kSummary]);
-  types_.fill(tables[kTypes]);
-  families_.fill(tables[kFamilies]);
+  summary_->fill(tables.summary);
+  types_.show(std::move(tables.types));
+  families_.show(std::move(tables.families));
   set_widths(*types_view_);
   set_widths(*families_view_);
   {
     const QSignalBlocker quiet(list_choice_);
     list_choice_->clear();
     list_choice_->addItem(tr("All lists"), 0);
-    for (const ListCoverage& list : coverage) list_choice_->addItem(tr("List %1").arg(list.list), list.list);
+    for (const int32_t list : tables.lists) list_choice_->addItem(tr("List %1").arg(list), list);
   }
   types_filter_.set_list(0);
   families_filter_.set_list(0);

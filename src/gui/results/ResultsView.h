@@ -1,5 +1,5 @@
-// The "Results" tab: what the last run found, read from the engine once the
-// run has ended. The summary with its chart, the types and families tables
+// The "Results" tab: what the last run found, shown once the run has ended
+// from the tables read while its report was written (RunTables). The summary with its chart, the types and families tables
 // (sorted by any column, narrowed by a text and a list), the selected type's
 // hits with the file viewer, and the commands to export the tables and open
 // the result file.
@@ -10,6 +10,7 @@
 
 #include "gui/results/FigureFilter.h"
 #include "gui/results/FigureTableModel.h"
+#include "gui/results/RunTables.h"
 #include "run/RunContext.h"
 
 class QComboBox;
@@ -30,10 +31,11 @@ class ResultsView : public QWidget {
  public:
   explicit ResultsView(QWidget* parent = nullptr);
 
-  // Shows what the run of `ctx` found; `batch`: the run made a result a file,
-  // of which the last is shown. REQUIRES: the run has written its report and
+  // Shows what the run of `ctx` found, `tables` its tables as
+  // read_run_tables reads them; `batch`: the run made a result a file, of
+  // which the last is shown. REQUIRES: the run has written its report and
   // kept figures. ctx is read until the next show_run or clear().
-  void show_run(const RunContext& ctx, bool batch);
+  void show_run(const RunContext& ctx, bool batch, RunTables tables);
   // Shows nothing and reads ctx no more (a new run is starting).
   void clear();
   bool shown() const { return ctx_ != nullptr; }

@@ -1,0 +1,33 @@
+// What the results view shows of a run, read from the engine's analysis
+// tables in one go: the summary table, the shown columns of the types and
+// families tables, and the active lists. Reading touches no widget, so it
+// may run off the UI thread: the window reads a run's tables while the
+// report writes the rest of the result file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gui/results/FigureTableModel.h"
+#include "gui/results/TableColumns.h"
+#include "run/RunContext.h"
+#include "tables/Table.h"
+
+namespace brixtel {
+
+struct RunTables {
+  Table summary;
+  TableColumns types;
+  TableColumns families;
+  std::vector<int32_t> lists;  // the active lists, in order
+};
+
+// The columns of the types and of the families table the view shows.
+std::vector<FigureTableModel::Column> type_columns();
+std::vector<FigureTableModel::Column> family_columns();
+
+// REQUIRES: the run's report has loaded its lists, and nothing changes the
+// figures or the counters while this reads them.
+RunTables read_run_tables(const RunContext& ctx);
+
+}  // namespace brixtel
