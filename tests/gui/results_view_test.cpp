@@ -10,7 +10,9 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
+#include <QUrl>
 #include <filesystem>
 
 #include "WindowFixture.h"
@@ -44,6 +47,20 @@ QString read_all(const QString& path) {
 }
 
 }  // namespace
+
+// Takes the "file" links the desktop would open, so that no program starts.
+class FileLinks : public QObject {
+  Q_OBJECT
+
+ public:
+  FileLinks() { QDesktopServices::setUrlHandler("file", this, "open"); }
+  ~FileLinks() override { QDesktopServices::unsetUrlHandler("file"); }
+
+  QStringList opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
 
 class TestResultsView : public QObject {
   Q_OBJECT
@@ -204,11 +221,28 @@ class TestResultsView : public QObject {
     QCOMPARE(text.extraSelections().front().cursor.selectedText(), QString("took notes"));
   }
 
+  void open_result_file_opens_the_run_result() {
+    FileLinks links;
+    auto* open = find<QPushButton>("OpenResult");
+    QVERIFY(!open->isEnabled());
+    run();
+    QVERIFY(open->isEnabled());
+    open->click();
+    QCOMPARE(links.opened, QStringList({QFileInfo(fixture_->path("result_collo.txt")).absoluteFilePath()}));
+    // A new run has no result to open until it ends.
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(!open->isEnabled());
+    QVERIFY(fixture_->wait_idle());
+  }
+
   void batch_run_shows_the_last_file() {
     find<QCheckBox>("BatchFiles")->click();
     run();
     QVERIFY(view().run_line().text().contains("Batch"));
     QVERIFY(view().run_line().text().contains("seminar_collo.txt"));
+    FileLinks links;
+    find<QPushButton>("OpenResult")->click();
+    QCOMPARE(links.opened, QStringList({QFileInfo(fixture_->path("seminar_collo.txt")).absoluteFilePath()}));
     // seminar.txt alone: its types, counted in it.
     QVERIFY(find_row(view().types(), "type", "small sample") >= 0);
     QCOMPARE(find_row(view().types(), "type", "small samples"), -1);
