@@ -2,6 +2,7 @@
 // set number a type, in file and line order.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,28 @@ TEST_F(RunHitsTest, NoneKeptWhenOff) {
   bed.ctx().settings.hits_per_type = 0;
   EXPECT_TRUE(hits_of({"make a decision\n"}, "make a decision").empty());
   EXPECT_TRUE(bed.ctx().hits.files().empty());
+}
+
+// The front end's reader of a report runs once a report, with the figures and
+// hits whole, and its failure fails the run.
+TEST_F(RunHitsTest, ReportReaderSeesEachReportsWholeFigures) {
+  std::vector<size_t> types, hits;
+  bed.engine.set_report_reader([&](const RunContext& ctx) {
+    types.push_back(ctx.figures.types.size());
+    hits.push_back(ctx.hits.of("make a decision").size());
+  });
+  hits_of({"make a decision\n", "made a decision\nmake a decision\n"}, "make a decision");
+  EXPECT_EQ(types, (std::vector<size_t>{2}));
+  EXPECT_EQ(hits, (std::vector<size_t>{2}));
+  // Batch mode: a report a file.
+  types.clear();
+  bed.ctx().settings.BatchFiles = true;
+  hits_of({"make a decision\n", "made a decision\nmake a decision\n"}, "make a decision");
+  EXPECT_EQ(types, (std::vector<size_t>{1, 2}));
+
+  bed.ctx().settings.BatchFiles = false;
+  bed.engine.set_report_reader([](const RunContext&) { throw std::runtime_error("reader failed"); });
+  EXPECT_THROW(bed.run({"in.txt"}), std::runtime_error);
 }
 
 }  // namespace
