@@ -242,7 +242,7 @@ class TestResultsView : public QObject {
     QVERIFY(view().run_line().text().contains("seminar_collo.txt"));
     FileLinks links;
     find<QPushButton>("OpenResult")->click();
-    QCOMPARE(links.opened, QStringList({QFileInfo(fixture_->path("seminar_collo.txt")).absoluteFilePath()}));
+    QCOMPARE(links.opened, QStringList({QFileInfo(fixture_->path("corpus/seminar_collo.txt")).absoluteFilePath()}));
     // seminar.txt alone: its types, counted in it.
     QVERIFY(find_row(view().types(), "type", "small sample") >= 0);
     QCOMPARE(find_row(view().types(), "type", "small samples"), -1);
