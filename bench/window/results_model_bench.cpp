@@ -29,9 +29,11 @@ class FortyThousandTypes {
       type.list = 1 + t % 3;
       type.head = "head " + std::to_string(t / 3);
       type.text = "type " + std::to_string((t * 7919) % kTypes);
-      type.counts.assign(kFiles, 0);
-      for (int f = t % 5; f < kFiles; f += 1 + t % 11) type.counts[static_cast<size_t>(f)] = 1 + (t * f) % 13;
-      for (const int64_t count : type.counts) type.frequency += count;
+      type.counts = brixtel::FileCounts(kFiles);
+      for (int f = t % 5; f < kFiles; f += 1 + t % 11) {
+        type.counts.add(f, 1 + (t * f) % 13);
+        type.frequency += 1 + (t * f) % 13;
+      }
       ctx_.figures.types.push_back(std::move(type));
     }
     tables_ = brixtel::analysis_tables(ctx_, coverage_);

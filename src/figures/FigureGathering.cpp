@@ -11,9 +11,11 @@ FigureGathering::FigureGathering(RunFigures& figures)
       columns_(static_cast<int32_t>(std::min<size_t>(figures.files.size(), MAX_FILES_NUM))),
       family_start_(figures.types.size()) {}
 
-std::vector<int64_t> FigureGathering::counts_of(const NODE_TYPE& record) const {
-  const auto first = record.COUNTS.values.begin();
-  return std::vector<int64_t>(first, first + columns_);
+FileCounts FigureGathering::counts_of(const NODE_TYPE& record) const {
+  FileCounts counts(columns_);
+  for (int32_t file = 1; file <= columns_; ++file)
+    if (record.COUNTS[file] != 0) counts.add(file - 1, record.COUNTS[file]);
+  return counts;
 }
 
 void FigureGathering::claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head) {

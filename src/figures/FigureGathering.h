@@ -25,7 +25,7 @@ class FigureGathering {
   void family_done(int32_t list, std::string_view head, const NODE_TYPE& family, bool filed);
 
  private:
-  std::vector<int64_t> counts_of(const NODE_TYPE& record) const;
+  FileCounts counts_of(const NODE_TYPE& record) const;
 
   RunFigures& figures_;
   int32_t columns_;

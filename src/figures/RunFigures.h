@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/FileCounts.h"
+
 namespace brixtel {
 
 struct FileFigures {
@@ -25,7 +27,7 @@ struct TypeFigures {
   std::string text;
   bool is_head = false;
   int64_t frequency = 0;
-  std::vector<int64_t> counts;  // per input file, in file order
+  FileCounts counts;
 };
 
 // A family of a list of which the head or a member occurred.
@@ -35,7 +37,7 @@ struct FamilyFigures {
   int64_t family_frequency = 0;  // head and members
   int64_t head_frequency = 0;
   std::vector<std::string> members;  // the members that occurred, in list order
-  std::vector<int64_t> counts;       // per input file, head and members
+  FileCounts counts;                 // head and members
 };
 
 // A listed type that never occurred.

@@ -116,17 +116,18 @@ Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> sprea
               0,
               [&figures, spread](size_t i, RowSink& sink) {
                 const TypeFigures& type = figures.types[i];
+                const std::vector<int64_t> counts = type.counts.all();
                 sink.whole(type.list);
                 sink.text(type.head);
                 sink.text(type.text);
                 sink.text(role(type.is_head));
                 sink.whole(type.frequency);
                 sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
-                sink.whole(spread->range(type.counts));
-                sink.decimal(spread->range_percent(type.counts), kPercentPlaces);
-                sink.decimal(spread->dp(type.counts), kDispersionPlaces);
-                sink.decimal(spread->d(type.counts), kDispersionPlaces);
-                write_counts(sink, type.counts);
+                sink.whole(spread->range(counts));
+                sink.decimal(spread->range_percent(counts), kPercentPlaces);
+                sink.decimal(spread->dp(counts), kDispersionPlaces);
+                sink.decimal(spread->d(counts), kDispersionPlaces);
+                write_counts(sink, counts);
                 sink.end_row();
               }};
   add_file_columns(table, figures);
@@ -150,17 +151,18 @@ Table families_table(const RunFigures& figures, std::shared_ptr<const Spread> sp
               0,
               [&figures, spread](size_t i, RowSink& sink) {
                 const FamilyFigures& family = figures.families[i];
+                const std::vector<int64_t> counts = family.counts.all();
                 sink.whole(family.list);
                 sink.text(family.head);
                 sink.whole(family.family_frequency);
                 sink.whole(family.head_frequency);
                 sink.whole(static_cast<int64_t>(family.members.size()));
                 sink.text(joined(family.members));
-                sink.whole(spread->range(family.counts));
+                sink.whole(spread->range(counts));
                 sink.decimal(spread->per_million_of(family.family_frequency), kPerMillionPlaces);
-                sink.decimal(spread->dp(family.counts), kDispersionPlaces);
-                sink.decimal(spread->d(family.counts), kDispersionPlaces);
-                write_counts(sink, family.counts);
+                sink.decimal(spread->dp(counts), kDispersionPlaces);
+                sink.decimal(spread->d(counts), kDispersionPlaces);
+                write_counts(sink, counts);
                 sink.end_row();
               }};
   add_file_columns(table, figures);
