@@ -37,15 +37,18 @@ struct FileTotals {
 // begins and ends with a letter a-z: it needs no trimming and its letter has
 // a tree. A node file that cannot be written ends the run: a count left out
 // would make every total after it wrong.
-void count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
+ItemTrees::Counted count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
+  ItemTrees::Counted counted;
   try {
-    ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD, count_slot);
+    counted = ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD,
+                                        count_slot);
   } catch (const IoError&) {
     ctx.log.WRITE_MSG("ERROR Collocation:::" + std::string(WRD), "", 1);
     throw;
   }
   ++totals.TOTAL_COLLOS;
   ++ctx.state.COUNTERS.TOTAL_COUNT;
+  return counted;
 }
 
 // I / total x 100, rounded to the nearest integer, halves to even.
@@ -209,8 +212,11 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       totals.TOTAL_WORDS += chunk.words;
       size_t k = 0;
       for (const uint32_t line_end : chunk.found_by_line_end) {
-        if (ctx_.hits.keeping()) keep_hits(chunk, k, line_end, block, static_cast<size_t>(I - first_line), I, hit_file);
-        for (; k < line_end; ++k) count_collocation(ctx_, chunk.found[k], count_slot, totals);
+        for (; k < line_end; ++k) {
+          const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
+          if (ctx_.hits.keeping())
+            keep_hit(chunk, k, counted, block, static_cast<size_t>(I - first_line), I, hit_file);
+        }
         ++I;
         if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
         // The bar only moves when its value changes.
@@ -241,22 +247,21 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
                        "", 0);
 }
 
-void RunScan::keep_hits(const ScannedChunk& chunk, size_t first, size_t last, const Block& block,
-                        size_t line_in_block, int64_t line_index, int32_t file) {
-  const std::string_view line = block.lines[line_in_block];
-  const int64_t line_start = block.offset + (line.data() - block.text.data());
-  for (size_t k = first; k < last; ++k) {
-    ctx_.hits.keep(chunk.found[k], [&] {
-      FoundSpan span = chunk.spans[k];
-      if (span.formed) {
-        if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
-        const auto [begin, end] = form_->original_span(line, span.begin, span.end);
-        span.begin = static_cast<uint32_t>(begin);
-        span.end = static_cast<uint32_t>(end);
-      }
-      return Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end};
-    });
-  }
+void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
+                       size_t line_in_block, int64_t line_index, int32_t file) {
+  // The type's FREQ counts its occurrences in file and line order, this one last.
+  ctx_.hits.keep(counted.node, counted.FREQ, chunk.found[k], [&] {
+    const std::string_view line = block.lines[line_in_block];
+    const int64_t line_start = block.offset + (line.data() - block.text.data());
+    FoundSpan span = chunk.spans[k];
+    if (span.formed) {
+      if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
+      const auto [begin, end] = form_->original_span(line, span.begin, span.end);
+      span.begin = static_cast<uint32_t>(begin);
+      span.end = static_cast<uint32_t>(end);
+    }
+    return Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end};
+  });
 }
 
 void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }

@@ -43,11 +43,11 @@ class RunScan {
   // Reads the file's next block and queues it for scanning. Throws IoError.
   void read_block(InputFile& file);
   void finish(InputFile& file);
-  // Keeps the hits of the collocations first to last of the chunk, found in
-  // line `line_in_block` of the block, line `line_index` (from 0) of the
-  // current file, input file `file` of the hits.
-  void keep_hits(const ScannedChunk& chunk, size_t first, size_t last, const Block& block, size_t line_in_block,
-                 int64_t line_index, int32_t file);
+  // Keeps the hit of collocation k of the chunk, `counted` in the type
+  // trees, found in line `line_in_block` of the block, line `line_index`
+  // (from 0) of the current file, input file `file` of the hits.
+  void keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
+                size_t line_in_block, int64_t line_index, int32_t file);
 
   RunContext& ctx_;
   std::unique_ptr<InputFile> current_;

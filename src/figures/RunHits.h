@@ -37,14 +37,17 @@ class RunHits {
   int32_t add_file(const std::string& path);
   const std::vector<std::string>& files() const { return files_; }
 
-  // Keeps the hit `make_hit()` returns unless `type` has its share already,
-  // with one look-up of `type`; make_hit is called only for a hit that is
-  // kept. REQUIRES: hits come in file and line order.
+  // Keeps the hit `make_hit()` returns when it is one of the first
+  // per_type() of `type`. `number`: a number from 0 that stands for the type
+  // for the whole run (its node in the type trees), by which its hits are
+  // found again without looking its text up; `occurrence`: the type's
+  // occurrences so far in the run, this one included. An occurrence past the
+  // share costs nothing more; make_hit is called only for a hit that is
+  // kept. REQUIRES: occurrences come in file and line order.
   template <class MakeHit>
-  void keep(std::string_view type, MakeHit&& make_hit) {
-    if (per_type_ == 0) return;
-    std::vector<Hit>& kept = hits_of(type);
-    if (kept.size() < per_type_) kept.push_back(make_hit());
+  void keep(int32_t number, int32_t occurrence, std::string_view type, MakeHit&& make_hit) {
+    if (occurrence < 1 || static_cast<size_t>(occurrence) > per_type_) return;
+    hits_of(number, type).push_back(make_hit());
   }
 
   // The hits kept of `type`, in file and line order; empty for a type never found.
@@ -56,12 +59,14 @@ class RunHits {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
-  // The hits kept of `type`, made empty when it has none yet.
-  std::vector<Hit>& hits_of(std::string_view type);
+  // The hits kept of type `number`, `type`, made empty when it has none yet.
+  std::vector<Hit>& hits_of(int32_t number, std::string_view type);
 
   size_t per_type_ = 0;
   std::vector<std::string> files_;
+  // Node-based: the lists stay where they are as the map grows.
   std::unordered_map<std::string, std::vector<Hit>, TextHash, std::equal_to<>> by_type_;
+  std::vector<std::vector<Hit>*> by_number_;  // null for a number with no hits yet
 };
 
 }  // namespace brixtel

@@ -121,8 +121,9 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
   }
 }
 
-void ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H, int32_t WHICH_BASE,
-                                int32_t count_slot) {
+ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H,
+                                              int32_t WHICH_BASE, int32_t count_slot) {
+  Counted counted;
   const auto create = [&](int32_t P) {
     NODE_TYPE NODE;
     NODE.INDEX = P;
@@ -136,13 +137,16 @@ void ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, boo
     ++counters_.EXCEPTION_UNIQUE;
     store_.WRITE_NODE(P, NODE);
     ++counters_.WRDS_IN_TREE;
+    counted = Counted{P, 1};
   };
   const auto repeat = [&](int32_t P) {
     NODE_TYPE& NODE = store_.CHANGE_NODE(P);
     ++NODE.FREQ;
     ++NODE.COUNTS[count_slot];
+    counted = Counted{P, NODE.FREQ};
   };
   insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
+  return counted;
 }
 
 void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& H) {

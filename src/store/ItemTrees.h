@@ -44,11 +44,18 @@ class ItemTrees {
   // Run-start reset: empty roots, flags false, DEPTH 0.
   void reset();
 
+  // The type item an occurrence was counted in: its node and its FREQ with
+  // that occurrence.
+  struct Counted {
+    int32_t node = -1;
+    int32_t FREQ = 0;
+  };
+
   // Counts one occurrence of WRD in the subtree at WRD_LIST_PTR, creating the
   // type item at its first occurrence. count_slot: the COUNTS entry of the
   // current input file (1 in batch mode).
-  void ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
-                       int32_t count_slot);
+  Counted ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
+                          int32_t count_slot);
   // Files a family record; a second family with the same head is refused.
   void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& HEIGHT2);
   // Looks WRD up: FNODE.INDEX -1 when absent; else FNODE is the record and BAD

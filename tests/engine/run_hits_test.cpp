@@ -90,6 +90,16 @@ TEST_F(RunHitsTest, KeepsTheFirstHitsOfATypeInFileAndLineOrder) {
   EXPECT_EQ(bed.ctx().figures.types.at(0).frequency, 4);
 }
 
+TEST_F(RunHitsTest, EachTypeHasItsOwnShare) {
+  bed.ctx().settings.hits_per_type = 2;
+  const std::vector<std::string> text = {"made a decision, make a decision\nmake a decision; made a decision\n"
+                                         "made a decision\nmake a decision\n"};
+  EXPECT_EQ(hits_of(text, "make a decision"),
+            (std::vector<std::string>{"in.txt:1:make a decision", "in.txt:2:make a decision"}));
+  EXPECT_EQ(hits_of(text, "made a decision"),
+            (std::vector<std::string>{"in.txt:1:made a decision", "in.txt:2:made a decision"}));
+}
+
 TEST_F(RunHitsTest, NoneKeptWhenOff) {
   bed.ctx().settings.hits_per_type = 0;
   EXPECT_TRUE(hits_of({"make a decision\n"}, "make a decision").empty());
