@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace brixtel {
 
@@ -40,7 +42,17 @@ size_t utf8_sequence(std::string_view text, size_t i) {
 }  // namespace
 
 bool is_utf8(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
   for (size_t i = 0; i < text.size();) {
+    // Runs of ASCII, the common case, are passed eight bytes at a time.
+    uint64_t eight = 0;
+    if (i + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & kHighBits) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const size_t length = utf8_sequence(text, i);
     if (length == 0) return false;
     i += length;

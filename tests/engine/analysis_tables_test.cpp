@@ -82,6 +82,10 @@ TEST(CellTextTest, NumbersArePlainAndTextsUtf8) {
   EXPECT_EQ(utf8_text("caf\xC3\xA9"), "caf\xC3\xA9");        // UTF-8 stays
   EXPECT_EQ(utf8_text("caf\xE9"), "caf\xC3\xA9");            // Latin-1 becomes UTF-8
   EXPECT_EQ(utf8_text("\xC0\xAF"), "\xC3\x80\xC2\xAF");      // an overlong form is not UTF-8
+  // Past runs of eight ASCII bytes, and at the last bytes.
+  EXPECT_EQ(utf8_text("in the caf\xC3\xA9 of the town"), "in the caf\xC3\xA9 of the town");
+  EXPECT_EQ(utf8_text("in the old town caf\xE9"), "in the old town caf\xC3\xA9");
+  EXPECT_EQ(utf8_text("sixteen bytes ok\xE9 eight ok"), "sixteen bytes ok\xC3\xA9 eight ok");
 }
 
 TEST(DelimitedTextTest, TsvEscapesAndCsvQuotes) {
