@@ -2,7 +2,8 @@
 // encoding, the rest are the file's bytes. The decoded text must be valid
 // UTF-8 with its invalid sequences counted, and each of its lines must keep a
 // valid form that a second pass leaves as it is (lists written back in that
-// form are read through it again), with cuts between characters.
+// form are read through it again), formed alike a character at a time and as
+// a whole line, with cuts between characters.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +32,8 @@ bool valid_utf8(std::string_view text) {
   return true;
 }
 
+const std::string kBeyond = " \U0001F600";
+
 // The text as runs compare it: its UnicodeForm, or ASCII lower-cased.
 std::string form_of(UnicodeForm& form, std::string_view text) {
   std::string out;
@@ -52,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string once = form_of(form, line);
     if (!valid_utf8(once)) __builtin_trap();
     if (form_of(form, once) != once) __builtin_trap();
+    // A character beyond the first plane, which no case, normal form or mark
+    // changes, sends the line through ICU whole: the form a character at a
+    // time, where the line allows it, must be the same.
+    if (form_of(form, line + kBeyond) != once + kBeyond) __builtin_trap();
     for (size_t cap = 0; cap < once.size(); ++cap) {
       const size_t cut = utf8_fit(once, cap);
       if (cut > cap || cap - cut >= U8_MAX_LENGTH || U8_IS_TRAIL(once[cut])) __builtin_trap();

@@ -4,6 +4,8 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,11 +54,24 @@ class Output {
 };
 
 bool valid_utf8(std::string_view bytes) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
   const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
   const auto length = static_cast<int32_t>(bytes.size());
   for (int32_t i = 0; i < length;) {
+    // Runs of ASCII eight bytes at a time, and two-byte characters (the
+    // letters of most alphabetic scripts) without the general decoder.
+    uint64_t eight = kHighBits;
+    if (length - i >= 8) std::memcpy(&eight, s + i, sizeof eight);
+    if ((eight & kHighBits) == 0) {
+      i += 8;
+      continue;
+    }
     if (s[i] < 0x80) {
       ++i;
+      continue;
+    }
+    if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < length && U8_IS_TRAIL(s[i + 1])) {
+      i += 2;
       continue;
     }
     UChar32 c = 0;

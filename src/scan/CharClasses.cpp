@@ -4,6 +4,8 @@
 #include <unicode/utf8.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "core/Constants.h"
@@ -73,6 +75,7 @@ void apply_settings_line(G_VALID_CHARS_TYPE& table, std::string_view line) {
 }  // namespace
 
 uint8_t G_VALID_CHARS_TYPE::class_of(char32_t c) const {
+  if (c < plane0.size()) return plane0[c];
   if (!named.empty()) {
     if (const auto it = named.find(c); it != named.end()) return it->second;
   }
@@ -99,13 +102,20 @@ void CUSTOMISELETTERS(G_VALID_CHARS_TYPE& G_VALID_CHARS, const std::string& G_RO
   G_VALID_CHARS.classes.fill(0);
   G_VALID_CHARS.unicode = reading.unicode;
   G_VALID_CHARS.named.clear();
+  G_VALID_CHARS.plane0.clear();
   const std::string settings = resolve_name(G_ROOT + "tolvane" + std::string(EXTENSION));
   if (!file_exists(settings)) {
     set_defaults(G_VALID_CHARS, dialect);
-    return;
+  } else {
+    for (const std::string& line : read_text_lines(settings, LineEnds::kLfOrCrLf, reading))
+      apply_settings_line(G_VALID_CHARS, line);
   }
-  for (const std::string& line : read_text_lines(settings, LineEnds::kLfOrCrLf, reading))
-    apply_settings_line(G_VALID_CHARS, line);
+  if (!reading.unicode) return;
+  // Text is mostly of the first plane: its classes are read from a table
+  // rather than asked of ICU a character at a time.
+  std::vector<uint8_t> plane0(0x10000);
+  for (char32_t c = 0; c < plane0.size(); ++c) plane0[c] = G_VALID_CHARS.class_of(c);
+  G_VALID_CHARS.plane0 = std::move(plane0);
 }
 
 }  // namespace brixtel

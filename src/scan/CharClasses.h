@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/RunSettings.h"
 
@@ -23,6 +24,9 @@ struct G_VALID_CHARS_TYPE {
   std::array<uint8_t, 256> classes{};
   bool unicode = false;
   std::unordered_map<char32_t, uint8_t> named;  // characters above 127 the settings file names
+  // class_of() of every character below U+10000, looked up once when the
+  // table is filled; empty with Unicode text off.
+  std::vector<uint8_t> plane0;
 
   uint8_t operator[](unsigned char code) const { return classes[code]; }
   uint8_t operator[](char code) const { return classes[static_cast<unsigned char>(code)]; }

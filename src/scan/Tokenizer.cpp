@@ -8,6 +8,7 @@ namespace brixtel {
 namespace {
 
 constexpr char kCloseTag = '>';
+constexpr uint8_t kLetterClass = 2;  // the class whose action is kAppend
 constexpr std::string_view kFullStopToken = ".";
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -88,8 +89,17 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
         if (wrd_length_ == 0) wrd_begin_ = static_cast<uint32_t>(character.data() - line_.data());
         append_character(character);
         // Letters come in runs: take the whole run at once.
-        while (i + 1 < n && actions_[static_cast<unsigned char>(line_[i + 1])] == Action::kAppend)
-          append(lower(line_[++i]));
+        while (i + 1 < n) {
+          const Action next = actions_[static_cast<unsigned char>(line_[i + 1])];
+          if (next == Action::kAppend) {
+            append(lower(line_[++i]));
+            continue;
+          }
+          size_t length = 1;
+          if (next != Action::kUnicode || G_VALID_CHARS_.class_at(line_, i + 1, length) != kLetterClass) break;
+          append_character(std::string_view(&line_[i + 1], length));
+          i += length;
+        }
         wrd_end_ = static_cast<uint32_t>(i + 1);
         break;
       case Action::kSeparate:

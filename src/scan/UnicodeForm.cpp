@@ -4,11 +4,13 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/uscript.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "io/IoError.h"
@@ -79,8 +81,77 @@ UnicodeForm::UnicodeForm(const G_VALID_CHARS_TYPE& G_VALID_CHARS) : G_VALID_CHAR
 
 UnicodeForm::~UnicodeForm() = default;
 
+const UnicodeForm::Alone& UnicodeForm::alone(uint32_t c) {
+  if (alone_.empty()) alone_.resize(0x10000);
+  Alone& entry = alone_[c];
+  if (entry.state != Alone::kUnknown) return entry;
+  entry.state = Alone::kNotAlone;
+  const icu::Locale& root = icu::Locale::getRoot();
+  const icu::UnicodeString one(static_cast<UChar32>(c));
+  icu::UnicodeString lowered(one);
+  lowered.toLower(root);
+  // The same lower case after and before a cased letter (a capital sigma
+  // fails this: at the end of a word its lower case differs).
+  const auto beside_letter = [&](bool before, bool after) {
+    icu::UnicodeString text(before ? u"A" : u""), expected(before ? u"a" : u"");
+    text.append(one);
+    expected.append(lowered);
+    if (after) {
+      text.append(u'A');
+      expected.append(u'a');
+    }
+    return text.toLower(root) == expected;
+  };
+  if (!beside_letter(true, false) || !beside_letter(false, true) || !beside_letter(true, true)) return entry;
+  std::string form;
+  for (int32_t i = 0; i < lowered.length();) {
+    const UChar32 d = lowered.char32At(i);
+    i += U16_LENGTH(d);
+    // A starter that is in NFC in any string: nothing before or after it
+    // can compose with it or be reordered around it.
+    if (u_getIntPropertyValue(d, UCHAR_NFC_QUICK_CHECK) != UNORM_YES || u_getCombiningClass(d) != 0 ||
+        needs_segmenting(d))
+      return entry;
+    const char mark = ascii_counterpart(d);
+    if (mark != 0 && !G_VALID_CHARS_.named.contains(static_cast<char32_t>(d))) {
+      form.push_back(mark);
+    } else {
+      icu::UnicodeString(d).toUTF8String(form);
+    }
+  }
+  if (form.size() > sizeof entry.bytes) return entry;
+  form.copy(entry.bytes, form.size());
+  entry.length = static_cast<uint8_t>(form.size());
+  entry.state = Alone::kAlone;
+  return entry;
+}
+
+bool UnicodeForm::apply_alone(std::string_view text, std::string& out) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  out.clear();
+  for (int32_t i = 0; i < length;) {
+    const uint8_t b = bytes[i];
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b));
+      ++i;
+      continue;
+    }
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0 || c > 0xFFFF) return false;
+    const Alone& entry = alone(static_cast<uint32_t>(c));
+    if (entry.state != Alone::kAlone) return false;
+    out.append(entry.bytes, entry.length);
+  }
+  return true;
+}
+
 bool UnicodeForm::apply(std::string_view text, std::string& out) {
   if (is_ascii(text)) return false;
+  // Most lines of alphabetic scripts: a character at a time, without the
+  // round trip through UTF-16 and the passes of ICU over the whole line.
+  if (text.size() <= static_cast<size_t>(INT32_MAX) && apply_alone(text, out)) return true;
   icu::UnicodeString lowered =
       icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   lowered.toLower(icu::Locale::getRoot());

@@ -6,10 +6,12 @@
 // One object a thread: it keeps a word-boundary iterator.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -31,6 +33,7 @@ class UnicodeForm {
 
   // False for text of ASCII alone, which is left for the caller's own
   // lower-casing; otherwise puts the form of text (UTF-8) into out.
+  // REQUIRES: out is not the storage of text.
   bool apply(std::string_view text, std::string& out);
 
   // The bytes of text whose form holds bytes begin to end (not included) of
@@ -39,7 +42,23 @@ class UnicodeForm {
   std::pair<size_t, size_t> original_span(std::string_view text, size_t begin, size_t end);
 
  private:
+  // The form of one character of the Basic Multilingual Plane when it can be
+  // formed alone: its lower case does not depend on its neighbours, and
+  // every character of it is in NFC whatever comes before or after it and
+  // belongs to no script that is segmented.
+  struct Alone {
+    enum State : uint8_t { kUnknown, kAlone, kNotAlone };
+    State state = kUnknown;
+    uint8_t length = 0;  // bytes of the form
+    char bytes[6] = {};  // the form in UTF-8
+  };
+  const Alone& alone(uint32_t c);
+  // apply() for text whose every character can be formed alone, a character
+  // at a time, in UTF-8; false, with out undefined, for any other text.
+  bool apply_alone(std::string_view text, std::string& out);
+
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
+  std::vector<Alone> alone_;  // by code point, filled from ICU as characters are met
   std::unique_ptr<icu::BreakIterator> words_;  // made at the first run that needs it
 };
 

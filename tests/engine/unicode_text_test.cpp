@@ -12,6 +12,8 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "io/Text.h"
+#include "scan/CharClasses.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel::test {
 namespace {
@@ -178,6 +180,36 @@ TEST(UnicodeText, TypeColumnsArePaddedByDisplayWidth) {
   // NFC makes "e" + U+0301 one character.
   EXPECT_NE(result.find("\r\ncaf\u00e9 au lait" + std::string(18, ' ') + "\t"), std::string::npos) << result;
   EXPECT_NE(result.find("\r\n\u7ecf\u6d4e \u53d1\u5c55" + std::string(21, ' ') + "\t"), std::string::npos) << result;
+}
+
+// Lines of the first plane are formed a character at a time where each
+// character allows it, and as a whole line through ICU otherwise; a character
+// beyond the first plane (U+1F600, which no case, normal form or mark
+// changes) sends a line the whole-line way, so both ways are compared too.
+TEST(UnicodeText, FormLowersNormalisesAndReadsMarksAlike) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"CAF\u00c9 \u00c9CLAIR, STRA\u00dfE", "caf\u00e9 \u00e9clair, stra\u00dfe"},
+      {"\u01c4\u01c5 \uff21\uff22", "\u01c6\u01c6 \uff41\uff42"},
+      {"\u212a\u212b", "k\u00e5"},  // Kelvin and Angstrom signs: their lower case is in NFC
+      {"don\u2019t\u00a0know\u2026", "don't know."},
+      {"a\u2000b", "a b"},  // a space whose NFC is another space
+      {"\u039f\u0394\u038c\u03a3 \u03a3\u0391", "\u03bf\u03b4\u03cc\u03c2 \u03c3\u03b1"},  // final sigma
+      {"\u0130yi", "i\u0307yi"},
+      {"NAI\u0308VE", "na\u00efve"},
+      {"\u00e9\u0323", "\u1eb9\u0301"},  // marks reordered, then composed
+      {"=\u0338", "\u2260"},
+      {"\u1100\u1161\u11a8", "\uac01"},  // Hangul jamo composed into a syllable
+  };
+  const G_VALID_CHARS_TYPE table;
+  UnicodeForm form(table);
+  const std::string beyond = " \U0001F600";
+  for (const auto& [text, expected] : cases) {
+    std::string out;
+    ASSERT_TRUE(form.apply(text, out)) << text;
+    EXPECT_EQ(out, expected) << text;
+    ASSERT_TRUE(form.apply(text + beyond, out)) << text;
+    EXPECT_EQ(out, expected + beyond) << text;
+  }
 }
 
 TEST(UnicodeText, AsciiCheckSeesAHighByteAnywhere) {
