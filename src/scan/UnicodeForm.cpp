@@ -82,8 +82,9 @@ UnicodeForm::UnicodeForm(const G_VALID_CHARS_TYPE& G_VALID_CHARS) : G_VALID_CHAR
 UnicodeForm::~UnicodeForm() = default;
 
 const UnicodeForm::Alone& UnicodeForm::alone(uint32_t c) {
-  if (alone_.empty()) alone_.resize(0x10000);
-  Alone& entry = alone_[c];
+  std::unique_ptr<std::array<Alone, 256>>& block = alone_[c >> 8];
+  if (!block) block = std::make_unique<std::array<Alone, 256>>();
+  Alone& entry = (*block)[c & 0xFF];
   if (entry.state != Alone::kUnknown) return entry;
   entry.state = Alone::kNotAlone;
   const icu::Locale& root = icu::Locale::getRoot();

@@ -6,12 +6,12 @@
 // One object a thread: it keeps a word-boundary iterator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -58,7 +58,9 @@ class UnicodeForm {
   bool apply_alone(std::string_view text, std::string& out);
 
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
-  std::vector<Alone> alone_;  // by code point, filled from ICU as characters are met
+  // By code point, in blocks of 256 made and filled from ICU as characters
+  // are met: a form lives for one chunk of lines, which meets few blocks.
+  std::array<std::unique_ptr<std::array<Alone, 256>>, 256> alone_;
   std::unique_ptr<icu::BreakIterator> words_;  // made at the first run that needs it
 };
 
