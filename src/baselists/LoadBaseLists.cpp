@@ -63,7 +63,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
   const auto lines = static_cast<int32_t>(BASELINES.size());
   std::optional<FigureGathering> gather;
-  if (ctx.figures.gathering) gather.emplace(ctx.figures);
+  if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.LATER_COUNTS);
   int32_t LINENUM = 0;
   int32_t COUNT = 0;
   std::string head;
@@ -79,11 +79,13 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     ++counters.BASE_FAM_INPUT[L];
 
     NODE_TYPE family;  // blank: no head occurrence, no counts
+    SparseCounts family_later;  // the family's counts of files past MAX_FILES_NUM
     if (head_type.INDEX != -1) {
       claim(ctx, head_type, L);
       if (gather) gather->claimed(L, head, head_type, true);
       family = head_type;
       family.FAM_COUNT = head_type.FREQ;
+      family_later = ctx.store.LATER_COUNTS.of(head_type.LATER_KEY);
     } else {
       if (gather) gather->not_found(L, head, head, true);
       family.WRD = head;
@@ -108,16 +110,17 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       if (gather) gather->claimed(L, head, member_type, false);
       family.FAM_COUNT += member_type.FREQ;
       for (int32_t file = 1; file <= MAX_FILES_NUM; ++file) family.COUNTS[file] += member_type.COUNTS[file];
+      add_counts(family_later, ctx.store.LATER_COUNTS.of(member_type.LATER_KEY));
     }
 
     // A head that does not begin with a letter a to z has no family tree: such
     // a family is neither filed nor counted, while its members' claims stand.
     const bool filed = family.FAM_COUNT > 0 && has_tree(head);
     if (filed) {
-      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head[0]], family, ctx.trees.HEIGHT2);
+      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head[0]], family, ctx.trees.HEIGHT2, family_later);
       ++counters.BASE_FAM_FOUND[L];
     }
-    if (gather) gather->family_done(L, head, family, filed);
+    if (gather) gather->family_done(L, head, family, family_later, filed);
   }
 }
 

@@ -2,8 +2,10 @@
 // and the run globals. Plain data; SETUPRUN resets it at every run start.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/Constants.h"
 
@@ -46,11 +48,19 @@ struct COUNTERS_REC {
   int64_t WRDS_IN_TREE = 0;
 };
 
-// Items occurring in exactly N input files, N from 1 to MAX_FILES_NUM.
+// Items occurring in exactly N input files, N from 1 to the number of input
+// files; grows as the tally reaches higher N.
 struct RANGE_ARRAY_TYPE {
-  std::array<int32_t, MAX_FILES_NUM> values{};
-  int32_t& operator[](int32_t files) { return values[static_cast<size_t>(files - 1)]; }
-  int32_t operator[](int32_t files) const { return values[static_cast<size_t>(files - 1)]; }
+  std::vector<int32_t> values;
+  int32_t& operator[](int32_t files) {
+    const auto index = static_cast<size_t>(files - 1);
+    if (index >= values.size()) values.resize(std::max<size_t>(index + 1, MAX_FILES_NUM));
+    return values[index];
+  }
+  int32_t operator[](int32_t files) const {
+    const auto index = static_cast<size_t>(files - 1);
+    return index < values.size() ? values[index] : 0;
+  }
 };
 
 struct RunState {

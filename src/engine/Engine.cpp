@@ -282,12 +282,6 @@ void Engine::CLEAN_FILE_LIST() {
     host.show_message(kNoFilesBox);
     log_error("No File\ts selected for processing cannot run");
     flags.ABORT = true;
-  } else if (!ctx_.settings.BatchFiles && kept.size() > static_cast<size_t>(MAX_FILES_NUM)) {
-    // Each file of a combined run has its own slot in the per-file counts.
-    const std::string text = "More than 256 files selected for processing, cannot run";
-    host.show_message(text);
-    log_error(text);
-    flags.ABORT = true;
   }
 }
 

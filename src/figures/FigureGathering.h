@@ -8,26 +8,30 @@
 #include <string_view>
 
 #include "figures/RunFigures.h"
-#include "store/NodeType.h"
+#include "store/FileCounts.h"
 
 namespace brixtel {
 
 class FigureGathering {
  public:
   // figures: the run's figures, whose files are all the input files counted
-  // so far (their number gives the per-file columns).
-  explicit FigureGathering(RunFigures& figures);
+  // so far (their number gives the per-file columns); later: the store's
+  // counts of files past MAX_FILES_NUM.
+  FigureGathering(RunFigures& figures, const LaterFileCounts& later);
 
   void claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head);
   void not_found(int32_t list, std::string_view head, std::string_view text, bool is_head);
   // Ends the family of `head`: files it when `filed`, taking its members from
-  // the types claimed since its head.
-  void family_done(int32_t list, std::string_view head, const NODE_TYPE& family, bool filed);
+  // the types claimed since its head. family_later: the family's counts of
+  // files past MAX_FILES_NUM.
+  void family_done(int32_t list, std::string_view head, const NODE_TYPE& family, const SparseCounts& family_later,
+                   bool filed);
 
  private:
-  FileCounts counts_of(const NODE_TYPE& record) const;
+  FileCounts counts_of(const NODE_TYPE& record, const SparseCounts& later) const;
 
   RunFigures& figures_;
+  const LaterFileCounts& later_;
   int32_t columns_;
   size_t family_start_ = 0;  // the first type of the current family
 };

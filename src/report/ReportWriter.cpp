@@ -50,8 +50,8 @@ void sort_store(RunContext& ctx) {
   const int32_t files = ctx.state.G_FILENUM;
   const COMPARE_TYPE order =
       ctx.settings.sortbyfreq ? COMPARE_TYPE(COMPARE_BY_FREQ)
-                              : COMPARE_TYPE([files](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
-                                  return COMPARE_BY_RANGE(NODE1, NODE2, files);
+                              : COMPARE_TYPE([files, &store](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+                                  return COMPARE_BY_RANGE(NODE1, NODE2, files, store.LATER_COUNTS);
                                 });
   // The sort of a large store takes a while: a stop is looked at every few
   // thousand comparisons. The store is scratch, so a sort left half-way harms nothing.
@@ -136,7 +136,7 @@ void write_lists_section(RunContext& ctx) {
 }
 
 void write_range_table(TextWriter& out, const RANGE_ARRAY_TYPE& tally, int32_t files) {
-  for (int32_t I = 1; I <= std::min(files, MAX_FILES_NUM); ++I)
+  for (int32_t I = 1; I <= files; ++I)
     if (tally[I] != 0)
       out.write_line(pad_left(tally[I], 6) + "\tCollocations appear in " + pad_left(I, 2) + " input files");
 }

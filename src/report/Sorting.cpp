@@ -29,19 +29,14 @@ constexpr int32_t kInsertionLimit = 20;
 
 }  // namespace
 
-int32_t files_present(const NODE_TYPE& NODE, int32_t last_file) {
-  int32_t present = 0;
-  for (int32_t file = 1; file <= std::min(last_file, MAX_FILES_NUM); ++file)
-    if (NODE.COUNTS[file] > 0) ++present;
-  return present;
-}
-
 int32_t COMPARE_BY_FREQ(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
   return compare_keys(NODE1.FREQ, NODE2.FREQ, NODE1, NODE2);
 }
 
-int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM) {
-  return compare_keys(files_present(NODE1, G_FILENUM), files_present(NODE2, G_FILENUM), NODE1, NODE2);
+int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM,
+                         const LaterFileCounts& later) {
+  return compare_keys(files_present(NODE1, later.of(NODE1.LATER_KEY), G_FILENUM),
+                      files_present(NODE2, later.of(NODE2.LATER_KEY), G_FILENUM), NODE1, NODE2);
 }
 
 bool VALID_WORD(const NODE_TYPE& NODE, int32_t WHICH_BASE) { return !NODE.WRD.empty() && NODE.WHICH_BASE == WHICH_BASE; }

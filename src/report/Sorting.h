@@ -23,13 +23,10 @@ using COMPARE_TYPE = std::function<int32_t(const NODE_TYPE& NODE1, const NODE_TY
 // Larger FREQ first; equal FREQ in text order (bytes unsigned, prefix first).
 int32_t COMPARE_BY_FREQ(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2);
 
-// More input files first, counting files 1 to G_FILENUM (at most
-// MAX_FILES_NUM) afresh; equal counts in text order.
-int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM);
-
-// The number of files 1 to last_file (at most MAX_FILES_NUM) in which the
-// item occurs.
-int32_t files_present(const NODE_TYPE& NODE, int32_t last_file);
+// More input files first, counting files 1 to G_FILENUM afresh (later: the
+// store's counts of files past MAX_FILES_NUM); equal counts in text order.
+int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM,
+                         const LaterFileCounts& later);
 
 // True when the record has a text and belongs to list (or family list) WHICH_BASE.
 bool VALID_WORD(const NODE_TYPE& NODE, int32_t WHICH_BASE);

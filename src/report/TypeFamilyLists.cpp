@@ -7,6 +7,7 @@
 #include "report/ReportFormats.h"
 #include "report/Sorting.h"
 #include "scan/UnicodeForm.h"
+#include "store/FileCounts.h"
 
 namespace brixtel {
 
@@ -16,11 +17,8 @@ namespace {
 constexpr int32_t kFamilySpacingAlpha = 40;
 
 // The per-file columns: file 1 alone in batch mode, where every file is a run
-// of its own counted at position 1; else files 1 to G_FILENUM, never beyond
-// the MAX_FILES_NUM counts a record holds.
-int32_t file_columns(const RunContext& ctx) {
-  return ctx.settings.BatchFiles ? 1 : std::min(ctx.state.G_FILENUM, MAX_FILES_NUM);
-}
+// of its own counted at position 1; else files 1 to G_FILENUM.
+int32_t file_columns(const RunContext& ctx) { return ctx.settings.BatchFiles ? 1 : ctx.state.G_FILENUM; }
 
 void write_header_columns(RunContext& ctx) {
   TextWriter& out = *ctx.TEMP_FILE;
@@ -40,7 +38,8 @@ bool shown(const NODE_TYPE& NODE, int32_t WHICH_BASE) {
 // column. Tallies the item's range.
 void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32_t spacing, std::string& line) {
   const int32_t columns = file_columns(ctx);
-  const int32_t range = files_present(NODE, columns);
+  const SparseCounts& later = ctx.store.LATER_COUNTS.of(NODE.LATER_KEY);
+  const int32_t range = files_present(NODE, later, columns);
   RANGE_ARRAY_TYPE& tally = family ? ctx.state.FAM_RANGE_ARRAY : ctx.state.TYPE_RANGE_ARRAY;
   ++tally[range];
 
@@ -57,7 +56,7 @@ void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32
   column(range);
   column(NODE.FREQ);
   if (family) column(NODE.FAM_COUNT);
-  for (int32_t file = 1; file <= columns; ++file) column(NODE.COUNTS[file]);
+  for_each_file_count(NODE, later, columns, column);
 }
 
 // The in-order walk of one tree: one read per visit, left subtree, the

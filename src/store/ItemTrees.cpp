@@ -121,6 +121,13 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
   }
 }
 
+void ItemTrees::count_in_file(NODE_TYPE& NODE, int32_t count_slot) {
+  if (count_slot <= MAX_FILES_NUM)
+    ++NODE.COUNTS[count_slot];
+  else
+    store_.LATER_COUNTS.count(NODE.LATER_KEY, count_slot);
+}
+
 ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H,
                                               int32_t WHICH_BASE, int32_t count_slot) {
   Counted counted;
@@ -132,7 +139,7 @@ ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string
     NODE.LEFTPTR = NODE.RIGHTPTR = -1;
     NODE.WHICH_BASE = WHICH_BASE;
     NODE.FREQ = 1;
-    NODE.COUNTS[count_slot] = 1;
+    count_in_file(NODE, count_slot);
     H = true;
     ++counters_.EXCEPTION_UNIQUE;
     store_.WRITE_NODE(P, NODE);
@@ -142,19 +149,21 @@ ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string
   const auto repeat = [&](int32_t P) {
     NODE_TYPE& NODE = store_.CHANGE_NODE(P);
     ++NODE.FREQ;
-    ++NODE.COUNTS[count_slot];
+    count_in_file(NODE, count_slot);
     counted = Counted{P, NODE.FREQ};
   };
   insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
   return counted;
 }
 
-void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& H) {
+void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& H,
+                                const SparseCounts& later) {
   const auto create = [&](int32_t P) {
     NODE_TYPE NODE = FAM_NODE;
     NODE.INDEX = P;
     NODE.BAL = 0;
     NODE.LEFTPTR = NODE.RIGHTPTR = -1;
+    NODE.LATER_KEY = store_.LATER_COUNTS.keep(later);
     store_.WRITE_NODE(P, NODE);
   };
   const auto repeat = [&](int32_t) { log_.WRITE_MSG("Serious Error in Add to Fam List!", "ERROR", 1); };

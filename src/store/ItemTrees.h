@@ -53,11 +53,14 @@ class ItemTrees {
 
   // Counts one occurrence of WRD in the subtree at WRD_LIST_PTR, creating the
   // type item at its first occurrence. count_slot: the COUNTS entry of the
-  // current input file (1 in batch mode).
+  // current input file (1 in batch mode); past MAX_FILES_NUM the store's
+  // later counts take it.
   Counted ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
                           int32_t count_slot);
-  // Files a family record; a second family with the same head is refused.
-  void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& HEIGHT2);
+  // Files a family record, with later: its counts of files past
+  // MAX_FILES_NUM; a second family with the same head is refused.
+  void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& HEIGHT2,
+                       const SparseCounts& later = {});
   // Looks WRD up: FNODE.INDEX -1 when absent; else FNODE is the record and BAD
   // is set when the record already belongs to a list.
   void CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD, NODE_TYPE& FNODE);
@@ -77,6 +80,8 @@ class ItemTrees {
   void insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
               OnRepeat on_repeat);
   int32_t find(int32_t P, std::string_view text, bool fam_count);
+  // One more occurrence of the item of NODE in input file count_slot.
+  void count_in_file(NODE_TYPE& NODE, int32_t count_slot);
 
   NodeStore& store_;
   COUNTERS_REC& counters_;

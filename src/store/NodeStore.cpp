@@ -13,6 +13,7 @@ void NodeStore::reset(const std::string& node_file) {
   CACHE_ARRAY[0] = allocate_node_block(kBlockSlots, DUMMY_NODE);
   CACHE_ARRAY_INDEX = 0;
   MAX_CACHE = kMaxCache;
+  LATER_COUNTS.clear();
 }
 
 void NodeStore::release_cache() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "io/RecordFile.h"
+#include "store/FileCounts.h"
 #include "store/NodeBlock.h"
 #include "store/NodeType.h"
 
@@ -67,6 +68,9 @@ class NodeStore {
   int32_t WCACHE_NODES = 0;
   int32_t READ_NODES = 0;
   int32_t WRITE_NODES = 0;
+  // Counts of input files past MAX_FILES_NUM, which the records have no
+  // slots for; not node accesses, so not counted.
+  LaterFileCounts LATER_COUNTS;
 
  private:
   const NODE_TYPE& readable(int32_t LIST_PTR, const char* WHEREAMI);  // counts a read

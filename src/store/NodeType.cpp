@@ -13,7 +13,7 @@ static_assert(sizeof(NODE_TYPE) == kNodeRecordSize);
 static_assert(offsetof(NODE_TYPE, INDEX) == 0);
 static_assert(offsetof(NODE_TYPE, BAL) == 4);
 static_assert(offsetof(NODE_TYPE, WRD) == 5);  // length byte, then 255 characters
-static_assert(offsetof(NODE_TYPE, RANGE) == 264);
+static_assert(offsetof(NODE_TYPE, LATER_KEY) == 264);
 static_assert(offsetof(NODE_TYPE, FREQ) == 268);
 static_assert(offsetof(NODE_TYPE, FAM_COUNT) == 272);
 static_assert(offsetof(NODE_TYPE, WHICH_BASE) == 276);

@@ -47,7 +47,7 @@ struct NODE_TYPE {
   int32_t INDEX = -1;     // the record's own node number; -1 blank or not found
   int8_t BAL = 0;         // height of right subtree minus left
   ShortString WRD;        // item text
-  int32_t RANGE = 0;      // not maintained by the store; computed by the report
+  int32_t LATER_KEY = 0;  // key of the counts of files past MAX_FILES_NUM (LaterFileCounts); 0 none
   int32_t FREQ = 0;       // occurrences (family: of its head)
   int32_t FAM_COUNT = 0;  // family: total of head and members
   int32_t WHICH_BASE = 0; // list number, NOT_BASE_WRD, or list number x OFFSET

@@ -236,24 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {kNoFiles}}),
     case_name<CleanCase>);
 
-TEST_F(EngineTest, CombinedRunRefusesMoreThan256Files) {
+TEST_F(EngineTest, AnyNumberOfFilesIsTakenCombinedOrInBatch) {
   dir.write("a.txt", "x");
-  host.files.assign(256, root() + "a.txt");
-  engine.CLEAN_FILE_LIST();
-  EXPECT_FALSE(flags().ABORT);
-
-  host.files.assign(257, root() + "a.txt");
-  engine.CLEAN_FILE_LIST();
-  EXPECT_TRUE(flags().ABORT);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"More than 256 files selected for processing, cannot run"});
-  EXPECT_EQ(host.pane,
-            std::vector<std::string>{"ERROR More than 256 files selected for processing, cannot run"});
-
-  // Batch mode has one file a report, so any number will do.
-  flags().ABORT = false;
-  ctx().settings.BatchFiles = true;
-  engine.CLEAN_FILE_LIST();
-  EXPECT_FALSE(flags().ABORT);
+  for (const bool batch : {false, true}) {
+    ctx().settings.BatchFiles = batch;
+    host.files.assign(100000, root() + "a.txt");
+    engine.CLEAN_FILE_LIST();
+    EXPECT_FALSE(flags().ABORT) << batch;
+    EXPECT_EQ(host.file_list().size(), 100000U) << batch;
+  }
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.pane.empty());
 }
 
 TEST_F(EngineTest, FilesAreTakenInOrderUpToAnEmptyLine) {

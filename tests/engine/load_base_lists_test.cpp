@@ -69,7 +69,7 @@ TEST_F(LoadBaseListsTest, ClaimsFoundTypesAndFilesTheirFamilies) {
   const NODE_TYPE part = run.family("take part");
   EXPECT_EQ(part.WHICH_BASE, 100);
   EXPECT_EQ(part.FREQ, 0);
-  EXPECT_EQ(part.RANGE, 0);
+  EXPECT_EQ(part.LATER_KEY, 0);
   EXPECT_EQ(part.FAM_COUNT, 1);
   EXPECT_EQ(part.COUNTS[1], 1);
 }

@@ -1,5 +1,5 @@
-// Runs at the edges of size: the most input files a combined run can count,
-// one more, an input of over a million lines, one line of 10 MB, bytes no
+// Runs at the edges of size: the most input files a stored record has count
+// slots for, more files than that, an input of over a million lines, one line of 10 MB, bytes no
 // text file should hold, and a list of 200,000 lines. Under the sanitizers the
 // two largest inputs are cut down, as they only cost time there.
 #include <gtest/gtest.h>
@@ -63,14 +63,148 @@ TEST_F(ScaleTest, CombinedRunOf256FilesCountsEveryFileInItsOwnColumn) {
   EXPECT_EQ(line.substr(line.size() - 14), "\t     0\t     1");
 }
 
-TEST_F(ScaleTest, CombinedRunOf257FilesIsRefusedBeforeAnyScan) {
-  EXPECT_FALSE(bed.run(numbered_inputs(bed.dir, MAX_FILES_NUM + 1)));
-  const std::string refusal = "More than 256 files selected for processing, cannot run";
-  EXPECT_EQ(bed.host.messages, std::vector<std::string>{refusal});
-  EXPECT_EQ(bed.host.pane, std::vector<std::string>{"ERROR " + refusal});
-  EXPECT_FALSE(bed.dir.exists("result_collo.txt"));
-  EXPECT_TRUE(bed.host.progress.empty());
+// The cells of a line split at TABs, blanks around each taken off.
+std::vector<std::string> cells_of(const std::string& line) {
+  std::vector<std::string> cells;
+  size_t begin = 0;
+  while (true) {
+    const size_t tab = line.find('\t', begin);
+    std::string cell = line.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin);
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+    if (tab == std::string::npos) return cells;
+    begin = tab + 1;
+  }
 }
+
+// Past the record's slots: file i holds "make a decision" i % 3 times and
+// "made a decision" when i is a multiple of 5 (one family); the last file
+// holds "take part" too. Every column, range, total and the tables' columns
+// are checked against those counts, in each order of the lists (the numeric
+// orders move the records in the node store).
+struct ManyFilesCase {
+  int files;
+  bool by_freq;
+  bool by_range;
+};
+
+class ManyFilesTest : public ScaleTest, public ::testing::WithParamInterface<ManyFilesCase> {
+ protected:
+  struct Expected {
+    std::vector<int> counts;
+    int range = 0;
+    int total = 0;
+  };
+  static Expected expected(int files, int (*count)(int)) {
+    Expected e;
+    for (int i = 1; i <= files; ++i) {
+      e.counts.push_back(count(i));
+      e.range += count(i) > 0 ? 1 : 0;
+      e.total += count(i);
+    }
+    return e;
+  }
+  static int head_count(int i) { return i % 3; }
+  static int member_count(int i) { return i % 5 == 0 ? 1 : 0; }
+  static int family_count(int i) { return head_count(i) + member_count(i); }
+
+  std::vector<std::string> inputs(int files) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= files; ++i) {
+      std::string text;
+      for (int k = 0; k < head_count(i); ++k) text += "They make a decision.\n";
+      if (member_count(i) > 0) text += "We made a decision.\n";
+      if (i == files) text += "We take part.\n";
+      names.push_back("in" + std::to_string(i) + ".txt");
+      bed.dir.write(names.back(), text);
+    }
+    return names;
+  }
+
+  // The cells of the result line that begins with text, the n-th such line.
+  static std::vector<std::string> row(const std::string& result, const std::string& text, int n) {
+    size_t at = 0;
+    for (int k = 0; k <= n; ++k) {
+      at = result.find("\r\n" + text + " ", at);
+      if (at == std::string::npos) return {};
+      at += 2;
+    }
+    return cells_of(result.substr(at, result.find("\r\n", at) - at));
+  }
+  static void expect_columns(const std::vector<std::string>& cells, size_t first, const Expected& e) {
+    ASSERT_EQ(cells.size(), first + e.counts.size());
+    for (size_t f = 0; f < e.counts.size(); ++f)
+      EXPECT_EQ(cells[first + f], std::to_string(e.counts[f])) << "file " << f + 1;
+  }
+};
+
+TEST_P(ManyFilesTest, EveryFileHasItsColumnAndCountsInTheRange) {
+  const int files = GetParam().files;
+  RunSettings& settings = bed.ctx().settings;
+  settings.save_tables = true;
+  settings.sortbyfreq = GetParam().by_freq;
+  settings.sortbyrange = GetParam().by_range;
+  settings.sortbyalpha = !settings.sortbyfreq && !settings.sortbyrange;
+  ASSERT_TRUE(bed.run(inputs(files)));
+  const std::string text = result();
+  EXPECT_EQ(bed.ctx().state.G_FILENUM, files);
+  EXPECT_NE(text.find("\t    F" + std::to_string(files) + "\r\n"), std::string::npos);
+
+  const Expected head = expected(files, head_count);
+  const Expected member = expected(files, member_count);
+  const Expected family = expected(files, family_count);
+  // Type lines: text, range, frequency, one column a file.
+  const auto head_row = row(text, "make a decision", 0);
+  ASSERT_FALSE(head_row.empty());
+  EXPECT_EQ(head_row[1], std::to_string(head.range));
+  EXPECT_EQ(head_row[2], std::to_string(head.total));
+  expect_columns(head_row, 3, head);
+  const auto member_row = row(text, "made a decision", 0);
+  ASSERT_FALSE(member_row.empty());
+  EXPECT_EQ(member_row[1], std::to_string(member.range));
+  expect_columns(member_row, 3, member);
+  // The family line: text, range, head frequency, family count, one column a file.
+  const auto family_row = row(text, "make a decision", 1);
+  ASSERT_FALSE(family_row.empty());
+  EXPECT_EQ(family_row[1], std::to_string(family.range));
+  EXPECT_EQ(family_row[3], std::to_string(family.total));
+  expect_columns(family_row, 4, family);
+  const auto last_only = row(text, "take part", 0);
+  ASSERT_FALSE(last_only.empty());
+  EXPECT_EQ(last_only[1], "1");
+  EXPECT_EQ(last_only.back(), "1");
+
+  // The range tables count every file.
+  const auto range_line = [](int items, int range) {
+    return pad_left(items, 6) + "\tCollocations appear in " + pad_left(range, 2) + " input files\r\n";
+  };
+  EXPECT_NE(text.find("Table of Ranges: Types\r\n\r\n" + range_line(1, 1) + range_line(1, member.range) +
+                      range_line(1, head.range) + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Table of Ranges: Families\r\n\r\n" + range_line(1, 1) + range_line(1, family.range) + "\r\n"),
+            std::string::npos);
+
+  // The tables: one column a file, headed by its name.
+  const std::string types = bed.dir.read("result_collo_tables/types.tsv");
+  const std::vector<std::string> lines = split_lines(types, LineEnds::kLfOrCrLf);
+  ASSERT_FALSE(lines.empty());
+  const auto header = cells_of(lines[0]);
+  EXPECT_EQ(header.back(), "in" + std::to_string(files) + ".txt");
+  bool seen = false;
+  for (const std::string& line : lines) {
+    const auto cells = cells_of(line);
+    if (cells.size() < 3 || cells[2] != "make a decision") continue;
+    seen = true;
+    EXPECT_EQ(cells[6], std::to_string(head.range));
+    expect_columns(cells, 10, head);
+  }
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(PastTheRecordsSlots, ManyFilesTest,
+                         ::testing::Values(ManyFilesCase{257, false, false}, ManyFilesCase{257, true, false},
+                                           ManyFilesCase{1000, false, true}));
 
 TEST_F(ScaleTest, InputOfOverAMillionLines) {
   const int pairs = 500001 / kShrink;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
 
 namespace brixtel {
 namespace {
+
+const LaterFileCounts kNoLater;
 
 NODE_TYPE item(std::string_view text, int32_t freq) {
   NODE_TYPE node;
@@ -51,17 +54,47 @@ TEST(CompareTest, FrequencyOrderPutsLargerFirstThenText) {
 TEST(CompareTest, RangeOrderCountsFilesUpToTheRunsFileNumber) {
   const NODE_TYPE one_file = spread("a", {5, 0, 0});
   const NODE_TYPE two_files = spread("b", {1, 1, 0});
-  EXPECT_EQ(COMPARE_BY_RANGE(one_file, two_files, 2), 1);
-  EXPECT_EQ(COMPARE_BY_RANGE(two_files, one_file, 2), -1);
+  EXPECT_EQ(COMPARE_BY_RANGE(one_file, two_files, 2, kNoLater), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(two_files, one_file, 2, kNoLater), -1);
   // Equal ranges go by text; frequency plays no part.
-  EXPECT_EQ(COMPARE_BY_RANGE(spread("b", {9}), spread("a", {1}), 1), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(spread("b", {9}), spread("a", {1}), 1, kNoLater), 1);
   // Counts beyond the run's files do not count.
   const NODE_TYPE late = spread("c", {1, 0, 7});
-  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 2), 1);
-  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 3), -1);
-  EXPECT_EQ(COMPARE_BY_RANGE(late, late, 3), -99);
-  // File numbers past the records' counts stop at the last count.
-  EXPECT_EQ(files_present(spread("d", std::vector<int32_t>(MAX_FILES_NUM, 1)), 400), MAX_FILES_NUM);
+  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 2, kNoLater), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 3, kNoLater), -1);
+  EXPECT_EQ(COMPARE_BY_RANGE(late, late, 3, kNoLater), -99);
+  // Every file of the record counts, and a file past them only with a later count.
+  EXPECT_EQ(files_present(spread("d", std::vector<int32_t>(MAX_FILES_NUM, 1)), {}, 400), MAX_FILES_NUM);
+}
+
+TEST(CompareTest, RangeOrderCountsFilesPastTheRecordsSlotsFromTheLaterCounts) {
+  LaterFileCounts later;
+  NODE_TYPE narrow = spread("a", {1, 1});
+  NODE_TYPE wide = spread("w", {1});
+  for (const int32_t file : {300, 300, 900, 900, 900, 900, 900}) later.count(wide.LATER_KEY, file);
+  ASSERT_NE(wide.LATER_KEY, 0);
+  EXPECT_EQ(narrow.LATER_KEY, 0);
+  EXPECT_EQ(later.of(wide.LATER_KEY).size(), 2U);
+  EXPECT_EQ(files_present(wide, later.of(wide.LATER_KEY), 899), 2);
+  EXPECT_EQ(files_present(wide, later.of(wide.LATER_KEY), 1000), 3);
+  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 299, later), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 1000, later), -1);
+  std::vector<int32_t> columns;
+  for_each_file_count(wide, later.of(wide.LATER_KEY), 901, [&columns](int32_t count) { columns.push_back(count); });
+  ASSERT_EQ(columns.size(), 901U);
+  EXPECT_EQ(columns[0], 1);
+  EXPECT_EQ(columns[299], 2);
+  EXPECT_EQ(columns[899], 5);
+  EXPECT_EQ(std::count(columns.begin(), columns.end(), 0), 898);
+}
+
+TEST(CompareTest, LaterCountsOfTwoItemsAddUpFileByFile) {
+  SparseCounts family{{257, 1}, {400, 2}, {900, 1}};
+  add_counts(family, {{300, 5}, {400, 1}, {1000, 3}});
+  const std::vector<std::pair<int32_t, int32_t>> expected{{257, 1}, {300, 5}, {400, 3}, {900, 1}, {1000, 3}};
+  std::vector<std::pair<int32_t, int32_t>> got;
+  for (const FileCount& pair : family) got.emplace_back(pair.file, pair.count);
+  EXPECT_EQ(got, expected);
 }
 
 TEST(CompareTest, ValidWordNeedsTextAndTheListNumber) {
@@ -180,7 +213,7 @@ TEST_F(NodeSortTest, SortsMatchAModelForAllShapes) {
 
 TEST_F(NodeSortTest, RangeOrderPutsWidelySpreadItemsFirst) {
   fill({spread("once in two", {5, 0}), spread("zeta", {1, 1}), spread("alpha", {0, 2}), spread("beta", {1, 1})});
-  sort([](const NODE_TYPE& a, const NODE_TYPE& b) { return COMPARE_BY_RANGE(a, b, 2); });
+  sort([](const NODE_TYPE& a, const NODE_TYPE& b) { return COMPARE_BY_RANGE(a, b, 2, kNoLater); });
   EXPECT_EQ(texts(), (std::vector<std::string>{"beta", "zeta", "alpha", "once in two"}));
 }
 
