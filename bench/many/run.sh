@@ -15,12 +15,8 @@ FILES=${1:-4000}
 BED=${BED:-build-bed}
 OUT=build-many
 
-if [ -z "${BRIXTEL:-}" ]; then
-  cmake -S . -B "$OUT/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_GUI=OFF \
-    -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$OUT/release" --target brixtel -j2 >/dev/null
-  BRIXTEL=$PWD/$OUT/release/src/cli/brixtel
-fi
+. bench/release_brixtel.sh
+release_brixtel "$OUT"
 corpus=$(realpath "$BED/corpus")
 root=$(realpath "$BED/root-large")
 

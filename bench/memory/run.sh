@@ -15,12 +15,8 @@ TOTAL_MB=${1:-1024}
 BIG_MB=${2:-0}
 OUT=build-memory
 
-if [ -z "${BRIXTEL:-}" ]; then
-  cmake -S . -B "$OUT/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXTEL_BUILD_GUI=OFF \
-    -DBRIXTEL_BUILD_TESTS=OFF -DBRIXTEL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$OUT/release" --target brixtel -j2 >/dev/null
-  BRIXTEL=$PWD/$OUT/release/src/cli/brixtel
-fi
+. bench/release_brixtel.sh
+release_brixtel "$OUT"
 
 # profile LABEL DIR: profiles the corpus DIR/corpus-N with the list in DIR/root.
 profile() {
