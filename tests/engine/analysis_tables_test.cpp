@@ -200,7 +200,7 @@ std::map<std::string, std::string> row_where(const std::vector<std::vector<std::
 class ExampleTablesTest : public ::testing::Test {
  protected:
   ExampleTablesTest() {
-    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    const fs::path examples = test::kExamples;
     for (const char* list : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"})
       fs::copy_file(examples / list, dir.file(list));
     fs::create_directory(dir.file("corpus"));

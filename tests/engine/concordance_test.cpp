@@ -12,6 +12,7 @@
 
 #include "FakeHost.h"
 #include "ResultText.h"
+#include "SourceTree.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "io/TextFile.h"
@@ -69,7 +70,7 @@ std::vector<std::string> cells_of(const std::string& row) {
 class ExampleConcordanceTest : public ::testing::Test {
  protected:
   ExampleConcordanceTest() {
-    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    const fs::path examples = test::kExamples;
     for (const char* list : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"})
       fs::copy_file(examples / list, dir.file(list));
     fs::create_directory(dir.file("corpus"));

@@ -9,6 +9,7 @@
 
 #include "FakeHost.h"
 #include "ResultText.h"
+#include "SourceTree.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "io/IoError.h"
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kData = fs::path(__FILE__).parent_path().parent_path() / "data" / "profile";
+const fs::path kData = test::kSourceTree / "tests" / "data" / "profile";
 
 using test::first_difference;
 using test::mask_timing;

@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "SourceTree.h"
 #include "WindowFixture.h"
 #include "gui/results/DispersionStrip.h"
 #include "gui/results/FileViewer.h"
@@ -68,7 +69,7 @@ class TestResultsView : public QObject {
  private slots:
   void init() {
     fixture_ = std::make_unique<WindowFixture>();
-    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    const fs::path examples = brixtel::test::kExamples;
     for (const char* list : {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"})
       fs::copy_file(examples / list, fixture_->dir().file(list));
     fs::create_directory(fixture_->dir().file("corpus"));

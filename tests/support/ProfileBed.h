@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "SourceTree.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "io/TextFile.h"
 
 namespace brixtel::test {
 
-inline const std::filesystem::path kProfileData =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "profile";
+inline const std::filesystem::path kProfileData = kSourceTree / "tests" / "data" / "profile";
 
 inline const std::vector<std::string> kProfileLists = {"BaseCollo1.txt", "BaseCollo2.txt", "BaseCollo3.txt"};
 inline const std::vector<std::string> kProfileEssays = {"essay1.txt", "essay2.txt", "essay3.txt"};
