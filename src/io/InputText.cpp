@@ -15,14 +15,9 @@ InputText::InputText(const std::filesystem::path& path, const TextReading& readi
   const bool any = reader_->next(first);
   const bool utf8_mark = has_utf8_mark(first);
   if (reading.unicode && (has_utf16_mark(first) || (!utf8_mark && reading.encoding == Encoding::kUtf16))) {
-    // UTF-16 line ends are two bytes: the file is decoded whole first.
+    // UTF-16 line ends are units of two bytes: its own reader finds them.
     reader_.reset();
-    DecodedText text = read_text(path, reading);
-    whole_ = std::move(text.text);
-    invalid_ = text.invalid;
-    first_invalid_line_ = text.first_invalid_line;
-    lines_ = count_lines(whole_);
-    reading_ = Reading::kWhole;
+    open_utf16(path, first);
     return;
   }
   if (reading.unicode) {
@@ -53,39 +48,42 @@ void InputText::read_ahead(const std::filesystem::path& path, bool check_utf8) {
   if (check_utf8 && !utf8) encoding_ = Encoding::kWindows1252;
 }
 
+void InputText::open_utf16(const std::filesystem::path& path, std::string_view head) {
+  reading_ = Reading::kDecoded;
+  const size_t skip = has_utf16_mark(head) ? 2 : 0;
+  const bool big_endian = has_utf16_be_mark(head);
+  utf16_.emplace(path, skip, big_endian, block_bytes_);
+  std::string first;
+  const bool any = utf16_->next(first);
+  if (utf16_->done()) {
+    lines_ = count_utf16_lines(first, big_endian);
+  } else {
+    Utf16LineBlocks pass(path, skip, big_endian, block_bytes_);
+    std::string block;
+    while (pass.next(block)) lines_ += count_utf16_lines(block, big_endian);
+  }
+  if (any) first_ = std::move(first);
+}
+
 bool InputText::next(std::string& block) {
-  if (reading_ == Reading::kWhole) return next_of_whole(block);
   std::string bytes;
   if (first_) {
     bytes = std::move(*first_);
     first_.reset();
-  } else if (!reader_->next(bytes)) {
+  } else if (!(utf16_ ? utf16_->next(bytes) : reader_->next(bytes))) {
     return false;
   }
   if (reading_ == Reading::kBytes) {
     block = std::move(bytes);
     return true;
   }
-  DecodedText decoded = decode_part(std::move(bytes), encoding_);
+  DecodedText decoded =
+      utf16_ ? decode_utf16(bytes, utf16_->big_endian()) : decode_part(std::move(bytes), encoding_);
   if (decoded.invalid > 0 && invalid_ == 0)
     first_invalid_line_ = static_cast<size_t>(lines_handed_) + decoded.first_invalid_line;
   invalid_ += decoded.invalid;
   block = std::move(decoded.text);
   lines_handed_ += count_lines(block);
-  return true;
-}
-
-bool InputText::next_of_whole(std::string& block) {
-  const std::string_view rest = std::string_view(whole_).substr(whole_at_);
-  if (rest.empty()) return false;
-  size_t take = std::min(block_bytes_, rest.size());
-  size_t end = line_block_end(rest.substr(0, take), take == rest.size());
-  while (end == 0) {
-    take = std::min(take * 2, rest.size());
-    end = line_block_end(rest.substr(0, take), take == rest.size());
-  }
-  block.assign(rest.substr(0, end));
-  whole_at_ += end;
   return true;
 }
 

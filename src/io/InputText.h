@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "io/LineBlocks.h"
 #include "io/TextDecoding.h"
+#include "io/Utf16Blocks.h"
 
 namespace brixtel {
 
@@ -21,8 +23,8 @@ class InputText {
 
   // Opens the file and reads its first block. A file larger than a block is
   // read through once beforehand to count its lines (and, with the encoding
-  // "auto", to see whether it is all UTF-8). UTF-16 is decoded whole, then
-  // handed out in blocks. Throws IoError.
+  // "auto", to see whether it is all UTF-8). UTF-16 is read in blocks of
+  // whole lines of its own (Utf16LineBlocks). Throws IoError.
   InputText(const std::filesystem::path& path, const TextReading& reading, size_t block_bytes = kBlockBytes);
 
   // Replaces block with the next block of the text; false at its end.
@@ -37,18 +39,17 @@ class InputText {
   size_t first_invalid_line() const { return first_invalid_line_; }
 
  private:
-  enum class Reading { kBytes, kDecoded, kWhole };
+  enum class Reading { kBytes, kDecoded };
 
   void read_ahead(const std::filesystem::path& path, bool check_utf8);
-  bool next_of_whole(std::string& block);
+  void open_utf16(const std::filesystem::path& path, std::string_view head);
 
   const size_t block_bytes_;
   Reading reading_ = Reading::kBytes;
   Encoding encoding_ = Encoding::kUtf8;  // kDecoded: kUtf8 (checked) or kWindows1252
   std::optional<LineBlockReader> reader_;
+  std::optional<Utf16LineBlocks> utf16_;  // in place of reader_ for UTF-16
   std::optional<std::string> first_;  // read, not yet handed out
-  std::string whole_;                 // kWhole: the decoded text
-  size_t whole_at_ = 0;
   int64_t lines_ = 0;
   int64_t lines_handed_ = 0;
   size_t invalid_ = 0;

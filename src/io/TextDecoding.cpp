@@ -178,6 +178,8 @@ bool has_utf16_mark(std::string_view bytes) {
   return bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
 }
 
+bool has_utf16_be_mark(std::string_view bytes) { return bytes.starts_with(kUtf16BeMark); }
+
 bool has_utf8_mark(std::string_view bytes) { return bytes.starts_with(kUtf8Mark); }
 
 bool whole_utf8(std::string_view bytes) { return is_ascii(bytes) || valid_utf8(bytes); }
@@ -186,6 +188,8 @@ DecodedText decode_part(std::string bytes, Encoding encoding) {
   if (encoding == Encoding::kWindows1252) return from_windows1252(bytes);
   return utf8_checked(std::move(bytes));
 }
+
+DecodedText decode_utf16(std::string_view bytes, bool big_endian) { return from_utf16(bytes, big_endian); }
 
 DecodedText read_text(const std::filesystem::path& path, const TextReading& reading) {
   if (!reading.unicode) {

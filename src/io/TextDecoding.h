@@ -32,8 +32,9 @@ struct DecodedText {
 DecodedText decode_text(std::string bytes, Encoding encoding);
 
 // What a file's first bytes show: a UTF-16 mark (either byte order), a
-// UTF-8 mark.
+// big-endian UTF-16 mark, a UTF-8 mark.
 bool has_utf16_mark(std::string_view bytes);
+bool has_utf16_be_mark(std::string_view bytes);
 bool has_utf8_mark(std::string_view bytes);
 // Whether the bytes are valid UTF-8 (ASCII included).
 bool whole_utf8(std::string_view bytes);
@@ -42,6 +43,11 @@ bool whole_utf8(std::string_view bytes);
 // end, without a byte-order mark: kWindows1252, or else checked UTF-8. The
 // parts of a file, decoded one by one, give the text decode_text gives.
 DecodedText decode_part(std::string bytes, Encoding encoding);
+
+// Decodes UTF-16 bytes without a byte-order mark; an odd last byte counts as
+// an invalid sequence. The blocks of whole lines of a file (Utf16LineBlocks),
+// decoded one by one, give the text decode_text gives.
+DecodedText decode_utf16(std::string_view bytes, bool big_endian);
 
 // How a run reads text files: as bytes (Unicode text off, the default) or
 // decoded into UTF-8.

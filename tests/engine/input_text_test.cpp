@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "Utf16Bytes.h"
 #include "io/IoError.h"
 #include "io/LineBlocks.h"
 #include "scan/InputLines.h"
@@ -23,6 +24,9 @@ struct Case {
 
 const TextReading kBytes{};
 const TextReading kAuto{true, Encoding::kAuto};
+const TextReading kUtf16{true, Encoding::kUtf16};
+
+using test::utf16_bytes;
 
 std::vector<Case> cases() {
   const std::string ten_megabytes(10 << 20, 'w');
@@ -44,6 +48,22 @@ std::vector<Case> cases() {
       {"Windows1252", "na\xEFve\r\nfa\xE7" "ade", TextReading{true, Encoding::kWindows1252}},
       {"Utf16Le", std::string("\xFF\xFE" "a\0\r\0\n\0b\0\n\0", 12), kAuto},
       {"Utf16BeInvalid", std::string("\xFE\xFF\0a\0\n\xD8\0\0b", 10), kAuto},
+      // Small blocks cut UTF-16 inside units, surrogate pairs and CR LF.
+      {"Utf16LeCrLfAtEveryPlace", utf16_bytes(u"ab\r\ncd\r\n\r\nef\rg\r\n\r", false), kAuto},
+      {"Utf16BeSurrogatePairs", utf16_bytes(u"\U0001F600\n\U0001F600x\U0001F600\r\n\U0001F600", true), kAuto},
+      // Lone halves before a CR LF, after it, and at the end of the file.
+      {"Utf16LoneSurrogates", utf16_bytes(u"a\r\nb\rc\xD83D\r\n\xDE00" u"d\n\xD83D", false), kAuto},
+      {"Utf16OddByteAfterLineEnd", utf16_bytes(u"a\r\nb\n", false) + "x", kAuto},
+      {"Utf16OddByteInLine", utf16_bytes(u"a\nb", true) + "x", kAuto},
+      {"Utf16MarkOnly", "\xFF\xFE", kAuto},
+      {"Utf16MarkAndOddByte", "\xFE\xFFx", kAuto},
+      // Units with a byte 0x0A or 0x0D in them end no line.
+      {"Utf16BytesLikeLineEnds", utf16_bytes(u"\u0D0A\u0A0D\u010A\n\u0D00\r\u0A00", false), kAuto},
+      {"Utf16LineLongerThanBlocks", utf16_bytes(u"x\n" + std::u16string(100, u'\u4E2D'), true), kAuto},
+      {"Utf16WithoutMark", utf16_bytes(u"caf\u00e9\r\nna\u00efve", false, false), kUtf16},
+      {"Utf16WithoutMarkEmpty", "", kUtf16},
+      {"Utf8MarkBeforeUtf16", "\xEF\xBB\xBF" "ab\ncd", kUtf16},
+      {"Utf16ReadAsBytes", utf16_bytes(u"a\r\nb", false), kBytes},
   };
 }
 

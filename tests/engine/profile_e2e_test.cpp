@@ -11,6 +11,7 @@
 #include "ResultText.h"
 #include "SourceTree.h"
 #include "TempDir.h"
+#include "Utf16Bytes.h"
 #include "engine/Engine.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
@@ -171,6 +172,24 @@ TEST_F(ProfileRunTest, MisnamedListIsOfferedForRenaming) {
   EXPECT_EQ(host.questions.size(), 2u);
   EXPECT_TRUE(dir.exists("BaseCollo2.txt"));
   expect_file("result_collo.txt", "combined_alpha.txt");
+}
+
+TEST_F(ProfileRunTest, Utf16InputsGiveTheResultOfTheirText) {
+  // Little-endian and big-endian with their marks; without one, the encoding
+  // "utf-16" names little-endian, for the lists too.
+  const struct {
+    const char* name;
+    bool big_endian;
+    bool marked;
+  } files[] = {{"essay1.txt", false, true},      {"essay2.txt", true, true},        {"essay3.txt", false, false},
+               {"BaseCollo1.txt", false, false}, {"BaseCollo2.txt", false, false}, {"BaseCollo3.txt", false, false}};
+  for (const auto& file : files) {
+    const std::string text = dir.read(file.name);
+    dir.write(file.name, test::utf16_bytes(std::u16string(text.begin(), text.end()), file.big_endian, file.marked));
+  }
+  ASSERT_TRUE(run_essays([](RunContext& ctx) { ctx.settings.text = TextReading{true, Encoding::kUtf16}; }));
+  expect_file("result_collo.txt", "combined_alpha.txt");
+  for (const std::string& line : host.pane) EXPECT_EQ(line.find("Invalid"), std::string::npos) << line;
 }
 
 TEST_F(ProfileRunTest, UnusableInputsAreDroppedAndTheRestProfiled) {

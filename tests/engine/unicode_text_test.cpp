@@ -10,6 +10,7 @@
 
 #include "FakeHost.h"
 #include "TempDir.h"
+#include "Utf16Bytes.h"
 #include "engine/Engine.h"
 #include "io/Text.h"
 #include "scan/CharClasses.h"
@@ -30,17 +31,6 @@ struct Fixture {
 Fixture row(const char* name, std::string list, std::string text, int collocations,
             Encoding encoding = Encoding::kAuto, std::string letters = "") {
   return Fixture{name, std::move(list), std::move(text), collocations, encoding, std::move(letters)};
-}
-
-std::string utf16(const std::u16string& text, bool big_endian) {
-  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const char16_t unit : text) {
-    const auto high = static_cast<char>(unit >> 8);
-    const auto low = static_cast<char>(unit & 0xFF);
-    bytes.push_back(big_endian ? high : low);
-    bytes.push_back(big_endian ? low : high);
-  }
-  return bytes;
 }
 
 class UnicodeRun {
@@ -108,9 +98,9 @@ const Fixture kFixtures[] = {
      Encoding::kAuto, kApostropheLetter),
     row("no-break space between words", "caf\u00e9 au lait\r\n", "un caf\u00e9\u00a0au\u00a0lait\r\n", 1),
     row("byte-order marks", "\xEF\xBB\xBF" "caf\u00e9 au lait\r\n", "\xEF\xBB\xBF" "caf\u00e9 au lait\r\n", 1),
-    row("UTF-16 LE", utf16(u"caf\u00e9 au lait\r\n", false), utf16(u"Caf\u00e9 au lait\r\nCAF\u00c9 AU LAIT\r\n", false),
-     2),
-    row("UTF-16 BE", utf16(u"caf\u00e9 au lait\r\n", true), utf16(u"Caf\u00e9 au lait\r\n", true), 1),
+    row("UTF-16 LE", utf16_bytes(u"caf\u00e9 au lait\r\n", false),
+     utf16_bytes(u"Caf\u00e9 au lait\r\nCAF\u00c9 AU LAIT\r\n", false), 2),
+    row("UTF-16 BE", utf16_bytes(u"caf\u00e9 au lait\r\n", true), utf16_bytes(u"Caf\u00e9 au lait\r\n", true), 1),
     row("Windows-1252 under auto", "caf\u00e9 au lait\r\n", "Un caf\xE9 au lait\r\n", 1),
     row("invalid bytes: the file still profiled", "caf\u00e9 au lait\r\n",
      "caf\u00e9 au lait\r\nx\xFFy caf\u00e9 au lait \xC3\r\n", 2, Encoding::kUtf8),
