@@ -27,13 +27,14 @@ class FortyThousandTypes {
     for (int t = 0; t < kTypes; ++t) {
       brixtel::TypeFigures type;
       type.list = 1 + t % 3;
-      type.head = "head " + std::to_string(t / 3);
-      type.text = "type " + std::to_string((t * 7919) % kTypes);
-      type.counts = brixtel::FileCounts(kFiles);
+      type.head = ctx_.figures.keep_text("head " + std::to_string(t / 3));
+      type.text = ctx_.figures.keep_text("type " + std::to_string((t * 7919) % kTypes));
+      std::vector<brixtel::FileCount> found;
       for (int f = t % 5; f < kFiles; f += 1 + t % 11) {
-        type.counts.add(f, 1 + (t * f) % 13);
+        found.push_back({f + 1, 1 + (t * f) % 13});
         type.frequency += 1 + (t * f) % 13;
       }
+      type.counts = ctx_.figures.keep_counts(kFiles, found);
       ctx_.figures.types.push_back(std::move(type));
     }
     tables_ = brixtel::analysis_tables(ctx_, coverage_);

@@ -140,6 +140,7 @@ void Engine::run_files() {
 }
 
 void Engine::finish_report(bool later_report) {
+  ctx_.hits.group();
   // The tables are written, and the front end reads the figures, while the
   // report writes the rest of the result file.
   std::optional<TablesJob> tables;

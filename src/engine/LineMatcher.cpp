@@ -214,7 +214,8 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       for (const uint32_t line_end : chunk.found_by_line_end) {
         for (; k < line_end; ++k) {
           const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
-          if (ctx_.hits.keeping())
+          // The type's FREQ counts its occurrences in file and line order, this one last.
+          if (ctx_.hits.wanted(counted.FREQ))
             keep_hit(chunk, k, counted, block, static_cast<size_t>(I - first_line), I, hit_file);
         }
         ++I;
@@ -249,19 +250,17 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
 
 void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
                        size_t line_in_block, int64_t line_index, int32_t file) {
-  // The type's FREQ counts its occurrences in file and line order, this one last.
-  ctx_.hits.keep(counted.node, counted.FREQ, chunk.found[k], [&] {
-    const std::string_view line = block.lines[line_in_block];
-    const int64_t line_start = block.offset + (line.data() - block.text.data());
-    FoundSpan span = chunk.spans[k];
-    if (span.formed) {
-      if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
-      const auto [begin, end] = form_->original_span(line, span.begin, span.end);
-      span.begin = static_cast<uint32_t>(begin);
-      span.end = static_cast<uint32_t>(end);
-    }
-    return Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end};
-  });
+  const std::string_view line = block.lines[line_in_block];
+  const int64_t line_start = block.offset + (line.data() - block.text.data());
+  FoundSpan span = chunk.spans[k];
+  if (span.formed) {
+    if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
+    const auto [begin, end] = form_->original_span(line, span.begin, span.end);
+    span.begin = static_cast<uint32_t>(begin);
+    span.end = static_cast<uint32_t>(end);
+  }
+  ctx_.hits.keep(counted.node, chunk.found[k], counted.FREQ == 1,
+                 Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end});
 }
 
 void PROCESS_FILE(RunContext& ctx, const std::string& FN) { RunScan(ctx).PROCESS_FILE(FN, ""); }

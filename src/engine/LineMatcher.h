@@ -46,6 +46,7 @@ class RunScan {
   // Keeps the hit of collocation k of the chunk, `counted` in the type
   // trees, found in line `line_in_block` of the block, line `line_index`
   // (from 0) of the current file, input file `file` of the hits.
+  // REQUIRES: the hits want it.
   void keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
                 size_t line_in_block, int64_t line_index, int32_t file);
 

@@ -12,25 +12,32 @@ FigureGathering::FigureGathering(RunFigures& figures, const LaterFileCounts& lat
       columns_(static_cast<int32_t>(figures.files.size())),
       family_start_(figures.types.size()) {}
 
-FileCounts FigureGathering::counts_of(const NODE_TYPE& record, const SparseCounts& later) const {
-  FileCounts counts(columns_);
+FileCounts FigureGathering::counts_of(const NODE_TYPE& record, const SparseCounts& later) {
+  found_.clear();
   const int32_t slots = std::min(columns_, MAX_FILES_NUM);
   for (int32_t file = 1; file <= slots; ++file)
-    if (record.COUNTS[file] != 0) counts.add(file - 1, record.COUNTS[file]);
+    if (record.COUNTS[file] != 0) found_.push_back(FileCount{file, record.COUNTS[file]});
   // The later files' pairs come in file order, after the record's slots.
   for (const FileCount& pair : later)
-    if (pair.file <= columns_ && pair.count != 0) counts.add(pair.file - 1, pair.count);
-  return counts;
+    if (pair.file <= columns_ && pair.count != 0) found_.push_back(pair);
+  return figures_.keep_counts(columns_, found_);
+}
+
+std::string_view FigureGathering::kept_head(std::string_view head) {
+  if (head_.data() == nullptr || head_ != head) head_ = figures_.keep_text(head);
+  return head_;
 }
 
 void FigureGathering::claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head) {
+  const std::string_view kept = kept_head(head);
+  const std::string_view text = type.WRD.view() == kept ? kept : figures_.keep_text(type.WRD.view());
   figures_.types.push_back(
-      TypeFigures{list, std::string(head), std::string(type.WRD.view()), is_head, type.FREQ,
-                  counts_of(type, later_.of(type.LATER_KEY))});
+      TypeFigures{list, kept, text, is_head, type.FREQ, counts_of(type, later_.of(type.LATER_KEY))});
 }
 
 void FigureGathering::not_found(int32_t list, std::string_view head, std::string_view text, bool is_head) {
-  figures_.not_found.push_back(ListedItem{list, std::string(head), std::string(text), is_head});
+  const std::string_view kept = kept_head(head);
+  figures_.not_found.push_back(ListedItem{list, kept, text == kept ? kept : figures_.keep_text(text), is_head});
 }
 
 void FigureGathering::family_done(int32_t list, std::string_view head, const NODE_TYPE& family,
@@ -38,7 +45,8 @@ void FigureGathering::family_done(int32_t list, std::string_view head, const NOD
   const size_t start = family_start_;
   family_start_ = figures_.types.size();
   if (!filed) return;
-  FamilyFigures row{list, std::string(head), family.FAM_COUNT, 0, {}, counts_of(family, family_later)};
+  FamilyFigures row{list, kept_head(head), family.FAM_COUNT, 0, {}, counts_of(family, family_later)};
+  row.members.reserve(figures_.types.size() - start);
   for (size_t i = start; i < figures_.types.size(); ++i) {
     const TypeFigures& type = figures_.types[i];
     if (type.is_head)

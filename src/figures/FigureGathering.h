@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "figures/RunFigures.h"
 #include "store/FileCounts.h"
@@ -28,12 +29,16 @@ class FigureGathering {
                    bool filed);
 
  private:
-  FileCounts counts_of(const NODE_TYPE& record, const SparseCounts& later) const;
+  FileCounts counts_of(const NODE_TYPE& record, const SparseCounts& later);
+  // head in the figures' pool: kept once for all the rows of its family.
+  std::string_view kept_head(std::string_view head);
 
   RunFigures& figures_;
   const LaterFileCounts& later_;
   int32_t columns_;
   size_t family_start_ = 0;  // the first type of the current family
+  std::string_view head_;    // the current family's head, in the pool
+  std::vector<FileCount> found_;  // counts_of's files, reused
 };
 
 }  // namespace brixtel

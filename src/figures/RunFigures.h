@@ -2,14 +2,19 @@
 // files' totals, and per active list the types it claimed, its families and
 // its listed items that never occurred. Filled while the run scans and loads
 // its lists, from values those steps hold anyway, so gathering them reads no
-// record of the node store. Gathered only when the run saves tables.
+// record of the node store. Gathered only when the run saves tables or keeps
+// hits. The texts and per-file counts of the rows lie in the figures' own
+// pools, kept until clear().
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/FileCounts.h"
+#include "figures/StablePool.h"
 
 namespace brixtel {
 
@@ -23,8 +28,8 @@ struct FileFigures {
 // A type a list claimed: it occurred at least once.
 struct TypeFigures {
   int32_t list = 0;
-  std::string head;  // its family's head
-  std::string text;
+  std::string_view head;  // its family's head
+  std::string_view text;
   bool is_head = false;
   int64_t frequency = 0;
   FileCounts counts;
@@ -33,35 +38,52 @@ struct TypeFigures {
 // A family of a list of which the head or a member occurred.
 struct FamilyFigures {
   int32_t list = 0;
-  std::string head;
+  std::string_view head;
   int64_t family_frequency = 0;  // head and members
   int64_t head_frequency = 0;
-  std::vector<std::string> members;  // the members that occurred, in list order
+  std::vector<std::string_view> members;  // the members that occurred, in list order
   FileCounts counts;                 // head and members
 };
 
 // A listed type that never occurred.
 struct ListedItem {
   int32_t list = 0;
-  std::string head;
-  std::string text;
+  std::string_view head;
+  std::string_view text;
   bool is_head = false;
 };
 
-struct RunFigures {
+class RunFigures {
+ public:
   // Empties the figures for a new run; `gathering` stays.
   void clear() {
     files.clear();
     types.clear();
     families.clear();
     not_found.clear();
+    texts_.clear();
+    counts_.clear();
   }
 
-  bool gathering = false;  // set at the run start when tables are saved
+  // Copies text into the figures' pool, for a row of the figures.
+  std::string_view keep_text(std::string_view text) {
+    const std::span<const char> kept = texts_.keep(std::span<const char>(text.data(), text.size()));
+    return std::string_view(kept.data(), kept.size());
+  }
+  // Copies counts over `columns` input files into the figures' pool.
+  FileCounts keep_counts(int32_t columns, std::span<const FileCount> found) {
+    return FileCounts(columns, counts_.keep(found));
+  }
+
+  bool gathering = false;  // set at the run start when tables are saved or hits kept
   std::vector<FileFigures> files;
   std::vector<TypeFigures> types;
   std::vector<FamilyFigures> families;
   std::vector<ListedItem> not_found;
+
+ private:
+  StablePool<char> texts_;
+  StablePool<FileCount> counts_;
 };
 
 }  // namespace brixtel

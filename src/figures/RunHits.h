@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,36 +38,53 @@ class RunHits {
   int32_t add_file(const std::string& path);
   const std::vector<std::string>& files() const { return files_; }
 
-  // Keeps the hit `make_hit()` returns when it is one of the first
-  // per_type() of `type`. `number`: a number from 0 that stands for the type
-  // for the whole run (its node in the type trees), by which its hits are
-  // found again without looking its text up; `occurrence`: the type's
-  // occurrences so far in the run, this one included. An occurrence past the
-  // share costs nothing more; make_hit is called only for a hit that is
-  // kept. REQUIRES: occurrences come in file and line order.
-  template <class MakeHit>
-  void keep(int32_t number, int32_t occurrence, std::string_view type, MakeHit&& make_hit) {
-    if (occurrence < 1 || static_cast<size_t>(occurrence) > per_type_) return;
-    hits_of(number, type).push_back(make_hit());
+  // Whether a type's `occurrence`-th occurrence in the run (from 1) is one of
+  // those kept: checked before anything is made for it.
+  bool wanted(int64_t occurrence) const {
+    return occurrence >= 1 && static_cast<uint64_t>(occurrence) <= per_type_;
   }
+  // Keeps `hit`, a wanted occurrence of the type `text`. `number`: a number
+  // from 0 that stands for the type for the whole run (its node in the type
+  // trees), by which its hits are put together; `first`: whether this is the
+  // type's first occurrence. REQUIRES: occurrences come in file and line
+  // order.
+  void keep(int32_t number, std::string_view text, bool first, const Hit& hit);
 
-  // The hits kept of `type`, in file and line order; empty for a type never found.
-  const std::vector<Hit>& of(std::string_view type) const;
+  // Puts the hits together by type; of() reads them after it. Called once a
+  // run's files are scanned, and once only: hits come in scan order, and are
+  // grouped at the end rather than kept apart as they come.
+  void group();
+
+  // The hits of `type`, in file and line order; empty for a type never
+  // found. REQUIRES: group().
+  std::span<const Hit> of(std::string_view type) const;
 
  private:
+  struct Kept {
+    int32_t number;
+    Hit hit;
+  };
+  struct Named {
+    int32_t number;
+    size_t text_at;  // in texts_
+    size_t text_size;
+  };
+  struct Range {
+    size_t begin;
+    size_t end;
+  };
   struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
-  // The hits kept of type `number`, `type`, made empty when it has none yet.
-  std::vector<Hit>& hits_of(int32_t number, std::string_view type);
-
   size_t per_type_ = 0;
   std::vector<std::string> files_;
-  // Node-based: the lists stay where they are as the map grows.
-  std::unordered_map<std::string, std::vector<Hit>, TextHash, std::equal_to<>> by_type_;
-  std::vector<std::vector<Hit>*> by_number_;  // null for a number with no hits yet
+  std::vector<Kept> kept_;   // in scan order, not yet grouped
+  std::vector<Named> named_;  // each type with hits, once
+  std::string texts_;         // the texts of named_, one after another
+  std::vector<Hit> grouped_;  // by type, each in scan order
+  std::unordered_map<std::string_view, Range, TextHash, std::equal_to<>> by_type_;  // views into texts_
 };
 
 }  // namespace brixtel

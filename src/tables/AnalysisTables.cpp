@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "figures/Measures.h"
 
@@ -134,9 +135,9 @@ Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> sprea
   return table;
 }
 
-std::string joined(const std::vector<std::string>& texts) {
+std::string joined(const std::vector<std::string_view>& texts) {
   std::string out;
-  for (const std::string& text : texts) {
+  for (const std::string_view text : texts) {
     if (!out.empty()) out += "; ";
     out += text;
   }

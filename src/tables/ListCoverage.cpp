@@ -19,8 +19,8 @@ std::vector<ListCoverage> list_coverage(const RunContext& ctx) {
       const int64_t words = words_in(type.text);
       list.tokens += type.frequency;
       list.covered += type.frequency * words;
-      for (const FileCounts::InFile& in : type.counts.found())
-        list.covered_by_file[static_cast<size_t>(in.file)] += int64_t{in.count} * words;
+      for (const FileCount& in : type.counts.found())
+        list.covered_by_file[static_cast<size_t>(in.file - 1)] += int64_t{in.count} * words;
     }
   }
   return coverage;

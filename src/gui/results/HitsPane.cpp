@@ -87,7 +87,7 @@ void HitsPane::clear() {
   line_->setText(tr("Select a type to see its hits"));
 }
 
-void HitsPane::show_types(const QString& name, const std::vector<std::string>& types) {
+void HitsPane::show_types(const QString& name, const std::vector<std::string_view>& types) {
   hits_.clear();
   strip_->set_hits({});
   if (ctx_ == nullptr || types.empty()) {
@@ -96,8 +96,8 @@ void HitsPane::show_types(const QString& name, const std::vector<std::string>& t
   }
   std::vector<Hit> hits;
   bool capped = false;
-  for (const std::string& type : types) {
-    const std::vector<Hit>& of_type = ctx_->hits.of(type);
+  for (const std::string_view type : types) {
+    const std::span<const Hit> of_type = ctx_->hits.of(type);
     hits.insert(hits.end(), of_type.begin(), of_type.end());
     capped = capped || of_type.size() >= ctx_->hits.per_type();
   }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/results/HitsModel.h"
@@ -32,7 +33,7 @@ class HitsPane : public QWidget {
   void clear();
   // Shows the hits of `types` (a type, or a family's head and members) in
   // file and line order, named `name`; none shows none.
-  void show_types(const QString& name, const std::vector<std::string>& types);
+  void show_types(const QString& name, const std::vector<std::string_view>& types);
   // Opens hit `row` of the hits shown in the viewer.
   void open_hit(int row);
 

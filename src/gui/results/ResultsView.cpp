@@ -172,7 +172,7 @@ void ResultsView::select(QTableView& view) {
     hits_->show_types(texts.shown(type.text), {type.text});
   } else if (&view == families_view_ && row < figures.families.size()) {
     const FamilyFigures& family = figures.families[row];
-    std::vector<std::string> types = {family.head};
+    std::vector<std::string_view> types = {family.head};
     types.insert(types.end(), family.members.begin(), family.members.end());
     hits_->show_types(tr("%1 and its members").arg(texts.shown(family.head)), types);
   }
