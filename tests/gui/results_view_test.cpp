@@ -92,6 +92,10 @@ class TestResultsView : public QObject {
              QStringList({"2", "wide range", "a wide range of", "2", "2", "9345.79", "0.5172"}));
     QCOMPARE(row_of(view().families(), "head", "take notes"),
              QStringList({"1", "take notes", "took notes", "2", "1", "9345.79", "0.9586"}));
+    // Until the user sorts by a column, the view keeps that order.
+    for (int row = 0; row < view().types().rowCount(); ++row)
+      QCOMPARE(cell(view().types_shown(), row, "type"),
+               view().types().index(row, view().types().column_of("type")).data().toString());
     QVERIFY(view().run_line().text().contains("result_collo.txt"));
     QVERIFY(!view().run_line().text().contains("Batch"));
     // A new run clears what the last one showed until it ends.

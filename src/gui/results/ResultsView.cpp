@@ -98,6 +98,9 @@ QTableView* ResultsView::make_table(const char* name, FigureFilter& filter) {
   auto* view = new QTableView(this);
   view->setObjectName(name);
   view->setModel(&filter);
+  // Rows come in the engine's order (by list, in list order) until the user
+  // sorts by a column; sorting 40,000 rows at every fill would only cost time.
+  view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view->setSortingEnabled(true);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
