@@ -1,7 +1,8 @@
 // An input file as a run reads it, block by block, so that a file of any size
 // is held a few blocks at a time: its bytes without a UTF-8 byte-order mark,
-// or, with Unicode text on, decoded into UTF-8. Each block is whole lines;
-// split one by one, the blocks give the lines of the whole text.
+// or, with Unicode text on, decoded into UTF-8. Each block is whole lines,
+// or a piece of a line longer than a block; split one by one, with a line
+// that pieces carry on joined, the blocks give the lines of the whole text.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,9 @@ class InputText {
   // Replaces block with the next block of the text; false at its end.
   // Throws IoError.
   bool next(std::string& block);
+  // Whether the block handed out last ends inside a line that the next
+  // block goes on with.
+  bool line_open() const { return open_; }
 
   // The lines of the whole text.
   int64_t lines() const { return lines_; }
@@ -50,6 +54,8 @@ class InputText {
   std::optional<LineBlockReader> reader_;
   std::optional<Utf16LineBlocks> utf16_;  // in place of reader_ for UTF-16
   std::optional<std::string> first_;  // read, not yet handed out
+  bool first_open_ = false;
+  bool open_ = false;
   int64_t lines_ = 0;
   int64_t lines_handed_ = 0;
   size_t invalid_ = 0;

@@ -33,6 +33,19 @@ int64_t count_lines(std::string_view block) {
   return lines;
 }
 
+size_t line_piece_end(std::string_view text, size_t max_bytes) {
+  if (text.empty()) return 0;
+  // The last byte stays: it may be a CR whose LF comes next, or a character's first byte.
+  const size_t limit = std::min(max_bytes, text.size() - 1);
+  const auto continues = [&](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+  // Up to three continuation bytes are stepped back over to the character's
+  // first byte. A piece begins at a character boundary, so continuation bytes
+  // found all the way back, or four in a row, belong to no character.
+  size_t end = limit;
+  for (int back = 0; back < 3 && end > 0 && continues(end); ++back) --end;
+  return continues(end) ? limit : end;
+}
+
 LineBlockReader::LineBlockReader(const std::filesystem::path& path, size_t block_bytes)
     : path_(path.string()), block_bytes_(std::max<size_t>(block_bytes, 1)) {
   file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
@@ -72,7 +85,13 @@ void LineBlockReader::read_more(size_t bytes) {
 bool LineBlockReader::next(std::string& block) {
   if (!at_end_ && pending_.size() < block_bytes_) read_more(block_bytes_ - pending_.size());
   size_t end = line_block_end(pending_, at_end_);
-  // A line longer than a block: read on until it ends.
+  // A line longer than a block: a piece of it, or, in the rare text where no
+  // character boundary lies within the block, read on.
+  open_ = false;
+  if (end == 0 && !at_end_) {
+    end = line_piece_end(pending_, block_bytes_);
+    open_ = end > 0;
+  }
   while (end == 0 && !at_end_) {
     read_more(std::max(pending_.size(), block_bytes_));
     end = line_block_end(pending_, at_end_);

@@ -69,6 +69,7 @@ bool Utf16LineBlocks::read_on() {
 bool Utf16LineBlocks::next(std::string& block) {
   while (pending_.size() < block_bytes_ && read_on()) {
   }
+  open_ = false;
   for (;;) {
     const bool at_end = chunks_.done();
     const size_t end = utf16_block_end(std::string_view(pending_).substr(searched_), big_endian_, at_end);
@@ -79,8 +80,21 @@ bool Utf16LineBlocks::next(std::string& block) {
       return true;
     }
     if (at_end) return false;
-    // A line longer than a block: read on until it ends, searching only the
-    // new bytes and the last unit (a CR there may be the first half of a CR LF).
+    // A line longer than a block: a piece of it, its last unit left (a CR
+    // there may be the first half of a CR LF), and a surrogate pair kept whole.
+    const Units units(pending_, big_endian_);
+    if (pending_.size() >= block_bytes_ && units.size() > 1) {
+      size_t piece = std::min(block_bytes_ / 2, units.size() - 1);
+      if (piece > 0 && units[piece - 1] >= 0xD800 && units[piece - 1] < 0xDC00) --piece;
+      if (piece > 0) {
+        block.assign(pending_, 0, 2 * piece);
+        pending_.erase(0, 2 * piece);
+        searched_ = 0;
+        open_ = true;
+        return true;
+      }
+    }
+    // Read on, searching only the new bytes and the last unit.
     searched_ = pending_.size() < 2 ? 0 : (pending_.size() / 2 - 1) * 2;
     read_on();
   }

@@ -2,7 +2,9 @@
 // size is decoded a block at a time. A line ends at the code unit CR, LF or
 // the pair CR LF, looked for on unit boundaries only (a byte 0x0A or 0x0D may
 // be half of any other unit); a block never ends between the CR and the LF of
-// a CR LF, nor inside a surrogate pair, which holds no line end. InputText
+// a CR LF, nor inside a surrogate pair, which holds no line end. A line
+// longer than a block is handed out in pieces of at most a block, cut
+// between two code units that are not a surrogate pair. InputText
 // reads UTF-16 files through it and decodes each block with decode_utf16.
 #pragma once
 
@@ -33,9 +35,12 @@ class Utf16LineBlocks {
   Utf16LineBlocks(const std::filesystem::path& path, size_t skip, bool big_endian, size_t block_bytes);
 
   // Replaces block with the bytes of the next block of whole lines (at the
-  // end of the file, the rest); false when nothing is left. A line longer
-  // than a block makes its block longer. Throws IoError.
+  // end of the file, the rest), or of the next piece of a line longer than a
+  // block; false when nothing is left. Throws IoError.
   bool next(std::string& block);
+  // Whether the block handed out last ends inside a line that the next
+  // block goes on with.
+  bool open() const { return open_; }
   // Whether every block has been handed out.
   bool done() const { return chunks_.done() && pending_.empty(); }
   bool big_endian() const { return big_endian_; }
@@ -51,6 +56,7 @@ class Utf16LineBlocks {
   const size_t block_bytes_;
   std::string pending_;  // read, not yet handed out
   size_t searched_ = 0;  // bytes at the start of pending_ known to end no line
+  bool open_ = false;
 };
 
 }  // namespace brixtel

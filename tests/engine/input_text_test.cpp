@@ -54,6 +54,10 @@ std::vector<Case> cases() {
       // Lone halves before a CR LF, after it, and at the end of the file.
       {"Utf16LoneSurrogates", utf16_bytes(u"a\r\nb\rc\xD83D\r\n\xDE00" u"d\n\xD83D", false), kAuto},
       {"Utf16OddByteAfterLineEnd", utf16_bytes(u"a\r\nb\n", false) + "x", kAuto},
+      {"Utf16LineLongerThanBlocks",
+       utf16_bytes(u"a\r\n" + std::u16string(40, u'y') + u"\U0001F600\U0001F600" + std::u16string(30, u'z') + u"\r\nb",
+                   true),
+       kAuto},
       {"Utf16OddByteInLine", utf16_bytes(u"a\nb", true) + "x", kAuto},
       {"Utf16MarkOnly", "\xFF\xFE", kAuto},
       {"Utf16MarkAndOddByte", "\xFE\xFFx", kAuto},
@@ -83,11 +87,25 @@ TEST_P(InputTextTest, BlocksGiveTheWholeTextItsLinesAndItsDecoding) {
     std::string joined;
     std::vector<std::string> lines;
     std::string block;
+    bool open = false;  // the block before ends inside a line
     while (input.next(block)) {
       joined += block;
-      for (const std::string_view line : split_input_lines(block)) lines.emplace_back(line);
-      // Only the file's last block may end inside a line.
-      if (joined.size() < whole.text.size()) {
+      const std::vector<std::string_view> block_lines = split_input_lines(block);
+      for (size_t i = 0; i < block_lines.size(); ++i) {
+        if (i == 0 && open)
+          lines.back() += block_lines[0];
+        else
+          lines.emplace_back(block_lines[i]);
+      }
+      open = input.line_open();
+      if (joined.size() == whole.text.size()) {
+        EXPECT_FALSE(open);
+      } else if (open) {
+        // A piece of a line, cut between two characters.
+        EXPECT_EQ(block.find_first_of("\r\n"), std::string::npos);
+        EXPECT_NE(static_cast<unsigned char>(whole.text[joined.size()]) & 0xC0, 0x80);
+      } else {
+        // Whole lines, never cut between the CR and the LF of a CR LF.
         EXPECT_TRUE(block.back() == '\n' || block.back() == '\r');
         EXPECT_FALSE(block.back() == '\r' && whole.text[joined.size()] == '\n');
       }
@@ -113,6 +131,26 @@ TEST(LineBlocksTest, BlocksEndAfterALineEndButNotInsideCrLf) {
       {"ab\r\n", false, 4},    {"a\rb\r", false, 2},    {"a\rb\r", true, 4},  {"", true, 0},
   };
   for (const Cut& cut : cuts) EXPECT_EQ(line_block_end(cut.text, cut.at_end), cut.end) << cut.text;
+}
+
+TEST(LineBlocksTest, PiecesOfALineEndBetweenCharactersAndBeforeItsLastByte) {
+  struct Cut {
+    const char* text;
+    size_t max_bytes;
+    size_t end;
+  };
+  const Cut cuts[] = {
+      {"abcdef", 4, 4},
+      {"abc\r", 8, 3},                        // the CR may be followed by its LF
+      {"ab\xC3\xA9x", 3, 2},                   // not inside a two-byte character
+      {"\xE2\x82\xAC\xE2\x82\xACz", 5, 3},   // nor a three-byte one
+      {"\xF0\x9F\x98\x80z", 3, 0},            // no boundary within the limit
+      {"\x80\x80\x80\x80\x80", 2, 2},         // bytes of no character
+      {"a\x80\x80\x80\x80\x80", 5, 5},
+      {"\xC3", 8, 0},
+      {"", 8, 0},
+  };
+  for (const Cut& cut : cuts) EXPECT_EQ(line_piece_end(cut.text, cut.max_bytes), cut.end) << cut.text;
 }
 
 TEST(LineBlocksTest, UnreadableFileIsAnIoError) {
