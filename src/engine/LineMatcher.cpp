@@ -81,10 +81,16 @@ struct RunScan::ScannedChunk {
   std::vector<FoundSpan> spans;  // where each was found, when hits are kept
 };
 
-// A block of an input file's lines, queued for scanning chunk by chunk.
+// A block of an input file's lines, queued for scanning chunk by chunk. A
+// line longer than a block comes in pieces, each in a block of its own but
+// its last, which goes on with whole lines: the pieces are scanned in order
+// on the counting thread, the block's whole lines in chunks.
 struct RunScan::Block {
   std::string text;  // the lines view it
   std::vector<std::string_view> lines;
+  bool continues = false;  // lines[0] goes on with the line of the block before
+  bool open = false;       // lines[0], the only line, goes on in the next block
+  size_t chunked_from = 0;  // the first line scanned in the chunks
   int64_t offset = 0;  // where the block begins in the file's text
   std::vector<ScannedChunk> chunks;
   size_t first_job = 0;  // the scanning job of chunk 0
@@ -99,6 +105,7 @@ struct RunScan::InputFile {
   bool binary = false;            // warned of when the file's turn comes
   int64_t read = 0;               // bytes of the text read so far
   bool read_all = false;
+  bool open = false;  // the block read last ends inside a line
   std::deque<std::unique_ptr<Block>> blocks;  // read and queued, not yet counted
 };
 
@@ -134,7 +141,11 @@ void RunScan::read_block(InputFile& file) {
   block->offset = file.read;
   file.read += static_cast<int64_t>(block->text.size());
   block->lines = split_input_lines(block->text);
-  const size_t chunks = (block->lines.size() + kChunkLines - 1) / kChunkLines;
+  block->continues = file.open;
+  block->open = file.text->line_open();
+  file.open = block->open;
+  block->chunked_from = block->continues || block->open ? 1 : 0;
+  const size_t chunks = (block->lines.size() - block->chunked_from + kChunkLines - 1) / kChunkLines;
   block->chunks.resize(chunks);
   const RunContext& ctx = ctx_;
   for (size_t c = 0; c < chunks; ++c) {
@@ -143,8 +154,9 @@ void RunScan::read_block(InputFile& file) {
       LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
       ScannedChunk& chunk = in->chunks[c];
       std::vector<FoundSpan>* spans = ctx.hits.keeping() ? &chunk.spans : nullptr;
-      const size_t end = std::min(in->lines.size(), (c + 1) * kChunkLines);
-      for (size_t i = c * kChunkLines; i < end; ++i) {
+      const size_t begin = in->chunked_from + c * kChunkLines;
+      const size_t end = std::min(in->lines.size(), begin + kChunkLines);
+      for (size_t i = begin; i < end; ++i) {
         chunk.words += scanner.scan(in->lines[i], chunk.found, spans);
         chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
       }
@@ -200,11 +212,44 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   const int32_t hit_file = ctx_.hits.keeping() ? ctx_.hits.add_file(FN) : 0;
   int64_t I = 0;
   int last_percent = -1;
+  const auto count_found = [&](const ScannedChunk& chunk, size_t from, size_t to, std::string_view line,
+                               int64_t line_start) {
+    for (size_t k = from; k < to; ++k) {
+      const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
+      // The type's FREQ counts its occurrences in file and line order, this one last.
+      if (ctx_.hits.wanted(counted.FREQ)) keep_hit(chunk, k, counted, line, line_start, I, hit_file);
+    }
+  };
+  const auto line_counted = [&] {
+    ++I;
+    if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
+    // The bar only moves when its value changes.
+    const int percent = progress_percent(I, std::max(I, lines));
+    if (percent != last_percent) ctx_.host.set_progress(percent);
+    last_percent = percent;
+    report_run_progress(ctx_, I, std::max(I, lines));
+  };
   while (!current_->blocks.empty()) {
     while (!current_->read_all && current_->blocks.size() <= kBlocksAhead) read_block(*current_);
     read_ahead();
     const Block& block = *current_->blocks.front();
     const int64_t first_line = I;
+    if (block.chunked_from > 0) {
+      ctx_.stop.check();
+      if (!long_line_)
+        long_line_ = std::make_unique<LineScanner>(ctx_.G_BASETREE, ctx_.G_VALID_CHARS, ctx_.settings.dialect,
+                                                   ctx_.settings.Ignore_Angle);
+      if (!block.continues) {
+        long_line_->start_line(ctx_.hits.keeping());
+        long_line_start_ = block.offset;
+      }
+      ScannedChunk piece;
+      piece.words = long_line_->scan_piece(block.lines[0], !block.open, piece.found,
+                                           ctx_.hits.keeping() ? &piece.spans : nullptr);
+      totals.TOTAL_WORDS += piece.words;
+      count_found(piece, 0, piece.found.size(), block.lines[0], long_line_start_);
+      if (!block.open) line_counted();
+    }
     for (size_t c = 0; c < block.chunks.size(); ++c) {
       ctx_.stop.check();
       scanners_.await(block.first_job + c);
@@ -212,19 +257,10 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       totals.TOTAL_WORDS += chunk.words;
       size_t k = 0;
       for (const uint32_t line_end : chunk.found_by_line_end) {
-        for (; k < line_end; ++k) {
-          const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
-          // The type's FREQ counts its occurrences in file and line order, this one last.
-          if (ctx_.hits.wanted(counted.FREQ))
-            keep_hit(chunk, k, counted, block, static_cast<size_t>(I - first_line), I, hit_file);
-        }
-        ++I;
-        if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
-        // The bar only moves when its value changes.
-        const int percent = progress_percent(I, std::max(I, lines));
-        if (percent != last_percent) ctx_.host.set_progress(percent);
-        last_percent = percent;
-        report_run_progress(ctx_, I, std::max(I, lines));
+        const std::string_view line = block.lines[static_cast<size_t>(I - first_line)];
+        count_found(chunk, k, line_end, line, block.offset + (line.data() - block.text.data()));
+        k = line_end;
+        line_counted();
       }
     }
     current_->blocks.pop_front();
@@ -248,16 +284,15 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
                        "", 0);
 }
 
-void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
-                       size_t line_in_block, int64_t line_index, int32_t file) {
-  const std::string_view line = block.lines[line_in_block];
-  const int64_t line_start = block.offset + (line.data() - block.text.data());
+void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, std::string_view line,
+                       int64_t line_start, int64_t line_index, int32_t file) {
   FoundSpan span = chunk.spans[k];
   if (span.formed) {
     if (!form_) form_ = std::make_unique<UnicodeForm>(ctx_.G_VALID_CHARS);
-    const auto [begin, end] = form_->original_span(line, span.begin, span.end);
-    span.begin = static_cast<uint32_t>(begin);
-    span.end = static_cast<uint32_t>(end);
+    const auto [begin, end] =
+        form_->original_span(line, static_cast<size_t>(span.begin), static_cast<size_t>(span.end));
+    span.begin = static_cast<int64_t>(begin);
+    span.end = static_cast<int64_t>(end);
   }
   ctx_.hits.keep(counted.node, chunk.found[k], counted.FREQ == 1,
                  Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end});

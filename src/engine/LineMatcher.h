@@ -7,10 +7,13 @@
 // that of a scan on one thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "run/RunContext.h"
+#include "scan/LineScanner.h"
 #include "scan/ScanAhead.h"
 #include "scan/UnicodeForm.h"
 
@@ -44,16 +47,18 @@ class RunScan {
   void read_block(InputFile& file);
   void finish(InputFile& file);
   // Keeps the hit of collocation k of the chunk, `counted` in the type
-  // trees, found in line `line_in_block` of the block, line `line_index`
-  // (from 0) of the current file, input file `file` of the hits.
-  // REQUIRES: the hits want it.
-  void keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, const Block& block,
-                size_t line_in_block, int64_t line_index, int32_t file);
+  // trees, found in `line`, which begins at line_start in the file's text
+  // and is line `line_index` (from 0) of the current file, input file `file`
+  // of the hits. REQUIRES: the hits want it.
+  void keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, std::string_view line,
+                int64_t line_start, int64_t line_index, int32_t file);
 
   RunContext& ctx_;
   std::unique_ptr<InputFile> current_;
   std::unique_ptr<InputFile> ahead_;  // the next file, read and queued for scanning
   std::unique_ptr<UnicodeForm> form_;  // places of hits in Unicode lines, made when first needed
+  std::unique_ptr<LineScanner> long_line_;  // a line longer than a block, scanned piece by piece here
+  int64_t long_line_start_ = 0;             // where it begins in the file's text
   ScanAhead scanners_;                // last: stopped before the files its jobs fill go
 };
 

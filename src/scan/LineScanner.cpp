@@ -53,15 +53,40 @@ LineScanner::LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID
                          bool ignore_angle)
     : set_(set), tokenizer_(G_VALID_CHARS, dialect, ignore_angle) {}
 
+int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans) {
+  pieces_ = false;
+  skip_ = 0;
+  const int32_t words = tokenizer_.split(line, tokens_);
+  match(tokens_.size(), found, spans);
+  return words;
+}
+
+void LineScanner::start_line(bool spans) {
+  pieces_ = true;
+  skip_ = 0;
+  tokens_.clear();
+  tokenizer_.start_line(spans);
+}
+
+int32_t LineScanner::scan_piece(std::string_view piece, bool line_end, TextList& found,
+                                std::vector<FoundSpan>* spans) {
+  const int32_t words = tokenizer_.add_piece(piece, line_end, tokens_);
+  // Before the line's end, the last tokens wait for the rest of their windows.
+  const size_t n = tokens_.size();
+  const size_t ready = line_end ? n : n - std::min(n, kWindowTail);
+  match(ready, found, spans);
+  tokens_.drop_front(ready);
+  tokenizer_.keep_parts_from(tokens_.size() > 0 ? tokens_.begin(0).part : std::numeric_limits<uint32_t>::max());
+  return words;
+}
+
 // At each start position the longest listed candidate within the window is
 // taken, and the tokens it covers are stepped over.
-int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans) {
-  const int32_t words = tokenizer_.split(line, tokens_);
+void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* spans) {
   const size_t n = tokens_.size();
-  size_t skip = 0;  // S
-  for (size_t j = 0; j < n; ++j) {
-    if (skip > 0) {
-      --skip;
+  for (size_t j = 0; j < ready; ++j) {
+    if (skip_ > 0) {
+      --skip_;
       continue;
     }
     if (!worth_trying(j)) continue;
@@ -81,13 +106,21 @@ int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<Fo
       }
       if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
       found.add(wrd_.text);
-      if (spans != nullptr) spans->push_back(FoundSpan{tokens_.begin(j), tokens_.end(k), tokenizer_.formed()});
+      if (spans != nullptr) spans->push_back(span_of(j, k));
       // The tokens WRD covers after its start token.
-      skip = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
+      skip_ = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
       break;
     }
   }
-  return words;
+}
+
+// Where tokens j to k lie: in the line split whole, as the tokenizer placed
+// them; in a line given in pieces, told in the line as given at once, while
+// the parts they lie in are held.
+FoundSpan LineScanner::span_of(size_t j, size_t k) {
+  if (!pieces_) return FoundSpan{tokens_.begin(j).at, tokens_.end(k).at, tokenizer_.formed()};
+  const int64_t begin = tokenizer_.line_place(tokens_.begin(j), false);
+  return FoundSpan{begin, std::max(begin, tokenizer_.line_place(tokens_.end(k), true)), false};
 }
 
 // False when the window at j would find nothing: it has no second token, or

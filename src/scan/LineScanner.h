@@ -20,8 +20,8 @@ namespace brixtel {
 // Where a collocation found lies in its line: bytes begin to end (not
 // included), in the line as given, or in its UnicodeForm when `formed`.
 struct FoundSpan {
-  uint32_t begin = 0;
-  uint32_t end = 0;
+  int64_t begin = 0;
+  int64_t end = 0;
   bool formed = false;
 };
 
@@ -33,6 +33,13 @@ class LineScanner {
   // Appends the collocations of line to found, in line order, and returns the
   // line's number of words. With spans, appends where each of them lies too.
   int32_t scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans = nullptr);
+
+  // A line too long to be held whole, given in pieces: start_line(), then
+  // scan_piece() for each piece in order, the last with line_end. Together
+  // they find what scan() finds in the whole line, each collocation once the
+  // tokens after it have arrived; spans are given in the line as given.
+  void start_line(bool spans);
+  int32_t scan_piece(std::string_view piece, bool line_end, TextList& found, std::vector<FoundSpan>* spans = nullptr);
 
  private:
   // A candidate text built from tokens, with its TextHash hash kept up to date.
@@ -48,12 +55,17 @@ class LineScanner {
     bool cut = false;
   };
 
+  // Tries the start tokens before `ready`, whose windows have arrived.
+  void match(size_t ready, TextList& found, std::vector<FoundSpan>* spans);
+  FoundSpan span_of(size_t j, size_t k);
   bool worth_trying(size_t j) const;
   bool longer_listed(size_t from, size_t last);
 
   const SearchSet& set_;
   Tokenizer tokenizer_;
-  Tokens tokens_;
+  Tokens tokens_;   // of a line given in pieces: those not yet tried as start tokens
+  size_t skip_ = 0;  // S: tokens covered by the collocation found last
+  bool pieces_ = false;
   Candidate wrd_;    // WRD
   Candidate ahead_;  // X, the look-ahead text
 };

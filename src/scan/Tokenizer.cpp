@@ -1,5 +1,7 @@
 #include "scan/Tokenizer.h"
 
+#include <algorithm>
+
 #include "io/Text.h"
 #include "scan/TextHash.h"
 
@@ -12,6 +14,42 @@ constexpr uint8_t kLetterClass = 2;  // the class whose action is kAppend
 constexpr std::string_view kFullStopToken = ".";
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A line given in pieces is put in its UnicodeForm a part of about this
+// size at a time, so that where a hit lies in a part is told cheaply.
+constexpr size_t kPartBytes = size_t{1} << 10;
+// Bytes held for lack of a place to cut before one is made anyway.
+constexpr size_t kMostCarried = size_t{16} << 20;
+
+// Whether the form of text is that of its two sides formed apart when cut
+// before byte p: between two ASCII bytes, the first no letter (a sigma's
+// lower case depends on the letters after it) and none of the marks case
+// mapping looks through to find them; no composition has an ASCII second
+// character, and a run of a script written without spaces stops at both.
+bool cut_place(std::string_view text, size_t p) {
+  const auto before = static_cast<unsigned char>(text[p - 1]);
+  const auto after = static_cast<unsigned char>(text[p]);
+  if (before >= 0x80 || after >= 0x80) return false;
+  if ((before | 0x20) >= 'a' && (before | 0x20) <= 'z') return false;
+  return std::string_view(".:'^`").find(static_cast<char>(before)) == std::string_view::npos;
+}
+
+// The length of the next part of rest to split by itself; 0 when none can
+// be cut before more of the line is given. At the line's end the rest is
+// one part once no place to cut lies in it.
+size_t part_end(std::string_view rest, bool line_end) {
+  if (rest.empty() || (line_end && rest.size() <= kPartBytes)) return rest.size();
+  const size_t within = std::min(rest.size() - 1, kPartBytes);
+  for (size_t p = within; p > 0; --p)
+    if (cut_place(rest, p)) return p;
+  for (size_t p = within + 1; p < rest.size(); ++p)
+    if (cut_place(rest, p)) return p;
+  if (line_end) return rest.size();
+  // A stretch with no such place, as in a script written without spaces and
+  // no ASCII: cut between two characters to bound memory.
+  if (rest.size() > kMostCarried) return std::max<size_t>(utf8_fit(rest, rest.size() - kPartBytes), 1);
+  return 0;
+}
 
 }  // namespace
 
@@ -52,20 +90,94 @@ Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, b
 int32_t Tokenizer::split(std::string_view line, Tokens& out) {
   out.clear();
   words_ = 0;
-  wrd_length_ = 0;
-  wrd_hash_ = 0;
-  wrd_visible_ = false;
-  wrd_full_ = false;
+  reset_word();
+  in_tag_ = false;
+  part_ = 0;
   formed_line_ = false;
   if (line.empty()) return 0;
   if (form_ && form_->apply(line, formed_)) {
     line = formed_;
     formed_line_ = true;
   }
-  line_.assign(line);
-  line_.push_back(SPACE);
+  run(line, true, out);
+  return words_;
+}
+
+void Tokenizer::start_line(bool keep_text) {
+  words_ = 0;
+  reset_word();
+  in_tag_ = false;
+  formed_line_ = false;
+  parts_.clear();
+  first_part_ = 0;
+  part_ = 0;
+  offset_ = 0;
+  carried_.clear();
+  keep_text_ = keep_text;
+}
+
+int32_t Tokenizer::add_piece(std::string_view piece, bool line_end, Tokens& out) {
+  const int32_t before = words_;
+  if (!form_) {
+    // Bytes are split alike whatever they are cut into.
+    add_part(piece, offset_, line_end, out);
+    offset_ += static_cast<int64_t>(piece.size());
+    return words_ - before;
+  }
+  carried_.append(piece);
+  std::string_view rest = carried_;
+  for (size_t cut = part_end(rest, line_end); cut > 0 && cut < rest.size(); cut = part_end(rest, line_end)) {
+    add_part(rest.substr(0, cut), offset_, false, out);
+    offset_ += static_cast<int64_t>(cut);
+    rest.remove_prefix(cut);
+  }
+  if (line_end) {
+    add_part(rest, offset_, true, out);
+    offset_ += static_cast<int64_t>(rest.size());
+    rest = {};
+  }
+  carried_.erase(0, carried_.size() - rest.size());
+  return words_ - before;
+}
+
+int64_t Tokenizer::line_place(TokenPlace place, bool end) {
+  const Part& part = parts_[place.part - first_part_];
+  if (!part.formed) return part.offset + static_cast<int32_t>(place.at);
+  const auto span = end ? form_->original_span(part.text, 0, place.at)
+                        : form_->original_span(part.text, place.at, place.at);
+  return part.offset + static_cast<int64_t>(end ? span.second : span.first);
+}
+
+void Tokenizer::keep_parts_from(uint32_t part) {
+  uint32_t keep = std::min(part, part_);
+  if (wrd_length_ > 0) keep = std::min(keep, wrd_begin_.part);
+  for (; first_part_ < keep && !parts_.empty(); ++first_part_) parts_.pop_front();
+}
+
+void Tokenizer::add_part(std::string_view text, int64_t offset, bool line_end, Tokens& out) {
+  part_ = first_part_ + static_cast<uint32_t>(parts_.size());
+  Part& part = parts_.emplace_back();
+  part.offset = offset;
+  if (form_ && form_->apply(text, formed_)) {
+    part.formed = true;
+    if (keep_text_) part.text.assign(text);
+    text = formed_;
+  }
+  run(text, line_end, out);
+}
+
+void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
+  line_.assign(text);
+  if (line_end) line_.push_back(SPACE);
   const size_t n = line_.size();
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+  if (in_tag_) {
+    i = line_.find(kCloseTag);
+    if (i == std::string::npos) return;
+    in_tag_ = false;
+    ++i;
+  }
+  for (; i < n; ++i) {
     const char raw = line_[i];
     Action action = actions_[static_cast<unsigned char>(raw)];
     std::string_view character(&line_[i], 1);
@@ -82,11 +194,11 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
       case Action::kDigit:
         if (wrd_visible_ && word_starts_with_letter()) {
           append_character(character);
-          wrd_end_ = static_cast<uint32_t>(i + 1);
+          wrd_end_ = place(i + 1);
         }
         break;
       case Action::kAppend:
-        if (wrd_length_ == 0) wrd_begin_ = static_cast<uint32_t>(character.data() - line_.data());
+        if (wrd_length_ == 0) wrd_begin_ = place(static_cast<size_t>(character.data() - line_.data()));
         append_character(character);
         // Letters come in runs: take the whole run at once.
         while (i + 1 < n) {
@@ -100,7 +212,7 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
           append_character(std::string_view(&line_[i + 1], length));
           i += length;
         }
-        wrd_end_ = static_cast<uint32_t>(i + 1);
+        wrd_end_ = place(i + 1);
         break;
       case Action::kSeparate:
         if (wrd_visible_) close_word(out, i);
@@ -110,16 +222,26 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
         break;
       case Action::kCloseWithStop:
         close_word(out, i);
-        out.add(kFullStopToken, hash_text(0, kFullStopToken), static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1));
+        out.add(kFullStopToken, hash_text(0, kFullStopToken), place(i), place(i + 1));
         break;
       case Action::kSkipTag:
         // Without a ">" the stretch runs to the end, the appended blank included.
         i = line_.find(kCloseTag, i + 1);
-        if (i == std::string::npos) return words_;
+        if (i == std::string::npos) {
+          in_tag_ = true;
+          return;
+        }
         break;
     }
   }
-  return words_;  // a word still being built at the end is dropped
+  // A word still being built at the line's end is dropped.
+}
+
+void Tokenizer::reset_word() {
+  wrd_length_ = 0;
+  wrd_hash_ = 0;
+  wrd_visible_ = false;
+  wrd_full_ = false;
 }
 
 void Tokenizer::append(char c) {
@@ -146,18 +268,15 @@ bool Tokenizer::word_starts_with_letter() const {
 void Tokenizer::close_word(Tokens& out, size_t at) {
   const std::string_view word = trim(std::string_view(wrd_.data(), wrd_length_));
   if (word.empty()) {
-    out.add(word, hash_text(0, word), static_cast<uint32_t>(at), static_cast<uint32_t>(at));
+    out.add(word, hash_text(0, word), place(at), place(at));
   } else {
     // The trimmed bytes lie at the word's two ends.
     const auto leading = static_cast<uint32_t>(word.data() - wrd_.data());
     const auto trailing = static_cast<uint32_t>(wrd_length_ - leading - word.size());
-    out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word), wrd_begin_ + leading,
-            wrd_end_ - trailing);
+    out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word),
+            TokenPlace{wrd_begin_.part, wrd_begin_.at + leading}, TokenPlace{wrd_end_.part, wrd_end_.at - trailing});
   }
-  wrd_length_ = 0;
-  wrd_hash_ = 0;
-  wrd_visible_ = false;
-  wrd_full_ = false;
+  reset_word();
   ++words_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,29 @@ class Tokenizer {
   // Whether the line split last was put in its UnicodeForm.
   bool formed() const { return formed_line_; }
 
+  // A line given in pieces, in order, for a line too long to be held whole:
+  // start_line(), then add_piece() for each piece, the last with line_end.
+  // The pieces together give the tokens and words of split() on the whole
+  // line. With keep_text, where each token lies can be told by line_place()
+  // until keep_parts_from() lets its part go.
+  void start_line(bool keep_text);
+  // Appends the tokens the piece completes to out; returns the words they record.
+  int32_t add_piece(std::string_view piece, bool line_end, Tokens& out);
+  // Where place lies in the line given: the byte it names, as a byte of the
+  // original text (for an end, just after the last byte of its character).
+  int64_t line_place(TokenPlace place, bool end);
+  // Lets the parts before `part` go, but for one a word being built began in.
+  void keep_parts_from(uint32_t part);
+
  private:
+  // A part of a line given in pieces, split by itself: cut where its
+  // UnicodeForm is that of the whole line's at those bytes.
+  struct Part {
+    int64_t offset = 0;  // where it begins in the line
+    bool formed = false;
+    std::string text;    // formed, with keep_text: the part as given
+  };
+
   enum class Action : uint8_t {
     kNone,           // dropped
     kDigit,          // appended only to a word that starts with a letter
@@ -45,6 +68,13 @@ class Tokenizer {
   };
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
 
+  // Splits text, a line or a part of one (positions in part `part_`); the
+  // end blank only at the line's end.
+  void run(std::string_view text, bool line_end, Tokens& out);
+  // Splits the next part of a line: text at offset in the line.
+  void add_part(std::string_view text, int64_t offset, bool line_end, Tokens& out);
+  void reset_word();
+  TokenPlace place(size_t at) const { return TokenPlace{part_, static_cast<uint32_t>(at)}; }
   void append(char c);
   void append_character(std::string_view bytes);
   bool word_starts_with_letter() const;
@@ -60,14 +90,22 @@ class Tokenizer {
   bool formed_line_ = false;
   std::string line_;                   // the line being split, lower-cased, with its blank
   int32_t words_ = 0;
+  bool in_tag_ = false;                // skipping up to a ">" not yet met
+  // A line given in pieces:
+  std::deque<Part> parts_;  // from part first_part_ on
+  uint32_t first_part_ = 0;
+  uint32_t part_ = 0;       // the part being split
+  int64_t offset_ = 0;      // bytes of the line given before the carried ones
+  std::string carried_;     // with Unicode text on: bytes not yet split, for lack of a place to cut
+  bool keep_text_ = false;
   // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest dropped.
   std::array<char, MAX_WRD_LENGTH> wrd_{};
   size_t wrd_length_ = 0;
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
   bool wrd_full_ = false;     // a character did not fit: the rest of the word is dropped
-  uint32_t wrd_begin_ = 0;    // where WRD's first byte lies in line_
-  uint32_t wrd_end_ = 0;      // just after its last byte
+  TokenPlace wrd_begin_;      // where WRD's first byte lies
+  TokenPlace wrd_end_;        // just after its last byte
 };
 
 }  // namespace brixtel

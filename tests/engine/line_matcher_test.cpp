@@ -8,11 +8,15 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 
 #include "FakeHost.h"
 #include "ProfileBed.h"
 #include "TempDir.h"
+#include "io/InputText.h"
 #include "io/IoError.h"
+#include "scan/LineScanner.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 namespace {
@@ -158,6 +162,148 @@ const ScanCase kScanCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),
                          [](const ::testing::TestParamInfo<ScanCase>& row) { return std::string(row.param.name); });
+
+// A line given in pieces, cut anywhere between two characters, must scan as
+// the whole line: its words, its collocations in order, and where each lies
+// in the line as given.
+struct PieceCase {
+  std::string name;
+  Dialect dialect;
+  bool ignore_angle;
+  const char* settings;
+  std::string list;
+  std::string line;
+  size_t collocations;  // found in the whole line
+  bool unicode = false;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
+
+struct Scanned {
+  int32_t words = 0;
+  std::vector<std::string> found;
+  std::vector<std::pair<int64_t, int64_t>> spans;
+};
+
+Scanned scanned(int32_t words, const TextList& found, const std::vector<FoundSpan>& spans) {
+  Scanned out{words, {}, {}};
+  for (size_t k = 0; k < found.size(); ++k) out.found.emplace_back(found[k]);
+  for (const FoundSpan& span : spans) out.spans.emplace_back(span.begin, span.end);
+  return out;
+}
+
+std::vector<PieceCase> piece_cases() {
+  std::vector<PieceCase> cases;
+  for (const ScanCase& c : kScanCases) {
+    size_t collocations = 0;
+    for (const auto& [text, count] : c.found) collocations += static_cast<size_t>(count);
+    cases.push_back({c.name, c.dialect, c.ignore_angle, c.settings, c.list, c.line, collocations});
+  }
+  const std::string long_word(600, 'w');
+  std::string long_text;
+  for (int i = 0; i < 300; ++i) long_text += i % 7 == 0 ? "Ein CAFÉ au lait, THE ΛΈΞΕΙΣ WORD; " : "un café AU LAIT ";
+  const std::vector<PieceCase> more = {
+      {"CollocationsAcrossCuts", Dialect::k64, false, nullptr, kWorkedList,
+       "They look up to date back, look UP to date back and date back", 5},
+      {"TagsAcrossCuts32", Dialect::k32, false, kTagSettings.c_str(), "a big\na big deal\n",
+       "a <b class=\"x\">big</b> deal, a <i>big deal <unclosed a big", 2},
+      {"FullStopsAtCuts32", Dialect::k32, false, nullptr, kWorkedList, "They look up. To date. back look. up to date .",
+       3},
+      {"WordsLongerThanAToken", Dialect::k64, false, nullptr, "take part\n",
+       long_word + "9 take part " + long_word + " take part take" + long_word, 2},
+      {"UnicodeAcrossCuts", Dialect::k64, false, nullptr, "café au lait\nthe λέξεις word\n",
+       "Un CAFÉ AU LAIT: the ΛΈΞΕΙΣ word, 1 café au lait 漢字かな交じり文 naïve ΣΑΣ. café au lait", 4, true},
+      {"UnicodeLongerThanAFormedPart", Dialect::k64, false, nullptr, "café au lait\nthe λέξεις word\n", long_text,
+       300 + 43, true},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
+class PieceScanTest : public LineMatcherTest, public ::testing::WithParamInterface<PieceCase> {};
+
+TEST_P(PieceScanTest, LineInPiecesScansAsTheWholeLine) {
+  const PieceCase& c = GetParam();
+  if (c.settings != nullptr) dir.write("tolvane.txt", c.settings);
+  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, c.dialect, TextReading{c.unicode, Encoding::kUtf8});
+  list(c.list);
+  ctx.G_BASETREE.SETCOLLOLINES(ctx.G_ROOT, ctx.G_BASEWRDMAX, ctx.state.FLAGS);
+  LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, c.dialect, c.ignore_angle);
+  UnicodeForm form(ctx.G_VALID_CHARS);
+
+  TextList found;
+  std::vector<FoundSpan> spans;
+  const int32_t words = scanner.scan(c.line, found, &spans);
+  for (FoundSpan& span : spans) {
+    if (!span.formed) continue;
+    const auto [begin, end] =
+        form.original_span(c.line, static_cast<size_t>(span.begin), static_cast<size_t>(span.end));
+    span = FoundSpan{static_cast<int64_t>(begin), static_cast<int64_t>(end), false};
+  }
+  const Scanned whole = scanned(words, found, spans);
+  ASSERT_EQ(whole.found.size(), c.collocations);
+
+  std::vector<size_t> sizes;
+  for (size_t size = 1; size <= std::min<size_t>(c.line.size(), 64); ++size) sizes.push_back(size);
+  if (c.line.size() > 1000) sizes = {1, 7, 999, 4093};
+  for (const size_t size : sizes) {
+    SCOPED_TRACE("pieces of " + std::to_string(size));
+    TextList piece_found;
+    std::vector<FoundSpan> piece_spans;
+    int32_t piece_words = 0;
+    scanner.start_line(true);
+    for (size_t at = 0; at < c.line.size();) {
+      size_t end = std::min(c.line.size(), at + size);
+      while (end < c.line.size() && (static_cast<unsigned char>(c.line[end]) & 0xC0) == 0x80) ++end;
+      const std::string piece = c.line.substr(at, end - at);  // nothing may keep a view of it
+      piece_words += scanner.scan_piece(piece, end == c.line.size(), piece_found, &piece_spans);
+      at = end;
+    }
+    const Scanned pieces = scanned(piece_words, piece_found, piece_spans);
+    EXPECT_EQ(pieces.words, whole.words);
+    EXPECT_EQ(pieces.found, whole.found);
+    EXPECT_EQ(pieces.spans, whole.spans);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PieceScanTest, ::testing::ValuesIn(piece_cases()),
+                         [](const ::testing::TestParamInfo<PieceCase>& row) { return row.param.name; });
+
+// A line longer than a block goes through the file scan in pieces: one that
+// ends with a CR just before the block's end, and one cut inside a
+// collocation. Totals, counts and where each hit lies are those of the text.
+TEST_F(LineMatcherTest, LinesLongerThanABlockAreScannedInPieces) {
+  use(Dialect::k64);
+  list("take part\n");
+  std::string first_long;
+  for (int i = 0; i < 419430; ++i) first_long += "Take Part ";
+  first_long += "Tak";
+  ASSERT_EQ(first_long.size(), InputText::kBlockBytes - 1);
+  std::string second_long = "x ";
+  for (int i = 0; i < 500000; ++i) second_long += "Take Part ";
+  const std::string text = "take part\n" + first_long + "\r\n" + second_long + "\ntake part";
+  ctx.hits.reset(size_t{1} << 20);
+  scan(text);
+
+  EXPECT_EQ(totals_lines(), totals("input.txt", "4", "1,838,866", "919,432"));
+  EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 919432}}));
+  EXPECT_EQ(host.progress.back(), 100);
+  ctx.hits.group();
+  const std::span<const Hit> hits = ctx.hits.of("take part");
+  ASSERT_EQ(hits.size(), 919432u);
+  const int64_t line_starts[] = {0, 10, 10 + static_cast<int64_t>(first_long.size()) + 2,
+                                 static_cast<int64_t>(text.size()) - 9};
+  int64_t last_end = 0;
+  for (const Hit& hit : hits) {
+    ASSERT_TRUE(hit.line >= 1 && hit.line <= 4);
+    ASSERT_GE(hit.begin, line_starts[hit.line - 1]);
+    ASSERT_GE(hit.begin, last_end);
+    const std::string at = text.substr(static_cast<size_t>(hit.begin), static_cast<size_t>(hit.end - hit.begin));
+    ASSERT_TRUE(at == "take part" || at == "Take Part") << at << " at " << hit.begin;
+    last_end = hit.end;
+  }
+  EXPECT_EQ(hits[419431].line, 3);
+}
 
 // The matching rules applied literally to a token list, with an ordered set
 // of listed texts: the model the matcher's hashed lookups must agree with.
