@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Peak memory of a profiling run over a 1 GB corpus, in two shapes: 64 files
-# of 16 MB and one file of 1 GB; with BIG_MB, also one generated file of
+# Peak memory of a profiling run over a 1 GB corpus, in three shapes: 64 files
+# of 16 MB, one file of 1 GB, and one file of one 1 GB line; with BIG_MB, also one generated file of
 # BIG_MB megabytes (10240 for 10 GB), written for the run and removed after it.
 # Usage: bash bench/memory/run.sh [TOTAL_MB [BIG_MB]]
 #
@@ -39,16 +39,21 @@ mkdir -p "$OUT"
   echo "| corpus | MB | peak RSS (MB) | seconds | tokens found | types found |"
   echo "|---|---|---|---|---|---|"
 } >"$OUT/results.md"
-for files in 64 1; do
-  dir="$OUT/shape-$files"
+for shape in 64 1 line; do
+  if [ "$shape" = line ]; then
+    files=1 lines=one-line label="1 x $TOTAL_MB MB, one line"
+  else
+    files=$shape lines="" label="$shape x $((TOTAL_MB / shape)) MB"
+  fi
+  dir="$OUT/shape-$shape"
   stamp="$dir.stamp"  # the size and the generator the corpus was made with
   want="$TOTAL_MB $(sha256sum bench/memory/make_corpus.py | cut -d' ' -f1)"
   if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
     rm -rf "$dir"
-    python3 bench/memory/make_corpus.py "$dir" "$TOTAL_MB" "$files"
+    python3 bench/memory/make_corpus.py "$dir" "$TOTAL_MB" "$files" $lines
     echo "$want" >"$stamp"
   fi
-  profile "$files x $((TOTAL_MB / files)) MB" "$dir"
+  profile "$label" "$dir"
 done
 if [ "$BIG_MB" -gt 0 ]; then
   dir="$OUT/big"
