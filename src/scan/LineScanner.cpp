@@ -76,7 +76,8 @@ int32_t LineScanner::scan_piece(std::string_view piece, bool line_end, TextList&
   const size_t ready = line_end ? n : n - std::min(n, kWindowTail);
   match(ready, found, spans);
   tokens_.drop_front(ready);
-  tokenizer_.keep_parts_from(tokens_.size() > 0 ? tokens_.begin(0).part : std::numeric_limits<uint32_t>::max());
+  // The parts the tokens held lie in, from the first, are kept for their places.
+  tokenizer_.keep_parts_from(tokens_.size() > 0 ? tokens_.begin(0) : tokenizer_.place_now());
   return words;
 }
 
@@ -118,7 +119,7 @@ void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* s
 // them; in a line given in pieces, told in the line as given at once, while
 // the parts they lie in are held.
 FoundSpan LineScanner::span_of(size_t j, size_t k) {
-  if (!pieces_) return FoundSpan{tokens_.begin(j).at, tokens_.end(k).at, tokenizer_.formed()};
+  if (!pieces_) return FoundSpan{tokens_.begin(j), tokens_.end(k), tokenizer_.formed()};
   const int64_t begin = tokenizer_.line_place(tokens_.begin(j), false);
   return FoundSpan{begin, std::max(begin, tokenizer_.line_place(tokens_.end(k), true)), false};
 }

@@ -92,7 +92,7 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
   words_ = 0;
   reset_word();
   in_tag_ = false;
-  part_ = 0;
+  base_ = 0;
   formed_line_ = false;
   if (line.empty()) return 0;
   if (form_ && form_->apply(line, formed_)) {
@@ -109,8 +109,7 @@ void Tokenizer::start_line(bool keep_text) {
   in_tag_ = false;
   formed_line_ = false;
   parts_.clear();
-  first_part_ = 0;
-  part_ = 0;
+  base_ = 0;
   offset_ = 0;
   carried_.clear();
   keep_text_ = keep_text;
@@ -140,29 +139,33 @@ int32_t Tokenizer::add_piece(std::string_view piece, bool line_end, Tokens& out)
   return words_ - before;
 }
 
-int64_t Tokenizer::line_place(TokenPlace place, bool end) {
-  const Part& part = parts_[place.part - first_part_];
-  if (!part.formed) return part.offset + static_cast<int32_t>(place.at);
-  const auto span = end ? form_->original_span(part.text, 0, place.at)
-                        : form_->original_span(part.text, place.at, place.at);
-  return part.offset + static_cast<int64_t>(end ? span.second : span.first);
+int64_t Tokenizer::line_place(uint32_t place, bool end) {
+  // Places count on modulo 2^32: the parts held span far less.
+  auto part = parts_.rbegin();
+  while (!holds(*part, place)) ++part;
+  const uint32_t at = place - part->base;
+  if (!part->formed) return part->offset + at;
+  const auto span = end ? form_->original_span(part->text, 0, at) : form_->original_span(part->text, at, at);
+  return part->offset + static_cast<int64_t>(end ? span.second : span.first);
 }
 
-void Tokenizer::keep_parts_from(uint32_t part) {
-  uint32_t keep = std::min(part, part_);
-  if (wrd_length_ > 0) keep = std::min(keep, wrd_begin_.part);
-  for (; first_part_ < keep && !parts_.empty(); ++first_part_) parts_.pop_front();
+void Tokenizer::keep_parts_from(uint32_t place) {
+  while (parts_.size() > 1 && !holds(parts_.front(), place) &&
+         !(wrd_length_ > 0 && holds(parts_.front(), wrd_begin_)))
+    parts_.pop_front();
 }
 
 void Tokenizer::add_part(std::string_view text, int64_t offset, bool line_end, Tokens& out) {
-  part_ = first_part_ + static_cast<uint32_t>(parts_.size());
+  if (!parts_.empty()) base_ = parts_.back().base + parts_.back().length;
   Part& part = parts_.emplace_back();
   part.offset = offset;
+  part.base = base_;
   if (form_ && form_->apply(text, formed_)) {
     part.formed = true;
     if (keep_text_) part.text.assign(text);
     text = formed_;
   }
+  part.length = static_cast<uint32_t>(text.size());
   run(text, line_end, out);
 }
 
@@ -170,6 +173,8 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
   line_.assign(text);
   if (line_end) line_.push_back(SPACE);
   const size_t n = line_.size();
+  const uint32_t base = base_;  // kept in a register: stores of bytes may alias a member
+  const auto place = [base](size_t at) { return base + static_cast<uint32_t>(at); };
   size_t i = 0;
   if (in_tag_) {
     i = line_.find(kCloseTag);
@@ -274,7 +279,7 @@ void Tokenizer::close_word(Tokens& out, size_t at) {
     const auto leading = static_cast<uint32_t>(word.data() - wrd_.data());
     const auto trailing = static_cast<uint32_t>(wrd_length_ - leading - word.size());
     out.add(word, word.size() == wrd_length_ ? wrd_hash_ : hash_text(0, word),
-            TokenPlace{wrd_begin_.part, wrd_begin_.at + leading}, TokenPlace{wrd_end_.part, wrd_end_.at - trailing});
+            wrd_begin_ + leading, wrd_end_ - trailing);
   }
   reset_word();
   ++words_;

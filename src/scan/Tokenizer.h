@@ -43,15 +43,20 @@ class Tokenizer {
   int32_t add_piece(std::string_view piece, bool line_end, Tokens& out);
   // Where place lies in the line given: the byte it names, as a byte of the
   // original text (for an end, just after the last byte of its character).
-  int64_t line_place(TokenPlace place, bool end);
-  // Lets the parts before `part` go, but for one a word being built began in.
-  void keep_parts_from(uint32_t part);
+  int64_t line_place(uint32_t place, bool end);
+  // Lets the parts before the one `place` lies in go, but for one a word
+  // being built began in.
+  void keep_parts_from(uint32_t place);
+  // A place in the part split last.
+  uint32_t place_now() const { return base_; }
 
  private:
   // A part of a line given in pieces, split by itself: cut where its
   // UnicodeForm is that of the whole line's at those bytes.
   struct Part {
     int64_t offset = 0;  // where it begins in the line
+    uint32_t base = 0;   // the place of its first byte, as split
+    uint32_t length = 0;  // its bytes, as split
     bool formed = false;
     std::string text;    // formed, with keep_text: the part as given
   };
@@ -68,13 +73,14 @@ class Tokenizer {
   };
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
 
-  // Splits text, a line or a part of one (positions in part `part_`); the
+  // Splits text, a line or a part of one (places from base_ on); the
   // end blank only at the line's end.
   void run(std::string_view text, bool line_end, Tokens& out);
   // Splits the next part of a line: text at offset in the line.
   void add_part(std::string_view text, int64_t offset, bool line_end, Tokens& out);
   void reset_word();
-  TokenPlace place(size_t at) const { return TokenPlace{part_, static_cast<uint32_t>(at)}; }
+  uint32_t place(size_t at) const { return base_ + static_cast<uint32_t>(at); }
+  static bool holds(const Part& part, uint32_t place) { return place - part.base <= part.length; }
   void append(char c);
   void append_character(std::string_view bytes);
   bool word_starts_with_letter() const;
@@ -92,9 +98,8 @@ class Tokenizer {
   int32_t words_ = 0;
   bool in_tag_ = false;                // skipping up to a ">" not yet met
   // A line given in pieces:
-  std::deque<Part> parts_;  // from part first_part_ on
-  uint32_t first_part_ = 0;
-  uint32_t part_ = 0;       // the part being split
+  std::deque<Part> parts_;  // the last of them being split
+  uint32_t base_ = 0;       // the place of the first byte of the part being split
   int64_t offset_ = 0;      // bytes of the line given before the carried ones
   std::string carried_;     // with Unicode text on: bytes not yet split, for lack of a place to cut
   bool keep_text_ = false;
@@ -104,8 +109,8 @@ class Tokenizer {
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
   bool wrd_full_ = false;     // a character did not fit: the rest of the word is dropped
-  TokenPlace wrd_begin_;      // where WRD's first byte lies
-  TokenPlace wrd_end_;        // just after its last byte
+  uint32_t wrd_begin_ = 0;    // where WRD's first byte lies
+  uint32_t wrd_end_ = 0;      // just after its last byte
 };
 
 }  // namespace brixtel

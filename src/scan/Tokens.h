@@ -2,8 +2,8 @@
 // one reusable byte buffer so that a line costs no allocation once the buffers
 // have grown. A token may be empty; none is longer than MAX_WRD_LENGTH. Each
 // token also keeps where it lies in the line the tokenizer split: the bytes
-// from its first kept byte to just after its last, each as a byte of one of
-// the parts the line was split in (part 0 when it was split whole).
+// from its first kept byte to just after its last (for a line split in
+// parts, counted on from part to part, modulo 2^32).
 #pragma once
 
 #include <cstddef>
@@ -14,18 +14,13 @@
 
 namespace brixtel {
 
-struct TokenPlace {
-  uint32_t part = 0;
-  uint32_t at = 0;  // the byte in the part
-};
-
 class Tokens {
  public:
   void clear() {
     bytes_.clear();
     tokens_.clear();
   }
-  void add(std::string_view text, uint64_t hash, TokenPlace begin, TokenPlace end) {
+  void add(std::string_view text, uint64_t hash, uint32_t begin, uint32_t end) {
     tokens_.push_back(
         Token{static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(text.size()), begin, end, hash});
     bytes_.append(text);
@@ -48,15 +43,15 @@ class Tokens {
     return std::string_view(bytes_).substr(tokens_[i].offset, tokens_[i].length);
   }
   uint64_t hash(size_t i) const { return tokens_[i].hash; }
-  TokenPlace begin(size_t i) const { return tokens_[i].begin; }
-  TokenPlace end(size_t i) const { return tokens_[i].end; }
+  uint32_t begin(size_t i) const { return tokens_[i].begin; }
+  uint32_t end(size_t i) const { return tokens_[i].end; }
 
  private:
   struct Token {
     uint32_t offset;
     uint32_t length;
-    TokenPlace begin;
-    TokenPlace end;
+    uint32_t begin;  // in the line split
+    uint32_t end;
     uint64_t hash;
   };
   std::string bytes_;
