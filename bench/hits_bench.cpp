@@ -70,7 +70,7 @@ void BM_BedRun(benchmark::State& state) {
     }
     state.PauseTiming();
     hits = 0;
-    for (const TypeFigures& type : ctx.figures.types) hits += static_cast<int64_t>(ctx.hits.of(type.text).size());
+    for (const TypeFigures& type : ctx.figures.types) hits += static_cast<int64_t>(ctx.hits.of(type.node).size());
     state.ResumeTiming();
   }
   state.counters["hits"] = static_cast<double>(hits);

@@ -63,7 +63,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
   const auto lines = static_cast<int32_t>(BASELINES.size());
   std::optional<FigureGathering> gather;
-  if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.LATER_COUNTS);
+  if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.LATER_COUNTS, BASELINES.size());
   int32_t LINENUM = 0;
   int32_t COUNT = 0;
   std::string head;

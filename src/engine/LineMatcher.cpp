@@ -294,7 +294,7 @@ void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Cou
     span.begin = static_cast<int64_t>(begin);
     span.end = static_cast<int64_t>(end);
   }
-  ctx_.hits.keep(counted.node, chunk.found[k], counted.FREQ == 1,
+  ctx_.hits.keep(counted.node,
                  Hit{file, static_cast<int32_t>(line_index + 1), line_start + span.begin, line_start + span.end});
 }
 

@@ -6,11 +6,16 @@
 
 namespace brixtel {
 
-FigureGathering::FigureGathering(RunFigures& figures, const LaterFileCounts& later)
+FigureGathering::FigureGathering(RunFigures& figures, const LaterFileCounts& later, size_t items)
     : figures_(figures),
       later_(later),
       columns_(static_cast<int32_t>(figures.files.size())),
-      family_start_(figures.types.size()) {}
+      family_start_(figures.types.size()) {
+  // Room that is never used costs no memory until written to; growing by
+  // doubling would copy every row a few times.
+  figures.types.reserve(figures.types.size() + items);
+  figures.not_found.reserve(figures.not_found.size() + items);
+}
 
 FileCounts FigureGathering::counts_of(const NODE_TYPE& record, const SparseCounts& later) {
   found_.clear();
@@ -32,7 +37,7 @@ void FigureGathering::claimed(int32_t list, std::string_view head, const NODE_TY
   const std::string_view kept = kept_head(head);
   const std::string_view text = type.WRD.view() == kept ? kept : figures_.keep_text(type.WRD.view());
   figures_.types.push_back(
-      TypeFigures{list, kept, text, is_head, type.FREQ, counts_of(type, later_.of(type.LATER_KEY))});
+      TypeFigures{list, kept, text, is_head, type.FREQ, type.INDEX, counts_of(type, later_.of(type.LATER_KEY))});
 }
 
 void FigureGathering::not_found(int32_t list, std::string_view head, std::string_view text, bool is_head) {
@@ -45,8 +50,9 @@ void FigureGathering::family_done(int32_t list, std::string_view head, const NOD
   const size_t start = family_start_;
   family_start_ = figures_.types.size();
   if (!filed) return;
-  FamilyFigures row{list, kept_head(head), family.FAM_COUNT, 0, {}, counts_of(family, family_later)};
-  row.members.reserve(figures_.types.size() - start);
+  FamilyFigures row{list, kept_head(head), family.FAM_COUNT, 0, {}, start, figures_.types.size() - start,
+                    counts_of(family, family_later)};
+  row.members.reserve(row.type_count);
   for (size_t i = start; i < figures_.types.size(); ++i) {
     const TypeFigures& type = figures_.types[i];
     if (type.is_head)

@@ -17,8 +17,9 @@ class FigureGathering {
  public:
   // figures: the run's figures, whose files are all the input files counted
   // so far (their number gives the per-file columns); later: the store's
-  // counts of files past MAX_FILES_NUM.
-  FigureGathering(RunFigures& figures, const LaterFileCounts& later);
+  // counts of files past MAX_FILES_NUM; items: the number of items the list
+  // may hold at most (its lines), for which room is made at once.
+  FigureGathering(RunFigures& figures, const LaterFileCounts& later, size_t items);
 
   void claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head);
   void not_found(int32_t list, std::string_view head, std::string_view text, bool is_head);

@@ -32,6 +32,7 @@ struct TypeFigures {
   std::string_view text;
   bool is_head = false;
   int64_t frequency = 0;
+  int32_t node = -1;  // its node in the type trees, by which its hits are kept
   FileCounts counts;
 };
 
@@ -42,6 +43,9 @@ struct FamilyFigures {
   int64_t family_frequency = 0;  // head and members
   int64_t head_frequency = 0;
   std::vector<std::string_view> members;  // the members that occurred, in list order
+  // Its types that occurred (head first when it did): types[first_type] on, in RunFigures::types.
+  size_t first_type = 0;
+  size_t type_count = 0;
   FileCounts counts;                 // head and members
 };
 

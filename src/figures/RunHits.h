@@ -2,15 +2,15 @@
 // occurrences in file and line order, at most a set number a type, so that
 // memory stays bounded on any corpus. Kept by the file scan when
 // RunSettings::hits_per_type is set; read by the concordance and the window.
+// A type's hits are found by its node in the type trees, which its figures
+// carry (TypeFigures::node).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <deque>
 #include <span>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace brixtel {
@@ -43,48 +43,30 @@ class RunHits {
   bool wanted(int64_t occurrence) const {
     return occurrence >= 1 && static_cast<uint64_t>(occurrence) <= per_type_;
   }
-  // Keeps `hit`, a wanted occurrence of the type `text`. `number`: a number
-  // from 0 that stands for the type for the whole run (its node in the type
-  // trees), by which its hits are put together; `first`: whether this is the
-  // type's first occurrence. REQUIRES: occurrences come in file and line
-  // order.
-  void keep(int32_t number, std::string_view text, bool first, const Hit& hit);
+  // Keeps `hit`, a wanted occurrence of the type whose node is `node`.
+  // REQUIRES: occurrences come in file and line order.
+  void keep(int32_t node, const Hit& hit) { kept_.push_back(Kept{node, hit}); }
 
   // Puts the hits together by type; of() reads them after it. Called once a
-  // run's files are scanned, and once only: hits come in scan order, and are
-  // grouped at the end rather than kept apart as they come.
+  // run's files are scanned: hits come in scan order, and are grouped once at
+  // the end rather than kept apart as they come.
   void group();
 
-  // The hits of `type`, in file and line order; empty for a type never
-  // found. REQUIRES: group().
-  std::span<const Hit> of(std::string_view type) const;
+  // The hits of the type whose node is `node`, in file and line order; empty
+  // for a type never found. REQUIRES: group() since the last keep().
+  std::span<const Hit> of(int32_t node) const;
 
  private:
   struct Kept {
-    int32_t number;
+    int32_t node;
     Hit hit;
-  };
-  struct Named {
-    int32_t number;
-    size_t text_at;  // in texts_
-    size_t text_size;
-  };
-  struct Range {
-    size_t begin;
-    size_t end;
-  };
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
   size_t per_type_ = 0;
   std::vector<std::string> files_;
-  std::vector<Kept> kept_;   // in scan order, not yet grouped
-  std::vector<Named> named_;  // each type with hits, once
-  std::string texts_;         // the texts of named_, one after another
-  std::vector<Hit> grouped_;  // by type, each in scan order
-  std::unordered_map<std::string_view, Range, TextHash, std::equal_to<>> by_type_;  // views into texts_
+  std::deque<Kept> kept_;      // in scan order, not yet grouped; grows without copying
+  std::vector<Hit> grouped_;   // by node, each node's in scan order
+  std::vector<size_t> starts_;  // node n's hits: grouped_[starts_[n]] to grouped_[starts_[n + 1]]
 };
 
 }  // namespace brixtel

@@ -102,7 +102,7 @@ Table concordance_table(const RunContext& ctx) {
   auto table = std::make_shared<Rows>();
   std::vector<Row>& rows = table->rows;
   for (const TypeFigures* type : types)
-    for (const Hit& hit : hits.of(type->text)) rows.push_back(Row{type, &hit, 0, {}});
+    for (const Hit& hit : hits.of(type->node)) rows.push_back(Row{type, &hit, 0, {}});
 
   // Each file is read once, for all of its hits.
   std::vector<std::vector<Row*>> by_file(hits.files().size());

@@ -289,7 +289,8 @@ TEST_F(LineMatcherTest, LinesLongerThanABlockAreScannedInPieces) {
   EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 919432}}));
   EXPECT_EQ(host.progress.back(), 100);
   ctx.hits.group();
-  const std::span<const Hit> hits = ctx.hits.of("take part");
+  // The only type found: the root of the "t" tree.
+  const std::span<const Hit> hits = ctx.hits.of(ctx.trees.TYPE_TREE_ARRAY['t']);
   ASSERT_EQ(hits.size(), 919432u);
   const int64_t line_starts[] = {0, 10, 10 + static_cast<int64_t>(first_long.size()) + 2,
                                  static_cast<int64_t>(text.size()) - 9};

@@ -2,6 +2,7 @@
 // set number a type, in file and line order.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@
 
 namespace brixtel {
 namespace {
+
+// The hits of the type `text`, found through its figures; none for a type
+// the run did not find.
+std::span<const Hit> hits_of_type(const RunContext& ctx, const std::string& text) {
+  for (const TypeFigures& type : ctx.figures.types)
+    if (type.text == text) return ctx.hits.of(type.node);
+  return {};
+}
 
 class RunHitsTest : public ::testing::Test {
  protected:
@@ -32,7 +41,7 @@ class RunHitsTest : public ::testing::Test {
     EXPECT_TRUE(bed.run(names));
     const RunHits& hits = bed.ctx().hits;
     std::vector<std::string> out;
-    for (const Hit& hit : hits.of(type)) {
+    for (const Hit& hit : hits_of_type(bed.ctx(), type)) {
       const std::string text = read_text(hits.files()[static_cast<size_t>(hit.file)], bed.ctx().settings.text).text;
       const std::string file = hits.files()[static_cast<size_t>(hit.file)].substr(bed.dir.path().size());
       out.push_back(file + ":" + std::to_string(hit.line) + ":" +
@@ -112,7 +121,7 @@ TEST_F(RunHitsTest, ReportReaderSeesEachReportsWholeFigures) {
   std::vector<size_t> types, hits;
   bed.engine.set_report_reader([&](const RunContext& ctx) {
     types.push_back(ctx.figures.types.size());
-    hits.push_back(ctx.hits.of("make a decision").size());
+    hits.push_back(hits_of_type(ctx, "make a decision").size());
   });
   hits_of({"make a decision\n", "made a decision\nmake a decision\n"}, "make a decision");
   EXPECT_EQ(types, (std::vector<size_t>{2}));

@@ -87,17 +87,17 @@ void HitsPane::clear() {
   line_->setText(tr("Select a type to see its hits"));
 }
 
-void HitsPane::show_types(const QString& name, const std::vector<std::string_view>& types) {
+void HitsPane::show_types(const QString& name, const std::vector<int32_t>& nodes) {
   hits_.clear();
   strip_->set_hits({});
-  if (ctx_ == nullptr || types.empty()) {
+  if (ctx_ == nullptr || nodes.empty()) {
     line_->setText(tr("Select a type to see its hits"));
     return;
   }
   std::vector<Hit> hits;
   bool capped = false;
-  for (const std::string_view type : types) {
-    const std::span<const Hit> of_type = ctx_->hits.of(type);
+  for (const int32_t node : nodes) {
+    const std::span<const Hit> of_type = ctx_->hits.of(node);
     hits.insert(hits.end(), of_type.begin(), of_type.end());
     capped = capped || of_type.size() >= ctx_->hits.per_type();
   }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gui/results/HitsModel.h"
@@ -31,9 +30,10 @@ class HitsPane : public QWidget {
   void start(const RunContext& ctx);
   // Nothing shown, and ctx no longer read.
   void clear();
-  // Shows the hits of `types` (a type, or a family's head and members) in
-  // file and line order, named `name`; none shows none.
-  void show_types(const QString& name, const std::vector<std::string_view>& types);
+  // Shows the hits of the types whose nodes are `nodes` (a type, or a
+  // family's head and members) in file and line order, named `name`; none
+  // shows none.
+  void show_types(const QString& name, const std::vector<int32_t>& nodes);
   // Opens hit `row` of the hits shown in the viewer.
   void open_hit(int row);
 

@@ -172,12 +172,13 @@ void ResultsView::select(QTableView& view) {
   const RunTexts& texts = hits_->texts();
   if (&view == types_view_ && row < figures.types.size()) {
     const TypeFigures& type = figures.types[row];
-    hits_->show_types(texts.shown(type.text), {type.text});
+    hits_->show_types(texts.shown(type.text), {type.node});
   } else if (&view == families_view_ && row < figures.families.size()) {
     const FamilyFigures& family = figures.families[row];
-    std::vector<std::string_view> types = {family.head};
-    types.insert(types.end(), family.members.begin(), family.members.end());
-    hits_->show_types(tr("%1 and its members").arg(texts.shown(family.head)), types);
+    std::vector<int32_t> nodes;
+    for (size_t i = family.first_type; i < family.first_type + family.type_count; ++i)
+      nodes.push_back(figures.types[i].node);
+    hits_->show_types(tr("%1 and its members").arg(texts.shown(family.head)), nodes);
   }
 }
 
