@@ -50,17 +50,11 @@ void FigureGathering::family_done(int32_t list, std::string_view head, const NOD
   const size_t start = family_start_;
   family_start_ = figures_.types.size();
   if (!filed) return;
-  FamilyFigures row{list, kept_head(head), family.FAM_COUNT, 0, {}, start, figures_.types.size() - start,
+  FamilyFigures row{list, kept_head(head), family.FAM_COUNT, 0, start, figures_.types.size() - start,
                     counts_of(family, family_later)};
-  row.members.reserve(row.type_count);
-  for (size_t i = start; i < figures_.types.size(); ++i) {
-    const TypeFigures& type = figures_.types[i];
-    if (type.is_head)
-      row.head_frequency = type.frequency;
-    else
-      row.members.push_back(type.text);
-  }
-  figures_.families.push_back(std::move(row));
+  for (const TypeFigures& type : figures_.types_of(row))
+    if (type.is_head) row.head_frequency = type.frequency;
+  figures_.families.push_back(row);
 }
 
 }  // namespace brixtel

@@ -42,8 +42,8 @@ struct FamilyFigures {
   std::string_view head;
   int64_t family_frequency = 0;  // head and members
   int64_t head_frequency = 0;
-  std::vector<std::string_view> members;  // the members that occurred, in list order
-  // Its types that occurred (head first when it did): types[first_type] on, in RunFigures::types.
+  // Its types that occurred, in list order (the head first when it did):
+  // RunFigures::types_of gives them.
   size_t first_type = 0;
   size_t type_count = 0;
   FileCounts counts;                 // head and members
@@ -67,6 +67,11 @@ class RunFigures {
     not_found.clear();
     texts_.clear();
     counts_.clear();
+  }
+
+  // The types of `family` that occurred, its head first when it did.
+  std::span<const TypeFigures> types_of(const FamilyFigures& family) const {
+    return std::span<const TypeFigures>(types).subspan(family.first_type, family.type_count);
   }
 
   // Copies text into the figures' pool, for a row of the figures.

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "figures/Measures.h"
 
@@ -135,13 +136,16 @@ Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> sprea
   return table;
 }
 
-std::string joined(const std::vector<std::string_view>& texts) {
-  std::string out;
-  for (const std::string_view text : texts) {
-    if (!out.empty()) out += "; ";
-    out += text;
+// The texts of a family's members that occurred, joined by "; ", and their number.
+std::pair<std::string, int64_t> members_of(const RunFigures& figures, const FamilyFigures& family) {
+  std::string joined;
+  int64_t members = 0;
+  for (const TypeFigures& type : figures.types_of(family)) {
+    if (type.is_head) continue;
+    if (members++ > 0) joined += "; ";
+    joined += type.text;
   }
-  return out;
+  return {joined, members};
 }
 
 Table families_table(const RunFigures& figures, std::shared_ptr<const Spread> spread) {
@@ -157,8 +161,9 @@ Table families_table(const RunFigures& figures, std::shared_ptr<const Spread> sp
                 sink.text(family.head);
                 sink.whole(family.family_frequency);
                 sink.whole(family.head_frequency);
-                sink.whole(static_cast<int64_t>(family.members.size()));
-                sink.text(joined(family.members));
+                const auto [members, found] = members_of(figures, family);
+                sink.whole(found);
+                sink.text(members);
                 sink.whole(spread->range(counts));
                 sink.decimal(spread->per_million_of(family.family_frequency), kPerMillionPlaces);
                 sink.decimal(spread->dp(counts), kDispersionPlaces);

@@ -176,8 +176,7 @@ void ResultsView::select(QTableView& view) {
   } else if (&view == families_view_ && row < figures.families.size()) {
     const FamilyFigures& family = figures.families[row];
     std::vector<int32_t> nodes;
-    for (size_t i = family.first_type; i < family.first_type + family.type_count; ++i)
-      nodes.push_back(figures.types[i].node);
+    for (const TypeFigures& type : figures.types_of(family)) nodes.push_back(type.node);
     hits_->show_types(tr("%1 and its members").arg(texts.shown(family.head)), nodes);
   }
 }
