@@ -370,7 +370,7 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   take_settings();
   // Where the scratch files can be made may have changed since the last job.
   engine_->context().work_dir = lists_folder_.work_dir();
-  host_.clear_stop();
+  host_.job_starting();
   engine_->context().stop.clear();
   set_work_enabled(false);
   if (stoppable) {

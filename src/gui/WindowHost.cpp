@@ -155,16 +155,22 @@ void WindowHost::show_message(std::string_view text) {
   });
 }
 
+void WindowHost::job_starting() {
+  stop_requested_ = false;
+  last_percent_ = -1;
+  job_files_ = file_list();
+}
+
 std::vector<std::string> WindowHost::file_list() const {
-  std::string text;
-  wait_for_ui([&] { text = to_bytes(panes_.files.toPlainText()); });
-  return split_lines(text, LineEnds::kLfOrCrLf);
+  if (QThread::currentThread() != ui_.thread()) return job_files_;
+  return split_lines(to_bytes(panes_.files.toPlainText()), LineEnds::kLfOrCrLf);
 }
 
 void WindowHost::set_file_list(const std::vector<std::string>& lines) {
+  if (QThread::currentThread() != ui_.thread()) job_files_ = lines;
   QStringList names;
   for (const std::string& line : lines) names << from_bytes(line);
-  wait_for_ui([&] { panes_.files.setPlainText(names.join('\n')); });
+  post_to_ui([&pane = panes_.files, text = names.join('\n')] { pane.setPlainText(text); });
 }
 
 void WindowHost::add_result_name(std::string_view name) {

@@ -1,10 +1,11 @@
 // The engine's Host in the main window: the log pane ("Progress"), the
 // progress bar, the file list, the result-name pane and the message boxes.
 // The engine calls it from the worker thread of a run (or from the UI thread
-// itself); every call reaches the widgets on the UI thread. Questions and the
-// file list wait for the UI thread; progress is queued, and the log pane's
-// lines from the worker are gathered and shown in batches a few times a
-// second, so a run that logs fast is not slowed by the pane.
+// itself); every call reaches the widgets on the UI thread. Questions wait for
+// the UI thread. The file list of a job is taken when the job starts, so the
+// engine never waits for a busy UI thread to read it. Progress is queued, and
+// the log pane's lines from the worker are gathered and shown in batches a few
+// times a second, so a run that logs fast is not slowed by the pane.
 #pragma once
 
 #include <QString>
@@ -56,6 +57,8 @@ class WindowHost : public Host {
   bool ask_ok_cancel(std::string_view text) override;
   void show_message(std::string_view text) override;
 
+  // On the UI thread the pane's lines; on the engine's, the job's list (see
+  // job_starting), which set_file_list also changes.
   std::vector<std::string> file_list() const override;
   void set_file_list(const std::vector<std::string>& lines) override;
   void add_result_name(std::string_view name) override;
@@ -63,11 +66,10 @@ class WindowHost : public Host {
   // Called on the UI thread when the work in progress is to end (the engine
   // is told through its own stop request).
   void request_stop() { stop_requested_ = true; }
-  // Called before a job starts.
-  void clear_stop() {
-    stop_requested_ = false;
-    last_percent_ = -1;
-  }
+  // Called on the UI thread before a job starts: no stop asked for, and the
+  // file list the job reads is the pane's now (the pane is not editable
+  // while a job runs).
+  void job_starting();
   // Shows the log lines and progress gathered so far. REQUIRES: called on
   // the UI thread.
   void show_pending();
@@ -93,6 +95,7 @@ class WindowHost : public Host {
   Panes panes_;
   MessageBoxes& boxes_;
   std::vector<std::string> lines_;  // REQUIRES: touched by the engine's thread only
+  std::vector<std::string> job_files_;  // written between jobs on the UI thread, during one by the engine's
   int last_percent_ = -1;           // the bar's value last sent
   std::atomic<bool> stop_requested_ = false;
   std::mutex pending_mutex_;

@@ -2,14 +2,18 @@
 // it: the log pane ends up with every line as the engine wrote it (lines
 // continued later and lines too long for the pane included), scrolled so its
 // last line shows, and the bars and the run line with the last values sent.
+// A job's file list reaches the worker without the UI thread's help.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QWidget>
 #include <string>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -78,6 +82,36 @@ class TestWindowHost : public QObject {
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     const QPoint bottom_left(2, log->viewport()->height() - 2);
     QCOMPARE(log->cursorForPosition(bottom_left).block().blockNumber(), log->document()->blockCount() - 1);
+  }
+
+  // A UI thread busy when a run starts (syncing settings to disk, laying out
+  // the log) must not hold the worker up: the list is taken at the job's start.
+  void a_jobs_file_list_reaches_the_worker_while_the_ui_thread_is_busy() {
+    QWidget window;
+    auto* log = new QPlainTextEdit(&window);
+    auto* bar = new QProgressBar(&window);
+    auto* files = new QPlainTextEdit(&window);
+    auto* results = new QPlainTextEdit(&window);
+    auto* overall = new QProgressBar(&window);
+    auto* run_line = new QLabel(&window);
+    brixtel::MessageBoxes boxes(window);
+    brixtel::WindowHost host(window, {*log, *bar, *files, *results, *overall, *run_line}, boxes);
+    files->setPlainText("/corpus/a.txt\n/corpus/b.txt\n/corpus/c.txt");
+    host.job_starting();
+
+    // The worker keeps a and c; this thread answers no event meanwhile.
+    std::future<std::vector<std::string>> worker = std::async(std::launch::async, [&] {
+      std::vector<std::string> seen = host.file_list();
+      host.set_file_list({seen.front(), seen.back()});
+      return host.file_list();
+    });
+    const bool done_without_ui = worker.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    while (worker.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+      QCoreApplication::processEvents();  // so that a failing worker ends
+    QVERIFY(done_without_ui);
+    QCOMPARE(worker.get(), (std::vector<std::string>{"/corpus/a.txt", "/corpus/c.txt"}));
+    QTRY_COMPARE(files->toPlainText(), QString("/corpus/a.txt\n/corpus/c.txt"));
+    QCOMPARE(host.file_list(), (std::vector<std::string>{"/corpus/a.txt", "/corpus/c.txt"}));
   }
 };
 
