@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -140,15 +141,23 @@ void Engine::run_files() {
 }
 
 void Engine::finish_report(bool later_report) {
-  ctx_.hits.group();
+  // The hits are put in type order on another thread while the report loads
+  // the lists, which touches no hit; the readers below take them after.
+  std::future<void> grouping;
+  if (ctx_.hits.keeping()) grouping = std::async(std::launch::async, [this] { ctx_.hits.group(); });
+  const auto grouped = [&grouping] {
+    if (grouping.valid()) grouping.get();
+  };
   // The tables are written, and the front end reads the figures, while the
   // report writes the rest of the result file.
   std::optional<TablesJob> tables;
   std::optional<ReportReader> reader;
-  WRITE_REPORT(ctx_, [this, &tables, &reader] {
+  WRITE_REPORT(ctx_, [this, &tables, &reader, &grouped] {
+    grouped();
     if (ctx_.settings.save_tables) tables.emplace(ctx_);
     if (report_reader_) reader.emplace(report_reader_, ctx_);
   });
+  grouped();
   if (reader) reader->finish();
   if (tables) tables->finish();
   if (!ctx_.settings.kwic_file.empty()) SAVE_CONCORDANCE(ctx_, later_report);

@@ -14,6 +14,7 @@ FigureGathering::FigureGathering(RunFigures& figures, const LaterFileCounts& lat
   // Room that is never used costs no memory until written to; growing by
   // doubling would copy every row a few times.
   figures.types.reserve(figures.types.size() + items);
+  figures.families.reserve(figures.families.size() + items);
   figures.not_found.reserve(figures.not_found.size() + items);
 }
 
