@@ -1,5 +1,6 @@
 #include "tables/AnalysisTables.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -111,27 +112,33 @@ Table summary_table(const RunContext& ctx, const std::vector<ListCoverage>& cove
                }};
 }
 
+// The place of `field` in the table's header. REQUIRES: it is there.
+size_t column_of(const Table& table, std::string_view field) {
+  return static_cast<size_t>(std::find(table.header.begin(), table.header.end(), field) - table.header.begin());
+}
+
 Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> spread) {
   Table table{kTableNames[1],
               {"list", "head", "type", "role", "frequency", "per_million", "range", "range_pct", "dp", "juilland_d"},
               figures.types.size(),
               0,
-              [&figures, spread](size_t i, RowSink& sink) {
-                const TypeFigures& type = figures.types[i];
-                const std::vector<int64_t> counts = type.counts.all();
-                sink.whole(type.list);
-                sink.text(type.head);
-                sink.text(type.text);
-                sink.text(role(type.is_head));
-                sink.whole(type.frequency);
-                sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
-                sink.whole(spread->range(counts));
-                sink.decimal(spread->range_percent(counts), kPercentPlaces);
-                sink.decimal(spread->dp(counts), kDispersionPlaces);
-                sink.decimal(spread->d(counts), kDispersionPlaces);
-                write_counts(sink, counts);
-                sink.end_row();
-              }};
+              {}};
+  table.write_row = [&figures, spread, d_column = column_of(table, "juilland_d")](size_t i, RowSink& sink) {
+    const TypeFigures& type = figures.types[i];
+    const std::vector<int64_t> counts = type.counts.all();
+    sink.whole(type.list);
+    sink.text(type.head);
+    sink.text(type.text);
+    sink.text(role(type.is_head));
+    sink.whole(type.frequency);
+    sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
+    sink.whole(spread->range(counts));
+    sink.decimal(spread->range_percent(counts), kPercentPlaces);
+    sink.decimal(spread->dp(counts), kDispersionPlaces);
+    sink.decimal(sink.takes(d_column) ? spread->d(counts) : 0.0, kDispersionPlaces);
+    write_counts(sink, counts);
+    sink.end_row();
+  };
   add_file_columns(table, figures);
   return table;
 }
@@ -154,23 +161,24 @@ Table families_table(const RunFigures& figures, std::shared_ptr<const Spread> sp
                "per_million", "dp", "juilland_d"},
               figures.families.size(),
               0,
-              [&figures, spread](size_t i, RowSink& sink) {
-                const FamilyFigures& family = figures.families[i];
-                const std::vector<int64_t> counts = family.counts.all();
-                sink.whole(family.list);
-                sink.text(family.head);
-                sink.whole(family.family_frequency);
-                sink.whole(family.head_frequency);
-                const auto [members, found] = members_of(figures, family);
-                sink.whole(found);
-                sink.text(members);
-                sink.whole(spread->range(counts));
-                sink.decimal(spread->per_million_of(family.family_frequency), kPerMillionPlaces);
-                sink.decimal(spread->dp(counts), kDispersionPlaces);
-                sink.decimal(spread->d(counts), kDispersionPlaces);
-                write_counts(sink, counts);
-                sink.end_row();
-              }};
+              {}};
+  table.write_row = [&figures, spread, d_column = column_of(table, "juilland_d")](size_t i, RowSink& sink) {
+    const FamilyFigures& family = figures.families[i];
+    const std::vector<int64_t> counts = family.counts.all();
+    sink.whole(family.list);
+    sink.text(family.head);
+    sink.whole(family.family_frequency);
+    sink.whole(family.head_frequency);
+    const auto [members, found] = members_of(figures, family);
+    sink.whole(found);
+    sink.text(members);
+    sink.whole(spread->range(counts));
+    sink.decimal(spread->per_million_of(family.family_frequency), kPerMillionPlaces);
+    sink.decimal(spread->dp(counts), kDispersionPlaces);
+    sink.decimal(sink.takes(d_column) ? spread->d(counts) : 0.0, kDispersionPlaces);
+    write_counts(sink, counts);
+    sink.end_row();
+  };
   add_file_columns(table, figures);
   return table;
 }

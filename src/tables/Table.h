@@ -25,6 +25,12 @@ class RowSink {
   // False: the row stops before the per-file count columns (a reader that
   // shows only the leading columns spares their cells).
   virtual bool takes_file_columns() const { return true; }
+  // False for a column whose cell the sink passes over: a costly measure
+  // there need not be computed, and any number of its kind may stand in.
+  virtual bool takes(size_t column) const {
+    static_cast<void>(column);
+    return true;
+  }
 };
 
 struct Table {

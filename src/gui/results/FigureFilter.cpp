@@ -17,14 +17,8 @@ void FigureFilter::set_list(int list) {
 void FigureFilter::set_text(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  folded_text_ = text.toCaseFolded();
   invalidateRowsFilter();
-}
-
-QString FigureFilter::cell(int source_row, const char* field, const QModelIndex& parent) const {
-  const auto* figures = static_cast<const FigureTableModel*>(sourceModel());
-  const int column = figures->column_of(field);
-  if (column < 0) return {};
-  return figures->index(source_row, column, parent).data(FigureTableModel::kValueRole).toString();
 }
 
 bool FigureFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -33,14 +27,20 @@ bool FigureFilter::lessThan(const QModelIndex& left, const QModelIndex& right) c
   const auto b = static_cast<size_t>(right.row());
   const auto column = static_cast<size_t>(left.column());
   if (!cells.numeric(column)) return cells.folded(a, column) < cells.folded(b, column);
-  return cells.value(a, column).toDouble() < cells.value(b, column).toDouble();
+  return cells.number(a, column) < cells.number(b, column);
 }
 
 bool FigureFilter::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
-  if (list_ != 0 && cell(source_row, "list", source_parent).toInt() != list_) return false;
+  static_cast<void>(source_parent);
+  const auto* figures = static_cast<const FigureTableModel*>(sourceModel());
+  const TableColumns& cells = figures->cells();
+  const auto row = static_cast<size_t>(source_row);
+  const int list_column = figures->column_of("list");
+  if (list_ != 0 && list_column >= 0 && cells.number(row, static_cast<size_t>(list_column)) != list_) return false;
   if (text_.isEmpty()) return true;
   for (const char* field : {"head", "type", "members"}) {
-    if (cell(source_row, field, source_parent).contains(text_, Qt::CaseInsensitive)) return true;
+    const int column = figures->column_of(field);
+    if (column >= 0 && cells.folded(row, static_cast<size_t>(column)).contains(folded_text_)) return true;
   }
   return false;
 }

@@ -26,10 +26,9 @@ class FigureFilter : public QSortFilterProxyModel {
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
-  QString cell(int source_row, const char* field, const QModelIndex& parent) const;
-
   int list_ = 0;
   QString text_;
+  QString folded_text_;
 };
 
 }  // namespace brixtel
