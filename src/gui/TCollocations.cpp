@@ -58,7 +58,7 @@ TCollocations::TCollocations(QWidget* parent)
     : QMainWindow(parent),
       ui_(build_controls(*this)),
       lists_ui_(build_lists_folder_controls(*this, *ui_.File1, ui_.CopyNewBaseList1)),
-      results_(*this),
+      results_(*this, [this] { export_tables(); }),
       boxes_(*this),
       dialogs_(*this),
       host_(*this,
@@ -100,7 +100,6 @@ void TCollocations::connect_handlers() {
   connect(ui_.ListFiles, &QPlainTextEdit::textChanged, this, [this] { mark_lines(*ui_.ListFiles, {}); });
   connect(ui_.OverallBar, &QProgressBar::valueChanged, this, &TCollocations::update_title);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
-  connect(&results_.view(), &ResultsView::export_requested, this, &TCollocations::export_tables);
   auto* process = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
   connect(process, &QShortcut::activated, this, [this] {
     if (!busy()) PROCESS_FILESCLICK();

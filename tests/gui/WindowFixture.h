@@ -24,8 +24,7 @@ class WindowFixture {
     QCoreApplication::setApplicationName("BrixtelAppTest");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.path()));
     QDir::setCurrent(QString::fromStdString(dir_.path()));
-    window_ = std::make_unique<TCollocations>();
-    window_->show();
+    start();
   }
   ~WindowFixture() {
     window_.reset();
@@ -49,8 +48,7 @@ class WindowFixture {
   // stays.
   void reopen() {
     window_->close();
-    window_ = std::make_unique<TCollocations>();
-    window_->show();
+    start();
   }
 
   void write(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
@@ -63,6 +61,14 @@ class WindowFixture {
   }
 
  private:
+  // Shows a new window and lets its event loop turn once, as before anything
+  // a user can do: parts made when the window is first idle are there.
+  void start() {
+    window_ = std::make_unique<TCollocations>();
+    window_->show();
+    QCoreApplication::processEvents();
+  }
+
   TempDir settings_;
   TempDir dir_;
   QString previous_folder_;

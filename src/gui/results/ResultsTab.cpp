@@ -2,22 +2,34 @@
 
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTimer>
+#include <utility>
 
 #include "gui/results/ResultsView.h"
 
 namespace brixtel {
 
-ResultsTab::ResultsTab(QMainWindow& window) : tabs_(new QTabWidget(&window)), view_(new ResultsView(tabs_)) {
+ResultsTab::ResultsTab(QMainWindow& window, std::function<void()> export_requested)
+    : tabs_(new QTabWidget(&window)), export_requested_(std::move(export_requested)) {
   tabs_->setObjectName("Tabs");
   tabs_->setDocumentMode(true);
   tabs_->addTab(window.takeCentralWidget(), QObject::tr("Progress"));
-  tabs_->addTab(view_, QObject::tr("Results"));
-  tabs_->setTabVisible(1, false);
   window.setCentralWidget(tabs_);
+  QTimer::singleShot(0, tabs_, [this] { view(); });
+}
+
+ResultsView& ResultsTab::view() {
+  if (view_ == nullptr) {
+    view_ = new ResultsView(tabs_);
+    tabs_->addTab(view_, QObject::tr("Results"));
+    tabs_->setTabVisible(1, false);
+    QObject::connect(view_, &ResultsView::export_requested, tabs_, [this] { export_requested_(); });
+  }
+  return *view_;
 }
 
 void ResultsTab::run_starting() {
-  view_->clear();
+  if (view_ != nullptr) view_->clear();
   read_.reset();
 }
 
@@ -31,7 +43,7 @@ void ResultsTab::run_ended(Engine& engine, bool failed) {
   read_.reset();
   if (!reported) return;
   run_settings_ = ctx.settings;
-  view_->show_run(ctx, ctx.settings.BatchFiles, read ? std::move(*read) : read_run_tables(ctx));
+  view().show_run(ctx, ctx.settings.BatchFiles, read ? std::move(*read) : read_run_tables(ctx));
   tabs_->setTabVisible(1, true);
   tabs_->setCurrentWidget(view_);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "core/RunSettings.h"
@@ -22,10 +23,14 @@ inline constexpr size_t kWindowHitsPerType = 50;
 
 class ResultsTab {
  public:
-  // Puts window's central widget under the "Progress" tab.
-  explicit ResultsTab(QMainWindow& window);
+  // Puts window's central widget under the "Progress" tab. The results view,
+  // hidden until a run has results, is made once the window's event loop is
+  // idle rather than before the window first shows; export_requested is
+  // called for its "Export tables…".
+  ResultsTab(QMainWindow& window, std::function<void()> export_requested);
 
-  ResultsView& view() { return *view_; }
+  // Made on first use.
+  ResultsView& view();
   QTabWidget& tabs() { return *tabs_; }
 
   // A run starts: the results of the last one go.
@@ -42,7 +47,8 @@ class ResultsTab {
 
  private:
   QTabWidget* tabs_;
-  ResultsView* view_;
+  ResultsView* view_ = nullptr;
+  std::function<void()> export_requested_;
   RunSettings run_settings_;
   // The last report's tables, written by the report's reader while a run
   // goes on and taken when it has ended.
