@@ -32,6 +32,7 @@ bool FigureFilter::lessThan(const QModelIndex& left, const QModelIndex& right) c
 
 bool FigureFilter::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
   static_cast<void>(source_parent);
+  if (list_ == 0 && text_.isEmpty()) return true;
   const auto* figures = static_cast<const FigureTableModel*>(sourceModel());
   const TableColumns& cells = figures->cells();
   const auto row = static_cast<size_t>(source_row);
