@@ -21,8 +21,17 @@ FigureGathering::FigureGathering(RunFigures& figures, const LaterFileCounts& lat
 FileCounts FigureGathering::counts_of(const NODE_TYPE& record, const SparseCounts& later) {
   found_.clear();
   const int32_t slots = std::min(columns_, MAX_FILES_NUM);
-  for (int32_t file = 1; file <= slots; ++file)
-    if (record.COUNTS[file] != 0) found_.push_back(FileCount{file, record.COUNTS[file]});
+  const int32_t* counts = record.COUNTS.values.data();  // file f at f - 1
+  // Most items occur in few files: runs of 8 files without one are passed over at once.
+  constexpr int32_t kRun = 8;
+  for (int32_t first = 0; first < slots; first += kRun) {
+    const int32_t end = std::min(first + kRun, slots);
+    int32_t any = 0;
+    for (int32_t i = first; i < end; ++i) any |= counts[i];
+    if (any == 0) continue;
+    for (int32_t i = first; i < end; ++i)
+      if (counts[i] != 0) found_.push_back(FileCount{i + 1, counts[i]});
+  }
   // The later files' pairs come in file order, after the record's slots.
   for (const FileCount& pair : later)
     if (pair.file <= columns_ && pair.count != 0) found_.push_back(pair);
