@@ -5,7 +5,9 @@
 // off), sorted by frequency, the files in "Files to process", RESULT named
 // with File > Save, then "Process Files" until the run ends. Nothing is
 // remembered from one start to the next. Status 0 when the run showed no
-// message box and wrote its result, else 1 with the boxes' texts.
+// message box and wrote its result, else 1 with the boxes' texts. Prints
+// "run_s SECONDS": the time from the press of "Process Files" to the run's
+// end, results shown, which is what a user waits for once the window is up.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 
 #include "gui/TCollocations.h"
@@ -61,8 +64,10 @@ int main(int argc, char* argv[]) {
 
   QEventLoop loop;
   QObject::connect(&window, &brixtel::TCollocations::work_done, &loop, &QEventLoop::quit);
+  const auto pressed = std::chrono::steady_clock::now();
   control<QPushButton>(window, "Process_files")->click();
   if (window.busy()) loop.exec();
+  std::printf("run_s %.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
 
   const QStringList boxes = window.message_boxes().texts().mid(boxes_before);
   for (const QString& box : boxes) std::fprintf(stderr, "window_run: %s\n", qPrintable(box));
