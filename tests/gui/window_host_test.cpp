@@ -21,22 +21,33 @@
 #include "gui/MessageBoxes.h"
 #include "gui/WindowHost.h"
 
+// The panes of a window and the host that feeds them.
+struct Panes {
+  QWidget window;
+  QPlainTextEdit* log = new QPlainTextEdit(&window);
+  QProgressBar* bar = new QProgressBar(&window);
+  QPlainTextEdit* files = new QPlainTextEdit(&window);
+  QPlainTextEdit* results = new QPlainTextEdit(&window);
+  QProgressBar* overall = new QProgressBar(&window);
+  QLabel* run_line = new QLabel(&window);
+  brixtel::MessageBoxes boxes{window};
+  brixtel::WindowHost host{window, {*log, *bar, *files, *results, *overall, *run_line}, boxes};
+};
+
 class TestWindowHost : public QObject {
   Q_OBJECT
 
  private slots:
   void lines_from_a_worker_reach_the_pane_in_order_and_scrolled_to_the_end() {
-    QWidget window;
-    auto* log = new QPlainTextEdit(&window);
+    Panes panes;
+    QWidget& window = panes.window;
+    QPlainTextEdit* log = panes.log;
+    QProgressBar* bar = panes.bar;
+    QProgressBar* overall = panes.overall;
+    QLabel* run_line = panes.run_line;
+    brixtel::WindowHost& host = panes.host;
     log->setReadOnly(true);
     log->setGeometry(0, 0, 220, 160);  // narrow: the long lines wrap
-    auto* bar = new QProgressBar(&window);
-    auto* files = new QPlainTextEdit(&window);
-    auto* results = new QPlainTextEdit(&window);
-    auto* overall = new QProgressBar(&window);
-    auto* run_line = new QLabel(&window);
-    brixtel::MessageBoxes boxes(window);
-    brixtel::WindowHost host(window, {*log, *bar, *files, *results, *overall, *run_line}, boxes);
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -87,15 +98,9 @@ class TestWindowHost : public QObject {
   // A UI thread busy when a run starts (syncing settings to disk, laying out
   // the log) must not hold the worker up: the list is taken at the job's start.
   void a_jobs_file_list_reaches_the_worker_while_the_ui_thread_is_busy() {
-    QWidget window;
-    auto* log = new QPlainTextEdit(&window);
-    auto* bar = new QProgressBar(&window);
-    auto* files = new QPlainTextEdit(&window);
-    auto* results = new QPlainTextEdit(&window);
-    auto* overall = new QProgressBar(&window);
-    auto* run_line = new QLabel(&window);
-    brixtel::MessageBoxes boxes(window);
-    brixtel::WindowHost host(window, {*log, *bar, *files, *results, *overall, *run_line}, boxes);
+    Panes panes;
+    QPlainTextEdit* files = panes.files;
+    brixtel::WindowHost& host = panes.host;
     files->setPlainText("/corpus/a.txt\n/corpus/b.txt\n/corpus/c.txt");
     host.job_starting();
 

@@ -20,21 +20,16 @@ class ColumnSink : public RowSink {
     column->cells.push_back(cell);
   }
   void whole(int64_t value) override {
-    TableColumns::Column* column = next_column();
-    if (column == nullptr) return;
     TableColumns::Cell cell;
     cell.kind = TableColumns::Cell::Kind::kWhole;
     cell.whole = value;
-    column->cells.push_back(cell);
+    keep(cell, -1);
   }
   void decimal(double value, int places) override {
-    TableColumns::Column* column = next_column();
-    if (column == nullptr) return;
     TableColumns::Cell cell;
     cell.kind = TableColumns::Cell::Kind::kDecimal;
     cell.decimal = value;
-    column->cells.push_back(cell);
-    column->places = places;
+    keep(cell, places);
   }
   void end_row() override { column_ = 0; }
   // The per-file counts are never shown, and a measure of a column not
@@ -43,6 +38,14 @@ class ColumnSink : public RowSink {
   bool takes(size_t column) const override { return column < slot_of_.size() && slot_of_[column] >= 0; }
 
  private:
+  // A number cell, in its column when that is chosen.
+  void keep(const TableColumns::Cell& cell, int places) {
+    TableColumns::Column* column = next_column();
+    if (column == nullptr) return;
+    column->cells.push_back(cell);
+    if (places >= 0) column->places = places;
+  }
+
   // The chosen column of the cell that comes now, or null.
   TableColumns::Column* next_column() {
     const size_t column = column_++;
