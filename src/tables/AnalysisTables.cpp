@@ -61,6 +61,15 @@ void write_counts(RowSink& sink, const std::vector<int64_t>& counts) {
   for (const int64_t count : counts) sink.whole(count);
 }
 
+// The end a type's or family's row shares: DP, Juilland's D (column
+// d_column, computed only when the sink takes it), the per-file counts.
+void end_dispersed_row(RowSink& sink, const Spread& spread, const std::vector<int64_t>& counts, size_t d_column) {
+  sink.decimal(spread.dp(counts), kDispersionPlaces);
+  sink.decimal(sink.takes(d_column) ? spread.d(counts) : 0.0, kDispersionPlaces);
+  write_counts(sink, counts);
+  sink.end_row();
+}
+
 // A row of the summary: one list, or all of them.
 struct SummaryRow {
   int32_t list = 0;  // 0: all lists
@@ -134,10 +143,7 @@ Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> sprea
     sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
     sink.whole(spread->range(counts));
     sink.decimal(spread->range_percent(counts), kPercentPlaces);
-    sink.decimal(spread->dp(counts), kDispersionPlaces);
-    sink.decimal(sink.takes(d_column) ? spread->d(counts) : 0.0, kDispersionPlaces);
-    write_counts(sink, counts);
-    sink.end_row();
+    end_dispersed_row(sink, *spread, counts, d_column);
   };
   add_file_columns(table, figures);
   return table;
@@ -174,10 +180,7 @@ Table families_table(const RunFigures& figures, std::shared_ptr<const Spread> sp
     sink.text(members);
     sink.whole(spread->range(counts));
     sink.decimal(spread->per_million_of(family.family_frequency), kPerMillionPlaces);
-    sink.decimal(spread->dp(counts), kDispersionPlaces);
-    sink.decimal(sink.takes(d_column) ? spread->d(counts) : 0.0, kDispersionPlaces);
-    write_counts(sink, counts);
-    sink.end_row();
+    end_dispersed_row(sink, *spread, counts, d_column);
   };
   add_file_columns(table, figures);
   return table;
