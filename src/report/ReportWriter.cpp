@@ -179,7 +179,7 @@ void write_time_and_statistics(RunContext& ctx) {
   statistic("Number of disk nodes read: ", store.READ_NODES);
   statistic("Number of disk nodes written: ", store.WRITE_NODES);
   statistic("Number of disk nodes per second, ",
-            (int64_t{store.READ_NODES} + store.WRITE_NODES) / ctx.state.FINISH_TIME);
+            (store.READ_NODES + store.WRITE_NODES) / ctx.state.FINISH_TIME);
 }
 
 }  // namespace

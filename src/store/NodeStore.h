@@ -64,10 +64,11 @@ class NodeStore {
   NODE_TYPE DUMMY_NODE;
   int32_t CACHE_ARRAY_INDEX = 0;
   int32_t MAX_CACHE = kMaxCache;
-  int32_t RCACHE_NODES = 0;
-  int32_t WCACHE_NODES = 0;
-  int32_t READ_NODES = 0;
-  int32_t WRITE_NODES = 0;
+  // Counts of calls by destination: 64-bit, as a long run makes billions.
+  int64_t RCACHE_NODES = 0;
+  int64_t WCACHE_NODES = 0;
+  int64_t READ_NODES = 0;
+  int64_t WRITE_NODES = 0;
   // Counts of input files past MAX_FILES_NUM, which the records have no
   // slots for; not node accesses, so not counted.
   LaterFileCounts LATER_COUNTS;

@@ -8,6 +8,7 @@
 
 #include "ReportRun.h"
 #include "baselists/UpdateBaseLists.h"
+#include "io/Text.h"
 
 namespace brixtel {
 namespace {
@@ -189,6 +190,28 @@ TEST_F(ReportWriterTest, TotalsPastTwoToTheThirtyFirstAreSummedAndPrintedWhole) 
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "Total" + spaces(18) + "6000000002" + spaces(13) + "       5" + spaces(13) + "       3"),
             lines.end());
+}
+
+// The store's access counts of a long run pass 2^32 (a 10 GB file makes
+// about five billion) and are printed whole, in the same columns.
+TEST_F(ReportWriterTest, AccessCountsPastTwoToTheThirtyTwoArePrintedWhole) {
+  scan_two_files();
+  NodeStore& store = run.ctx.store;
+  store.RCACHE_NODES += 5030000000;
+  store.WCACHE_NODES += 4294967296;
+  store.READ_NODES = 3000000000;
+  store.WRITE_NODES = 2147483648;
+  const std::vector<std::string> lines = report();
+  const int64_t per_second = (int64_t{3000000000} + 2147483648) / run.ctx.state.FINISH_TIME;
+  EXPECT_EQ(block(lines, "Number of cache nodes read:" + spaces(11) + "  5030000044"),
+            (std::vector<std::string>{
+                "Number of cache nodes read:" + spaces(11) + "  5030000044",
+                "Number of cache nodes written:" + spaces(8) + "  4294967320",
+                "Number of disk nodes read:" + spaces(12) + "  3000000000",
+                "Number of disk nodes written:" + spaces(9) + "  2147483648",
+                "Number of disk nodes per second," + spaces(6) + pad_left(per_second, 12),
+                " ",
+            }));
 }
 
 TEST_F(ReportWriterTest, FrequencyOrderListsMostFrequentFirst) {

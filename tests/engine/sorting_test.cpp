@@ -126,13 +126,13 @@ class NodeSortTest : public ::testing::Test {
     }
     return out;
   }
-  int32_t reads() const { return store.RCACHE_NODES + store.READ_NODES - reads_before; }
-  int32_t writes() const { return store.WCACHE_NODES + store.WRITE_NODES - writes_before; }
+  int64_t reads() const { return store.RCACHE_NODES + store.READ_NODES - reads_before; }
+  int64_t writes() const { return store.WCACHE_NODES + store.WRITE_NODES - writes_before; }
 
   test::TempDir dir;
   NodeStore store;
-  int32_t reads_before = 0;
-  int32_t writes_before = 0;
+  int64_t reads_before = 0;
+  int64_t writes_before = 0;
 };
 
 TEST_F(NodeSortTest, EmptyAndSingleRangesTouchNothing) {
