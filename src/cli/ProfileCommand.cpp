@@ -58,7 +58,8 @@ std::string ProfileCommand::help() const {
          dialect +
          ")\n"
          "  --threads N        threads that scan the input files, 0 to 64 (default 0: one\n"
-         "                     a core); the result is the same for every number\n"
+         "                     a core it may run on, by its processor mask and CPU\n"
+         "                     quota); the result is the same for every number\n"
          "  --tables[=DIR]     tick \"Also save tables\": beside the result file, a folder of\n"
          "                     tables for analysis (summary, types, families, not_found,\n"
          "                     files; UTF-8, TAB-separated, LF line ends) and the same\n"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/UsableCores.h"
+
 namespace brixtel {
 
 ScanAhead::ScanAhead(size_t helpers, size_t max_ahead) : max_ahead_(max_ahead) {
@@ -20,7 +22,7 @@ ScanAhead::~ScanAhead() {
 }
 
 size_t ScanAhead::helpers_for(unsigned threads) {
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  if (threads == 0) threads = usable_cores();
   return threads - 1;
 }
 

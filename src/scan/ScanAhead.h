@@ -36,7 +36,7 @@ class ScanAhead {
   void await(size_t item);
 
   // Helper threads worth starting when `threads` threads are asked for in
-  // all (0: one a core).
+  // all (0: one a usable core, see usable_cores).
   static size_t helpers_for(unsigned threads);
 
  private:
