@@ -14,9 +14,9 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 
 # Libraries of the engine: ICU for Unicode text (conversion, character
 # properties, case mapping, normal forms, word boundaries) and libxlsxwriter
-# for the tables' workbook. pandas and openpyxl only load the tables in tests.
+# for the tables' workbook. pandas, openpyxl and R only load the tables in tests.
 $SUDO apt-get install -y -qq --no-install-recommends \
-  libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl >/dev/null
+  libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
 # i386 libraries (zlib's for the link line libxlsxwriter's pkg-config file
