@@ -111,6 +111,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Zero_base = true;
       } else if (option == "--ignore-angle") {
         settings.Ignore_Angle = true;
+      } else if (option == "--workbook") {
+        settings.save_workbook = true;
       } else if (option == "--batch") {
         settings.BatchFiles = true;
       } else if (option == "--no-backup") {
@@ -124,6 +126,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   }
   if (settings.Zero_base && !settings.Udate_Basewords) throw UsageError("--zero needs --update");
   if (tables_format_given && !settings.save_tables) throw UsageError("--tables-format needs --tables");
+  if (settings.save_workbook && !settings.save_tables) throw UsageError("--workbook needs --tables");
   if (hits_per_type && settings.kwic_file.empty()) throw UsageError("--hits-per-type needs --kwic");
   if (!settings.kwic_file.empty()) settings.hits_per_type = static_cast<size_t>(hits_per_type.value_or(kDefaultHitsPerType));
   if (options.inputs.empty()) throw UsageError("no input file given");

@@ -20,7 +20,7 @@ constexpr Dialect default_dialect() {
 #endif
 }
 
-// How the analysis tables are written besides the workbook.
+// How the analysis tables are written as delimited text.
 enum class TablesFormat { kTsv, kCsv };
 
 struct RunSettings {
@@ -41,6 +41,8 @@ struct RunSettings {
   // "Also save tables": the analysis tables are written beside the result
   // file, into tables_dir when it is set.
   bool save_tables = false;
+  // "Workbook": the saved tables also as the workbook tables.xlsx.
+  bool save_workbook = false;
   std::string tables_dir;
   TablesFormat tables_format = TablesFormat::kTsv;
   // "Unicode (UTF-8) text": files decoded, letters of every script. Off, text

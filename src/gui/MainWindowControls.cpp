@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMargin = 10;          // group boxes to the window's edges
 constexpr int kPanesToSettings = 20; // "Files to process" and "Progress" above "Settings"
-constexpr int kSettingsHeight = 130;
+constexpr int kSettingsHeight = 154;  // four rows of check boxes
 constexpr int kPaneBottom = 6;       // room under the panes inside their group boxes
 constexpr int kBarHeight = 20;
 constexpr int kCreditWidth = 100;
@@ -87,6 +87,10 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Ignore_Angle = place_check("Ignore_Angle", "Ignore '<>'", false, area, 390, 32);
   c.BatchFiles = place_check("BatchFiles", "BatchFiles", false, area, 390, 56);
   c.SaveTables = place_check("SaveTables", "Also save tables", false, area, 390, 80);
+  // The workbook is one more form of the tables: usable while they are saved.
+  c.SaveWorkbook = place_check("SaveWorkbook", "Workbook (.xlsx)", false, area, 390, 104);
+  c.SaveWorkbook->setEnabled(false);
+  QObject::connect(c.SaveTables, &QCheckBox::toggled, c.SaveWorkbook, &QWidget::setEnabled);
   c.Unicode_Text = place_check("Unicode_Text", "Unicode (UTF-8) text", false, area, 255, 80);
   c.Text_Encoding = make_encoding_choice(*c.Unicode_Text, area, 255, 10);
   c.Label2 = make_label("Label2", "File to save a result as", area);

@@ -46,6 +46,7 @@ struct MainWindowControls {
   QCheckBox* Ignore_Angle;
   QCheckBox* BatchFiles;
   QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
+  QCheckBox* SaveWorkbook;  // "Workbook (.xlsx)": the tables also as a workbook, usable while they are saved
   QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QLabel* Label2;

@@ -302,6 +302,7 @@ void TCollocations::export_tables() {
   RunSettings settings = ran;
   settings.tables_dir = to_bytes(chosen);
   settings.BatchFiles = false;  // the folder chosen is the tables folder itself
+  settings.save_workbook = ui_.SaveWorkbook->isChecked();
   start_job([this, settings] {
     // The window's settings come back afterwards, so that later runs save
     // their tables beside their results again.
@@ -339,6 +340,7 @@ void TCollocations::take_settings() {
   s.Ignore_Angle = ui_.Ignore_Angle->isChecked();
   s.BatchFiles = ui_.BatchFiles->isChecked();
   s.save_tables = ui_.SaveTables->isChecked();
+  s.save_workbook = ui_.SaveWorkbook->isChecked();
   s.text.unicode = ui_.Unicode_Text->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
 }

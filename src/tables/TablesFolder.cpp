@@ -53,7 +53,7 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
   // The kept hits in context join the tables.
   if (settings.hits_per_type > 0)
     files.push_back((folder / (kConcordanceName + std::string(table_extension(settings.tables_format)))).string());
-  files.push_back((folder / kWorkbookName).string());
+  if (settings.save_workbook) files.push_back((folder / kWorkbookName).string());
   return files;
 }
 
@@ -107,7 +107,8 @@ TablesJob::TablesJob(RunContext& ctx)
     // together, so a failed or stopped run leaves the folder as it was.
     for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
       outs_.push_back(&replacements_.add(file));
-    workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_);
+    if (ctx.settings.save_workbook)
+      workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_);
   } catch (...) {
     replacements_.discard();
     remove_new_folder();
@@ -129,8 +130,10 @@ void TablesJob::remove_new_folder() {
 
 void TablesJob::finish() {
   for (size_t i = 0; i < tables_.size(); ++i) write_delimited(tables_[i], ctx_.settings.tables_format, outs_[i]->out());
-  outs_.back()->out().write(read_file(workbook_->finished()));
-  workbook_.reset();
+  if (workbook_) {
+    outs_.back()->out().write(read_file(workbook_->finished()));
+    workbook_.reset();
+  }
   replacements_.commit(false);
   finished_ = true;
   ctx_.log.WRITE_MSG(coverage_line(coverage_, corpus_words(ctx_.figures)), "", 0);

@@ -1,5 +1,6 @@
 // Saving a run's analysis tables: the folder beside the result file (or the
-// one asked for), a delimited file per table and the workbook, then the
+// one asked for), a delimited file per table and, when asked for, the
+// workbook, then the
 // log's coverage line and the folder's name. Done by the run driver for each
 // result file when RunSettings::save_tables is set.
 #pragma once
@@ -21,7 +22,7 @@ namespace brixtel {
 std::string tables_folder(const std::string& result, const RunSettings& settings);
 
 // The files SAVE_TABLES writes for result file `result`: a delimited file per
-// table and the workbook, in its tables folder.
+// table and, with RunSettings::save_workbook, the workbook, in its tables folder.
 std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings);
 
 // Saves the tables of the run in ctx in one go, as the window's "Export
@@ -36,7 +37,7 @@ void SAVE_TABLES(RunContext& ctx);
 // tables folder as it was.
 class TablesJob {
  public:
-  // Starts the workbook. REQUIRES: the lists are loaded, and nothing changes
+  // Starts the workbook when one is asked for. REQUIRES: the lists are loaded, and nothing changes
   // the figures, the hits or ctx's settings until the job has finished or is
   // dropped. Throws IoError.
   explicit TablesJob(RunContext& ctx);
@@ -44,7 +45,7 @@ class TablesJob {
   TablesJob(const TablesJob&) = delete;
   TablesJob& operator=(const TablesJob&) = delete;
 
-  // Writes the delimited tables, waits for the workbook and puts all of them
+  // Writes the delimited tables, waits for any workbook and puts all of them
   // in place together, then logs the coverage line and the folder. Throws
   // IoError when a file cannot be written.
   void finish();
@@ -62,8 +63,8 @@ class TablesJob {
   bool made_folder_ = false;  // the folder did not exist before
   bool finished_ = false;
   ReplacementSet replacements_;
-  std::vector<FileReplacement*> outs_;  // one per file of tables_files, the workbook last
-  std::unique_ptr<Workbook> workbook_;  // last: its thread reads the members above
+  std::vector<FileReplacement*> outs_;  // one per file of tables_files, any workbook last
+  std::unique_ptr<Workbook> workbook_;  // none unless asked for; last: its thread reads the members above
 };
 
 }  // namespace brixtel

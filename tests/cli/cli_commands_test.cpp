@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ValueOnASwitch", {"profile", "--batch=yes", "a.txt"}, "--batch takes no value"},
                       UsageCase{"TablesFormatAlone", {"profile", "--tables-format", "csv", "a.txt"},
                                 "--tables-format needs --tables"},
+                      UsageCase{"WorkbookAlone", {"profile", "--workbook", "a.txt"}, "--workbook needs --tables"},
                       UsageCase{"UnknownTablesFormat", {"profile", "--tables", "--tables-format", "xls", "a.txt"},
                                 "--tables-format takes tsv or csv"},
                       UsageCase{"HitsWithoutKwic", {"profile", "--hits-per-type", "5", "a.txt"},
@@ -157,7 +158,9 @@ TEST_P(TablesOptionTest, FolderBesideTheResultOrAsNamed) {
 
   const std::string folder = GetParam().folder;
   EXPECT_TRUE(dir.exists(folder + "/summary.tsv")) << out.str();
-  EXPECT_TRUE(dir.exists(folder + "/tables.xlsx"));
+  // The workbook only when asked for.
+  const std::vector<std::string>& given = GetParam().args;
+  EXPECT_EQ(dir.exists(folder + "/tables.xlsx"), std::find(given.begin(), given.end(), "--workbook") != given.end());
   EXPECT_NE(out.str().find("\n Coverage: list 1 50.00 %, lists 1-2 50.00 %, lists 1-3 50.00 % of 6 running words\n"
                            " Tables: " + folder + "\n"),
             std::string::npos)
@@ -170,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TablesCase{"Beside", {"--tables", "essay.txt"}, "out/report_collo_tables"},
                       TablesCase{"Last", {"essay.txt", "--tables"}, "out/report_collo_tables"},
                       TablesCase{"NamedWithEquals", {"--tables=mine", "essay.txt"}, "mine"},
+                      TablesCase{"WithWorkbook", {"--workbook", "--tables", "essay.txt"}, "out/report_collo_tables"},
                       TablesCase{"NamedNext", {"--tables", "mine/sub", "essay.txt"}, "mine/sub"},
                       TablesCase{"MissingInputIsNoFolder", {"--tables", "gone.txt", "essay.txt"},
                                  "out/report_collo_tables", 1}),

@@ -298,7 +298,7 @@ TEST_F(ExampleTablesTest, FiguresWorkedOutByHand) {
   EXPECT_EQ(fieldwork["path"], dir.file("corpus/fieldwork.txt"));
   EXPECT_EQ(fieldwork["words"], "75");
   EXPECT_EQ(fieldwork["list_1_pct"], "8.00");
-  EXPECT_TRUE(dir.exists("with_collo_tables/tables.xlsx"));
+  EXPECT_FALSE(dir.exists("with_collo_tables/tables.xlsx")) << "the workbook only when asked for";
 }
 
 TEST_F(ExampleTablesTest, EveryRowHasTheHeaderColumnsAndLfLineEnds) {
@@ -352,6 +352,7 @@ std::map<std::string, std::string> folder_files(const std::string& folder) {
 // cannot, the run fails and the tables of the run before stay as they were,
 // with no temporary file beside them.
 TEST_F(EssayTablesTest, AFailedWriteLeavesTheTablesBefore) {
+  bed.ctx().settings.save_workbook = true;
   ASSERT_TRUE(bed.run());
   const auto before = folder_files(bed.dir.file("result_collo_tables"));
   ASSERT_EQ(before.size(), 6u);
@@ -397,6 +398,7 @@ TEST_F(EssayTablesTest, TablesDirInBatchModeHoldsEachFilesFolder) {
   bed.ctx().settings.BatchFiles = true;
   bed.ctx().settings.tables_dir = bed.dir.file("all");
   bed.ctx().settings.tables_format = TablesFormat::kCsv;
+  bed.ctx().settings.save_workbook = true;
   ASSERT_TRUE(bed.run());
   for (const char* n : {"1", "2", "3"}) {
     const std::string folder = std::string("all/essay") + n + "_collo_tables/";

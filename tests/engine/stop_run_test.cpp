@@ -175,6 +175,7 @@ TEST_F(StopRunTest, FailedRunLeavesTheOlderResult) {
 // folder as it was before the run, and no folder where there was none.
 TEST_F(StopRunTest, ReportEndedAfterTheTablesStartedLeavesTheTablesAsTheyWere) {
   engine.context().settings.save_tables = true;
+  engine.context().settings.save_workbook = true;
   const std::string folder = dir.file("result_collo_tables");
   const auto tables = [&folder] {
     std::map<std::string, std::string> files;

@@ -259,6 +259,7 @@ class TestResultsView : public QObject {
 
   void export_writes_the_tables_of_the_run() {
     find<QCheckBox>("SaveTables")->click();
+    find<QCheckBox>("SaveWorkbook")->click();
     run();
     const QString exported = fixture_->path("exported");
     QDir().mkpath(exported);

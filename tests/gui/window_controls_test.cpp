@@ -42,6 +42,8 @@ class TestWindowControls : public QObject {
     QTest::newRow("angle off") << "Ignore_Angle" << "Ignore '<>'" << false << true << QPoint(390, 32);
     QTest::newRow("batch off") << "BatchFiles" << "BatchFiles" << false << true << QPoint(390, 56);
     QTest::newRow("tables off") << "SaveTables" << "Also save tables" << false << true << QPoint(390, 80);
+    QTest::newRow("workbook disabled")
+        << "SaveWorkbook" << "Workbook (.xlsx)" << false << false << QPoint(390, 104);
     QTest::newRow("unicode off") << "Unicode_Text" << "Unicode (UTF-8) text" << false << true << QPoint(255, 80);
   }
   void check_boxes() {
@@ -121,8 +123,8 @@ class TestWindowControls : public QObject {
 
     // Margins of 10 on the open sides, 20 between the panes and "Settings".
     const QRect area = fixture_->find<QWidget>("ClientArea")->rect();
-    QCOMPARE(settings_group->height(), 130);
-    QCOMPARE(settings_group->geometry(), QRect(10, area.height() - 140, area.width() - 20, 130));
+    QCOMPARE(settings_group->height(), 154);
+    QCOMPARE(settings_group->geometry(), QRect(10, area.height() - 164, area.width() - 20, 154));
     QCOMPARE(files_group->geometry(), QRect(10, 10, 290, settings_group->y() - 30));
     QCOMPARE(progress_group->geometry(), QRect(area.width() - 480, 10, 470, settings_group->y() - 30));
   }

@@ -253,15 +253,19 @@ class TestWindowRun : public QObject {
   void also_save_tables_reaches_the_run() {
     save_as("result");
     find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
     find<QCheckBox>("SaveTables")->click();
+    QVERIFY(find<QWidget>("SaveWorkbook")->isEnabled());
     find<QPushButton>("Process_files")->click();
     QVERIFY(!find<QWidget>("SaveTables")->isEnabled());
+    QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
     QVERIFY(fixture_->wait_idle());
+    QVERIFY(find<QWidget>("SaveWorkbook")->isEnabled());
 
     // Lists 1, 2 and 3 cover 6, 2 and 2 of the 14 running words.
     const std::string summary = fixture_->dir().read("result_collo_tables/summary.tsv");
     QVERIFY2(summary.find("\nall\t14\t4\t10\t71.43\t71.43\t") != std::string::npos, summary.c_str());
-    QVERIFY(fixture_->dir().exists("result_collo_tables/tables.xlsx"));
+    QVERIFY(!fixture_->dir().exists("result_collo_tables/tables.xlsx"));  // not asked for
     const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
     QVERIFY2(log.endsWith("\n Coverage: list 1 42.86 %, lists 1-2 57.14 %, lists 1-3 71.43 % of 14 running words\n"
                           " Tables: " + fixture_->path("result_collo_tables")),
@@ -274,6 +278,14 @@ class TestWindowRun : public QObject {
     QVERIFY(fixture_->wait_idle());
     QCOMPARE(fixture_->dir().read("result_collo_tables/summary.tsv"), std::string("old"));
     QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(" ...Finished"));
+    QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
+
+    // Ticked with the tables, the workbook joins them.
+    find<QCheckBox>("SaveTables")->click();
+    find<QCheckBox>("SaveWorkbook")->click();
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(fixture_->dir().exists("result_collo_tables/tables.xlsx"));
   }
 
   void unicode_box_reaches_the_run_data() {

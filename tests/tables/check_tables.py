@@ -44,7 +44,7 @@ class TablesTest(unittest.TestCase):
                 shutil.copy(os.path.join(DATA, name), cls.dir)
         inputs = [os.path.join(cls.dir, e) for e in ESSAYS]
         base = [BRIXTEL, "profile", "--root", cls.dir, "--dialect", "64"]
-        for args in (["--out", os.path.join(cls.dir, "r"), "--tables"],
+        for args in (["--out", os.path.join(cls.dir, "r"), "--tables", "--workbook"],
                      ["--out", os.path.join(cls.dir, "c"), "--tables-format", "csv",
                       "--tables=" + os.path.join(cls.dir, "csv")]):
             run = subprocess.run(base + args + inputs, cwd=cls.dir, capture_output=True, text=True)
@@ -141,7 +141,8 @@ class TablesTest(unittest.TestCase):
             inputs.append(os.path.join(many, f"part{i:02}.txt"))
             shutil.copy(os.path.join(self.dir, ESSAYS[i % 3]), inputs[-1])
         run = subprocess.run([BRIXTEL, "profile", "--root", self.dir, "--dialect", "64", "--out",
-                              os.path.join(many, "m"), "--tables"] + inputs, cwd=self.dir, capture_output=True, text=True)
+                              os.path.join(many, "m"), "--tables", "--workbook"] + inputs,
+                             cwd=self.dir, capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         book = openpyxl.load_workbook(os.path.join(many, "m_collo_tables", "tables.xlsx"))
         for table in ("types", "families"):
