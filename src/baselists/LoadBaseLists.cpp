@@ -67,10 +67,16 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   int32_t LINENUM = 0;
   int32_t COUNT = 0;
   std::string head;
+  // The text an entry's hits were counted under, as the search set reads the
+  // line the entry was taken from (just before LINENUM).
+  const auto counted_as = [&](const std::string& text) {
+    return ctx.G_BASETREE.counted_as(BASELINES[static_cast<size_t>(LINENUM - 1)], text);
+  };
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
     strip_trailing_count(head);
+    const std::string head_counted = counted_as(head);
     bool BAD = false;
-    NODE_TYPE head_type = look_up(ctx, head, BAD);
+    NODE_TYPE head_type = look_up(ctx, head_counted, BAD);
     if (BAD) {
       report_used(ctx, "The headword ", head, LINENUM, head_type.WHICH_BASE);
       SKIP_MEMBERS(BASELINES, LINENUM);
@@ -88,7 +94,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       family_later = ctx.store.LATER_COUNTS.of(head_type.LATER_KEY);
     } else {
       if (gather) gather->not_found(L, head, head, true);
-      family.WRD = head;
+      family.WRD = head_counted;
     }
     family.WHICH_BASE = L * OFFSET;
 
@@ -96,7 +102,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     while (GOT_MEMBER_WRD(in, LINENUM, member, COUNT)) {
       strip_trailing_count(member);
       ++counters.BASE_TYPE_INPUT[L];
-      NODE_TYPE member_type = look_up(ctx, member, BAD);
+      NODE_TYPE member_type = look_up(ctx, counted_as(member), BAD);
       if (member_type.INDEX == -1) {
         if (gather) gather->not_found(L, head, member, false);
         continue;
@@ -115,9 +121,9 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
 
     // A head that does not begin with a letter a to z has no family tree: such
     // a family is neither filed nor counted, while its members' claims stand.
-    const bool filed = family.FAM_COUNT > 0 && has_tree(head);
+    const bool filed = family.FAM_COUNT > 0 && has_tree(head_counted);
     if (filed) {
-      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head[0]], family, ctx.trees.HEIGHT2, family_later);
+      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head_counted[0]], family, ctx.trees.HEIGHT2, family_later);
       ++counters.BASE_FAM_FOUND[L];
     }
     if (gather) gather->family_done(L, head, family, family_later, filed);

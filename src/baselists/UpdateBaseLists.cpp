@@ -104,6 +104,8 @@ void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, Te
       continue;
     }
 
+    // Counts are found under the text the entry's hits were counted under.
+    key = ctx.G_BASETREE.counted_as(line, key);
     const bool filed = has_tree(key);
     if (member) {
       const int32_t found = filed ? ctx.trees.FIND_WORD(ctx.trees.TYPE_TREE_ARRAY[key[0]], key) : 0;

@@ -106,7 +106,8 @@ void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* s
         continue;
       }
       if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
-      found.add(wrd_.text);
+      // An entry whose words differ from its spelling is counted under the spelling.
+      found.add((flags & SearchSet::kRespelled) ? set_.spelling(wrd_.text) : std::string_view(wrd_.text));
       if (spans != nullptr) spans->push_back(span_of(j, k));
       // The tokens WRD covers after its start token.
       skip_ = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));

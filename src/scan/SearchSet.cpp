@@ -61,6 +61,7 @@ void SearchSet::clear() {
   built_paths_.clear();
   built_stamps_.clear();
   keys_.clear();
+  spellings_.clear();
   slots_.assign(kInitialSlots, Slot{});
   filter_.assign(kInitialSlots / 4, 0);
   used_ = 0;
@@ -130,16 +131,25 @@ void SearchSet::reserve(size_t keys) {
   filter_.assign(slots / 4, 0);
 }
 
-void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading) {
-  if (!reading.unicode && !reading_.unicode) return;
-  built_ = false;
+void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
+                            bool ignore_angle) {
+  // The table is filled anew for every run: the set is kept only while
+  // entries would read alike.
+  const bool same_words = words_ && reading.unicode == reading_.unicode && G_VALID_CHARS.unicode == reading.unicode &&
+                          word_classes_ == G_VALID_CHARS.classes && word_named_ == G_VALID_CHARS.named &&
+                          word_dialect_ == dialect && word_ignore_angle_ == ignore_angle;
+  if (!same_words || reading.unicode || reading_.unicode) built_ = false;
   unicode_classes_ = &G_VALID_CHARS;
   reading_ = reading;
   form_ = reading.unicode ? std::make_unique<UnicodeForm>(G_VALID_CHARS) : nullptr;
+  words_ = std::make_unique<EntryWords>(G_VALID_CHARS, dialect, ignore_angle);
+  word_classes_ = G_VALID_CHARS.classes;
+  word_named_ = G_VALID_CHARS.named;
+  word_dialect_ = dialect;
+  word_ignore_angle_ = ignore_angle;
 }
 
-void SearchSet::add_list_line(std::string_view line) {
-  built_ = false;
+std::string_view SearchSet::letter_span(std::string_view line) {
   size_t first = 0;
   size_t last = line.size();
   if (form_ && form_->apply(line, formed_)) {
@@ -149,26 +159,57 @@ void SearchSet::add_list_line(std::string_view line) {
     while (first < line.size() && !is_letter(line[first])) ++first;
     while (last > first && !is_letter(line[last - 1])) --last;
   }
-  if (first == last || last - first > kLongestCandidate) return;
+  spelling_.assign(line.substr(first, last - first));
+  for (char& c : spelling_)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return spelling_;
+}
+
+std::string_view SearchSet::words_of(std::string_view span) { return words_ ? words_->words(span) : span; }
+
+void SearchSet::add_list_line(std::string_view line) {
+  built_ = false;
+  const std::string_view span = letter_span(line);
+  if (span.empty() || span.size() > kLongestCandidate) return;
+  const std::string_view words = words_of(span);
+  if (words.empty() || words.size() > kLongestCandidate) return;
 
   const auto offset = static_cast<uint32_t>(keys_.size());
-  const auto length = static_cast<uint16_t>(last - first);
-  keys_.append(line.substr(first, length));
+  const auto length = static_cast<uint16_t>(words.size());
+  keys_.append(words);
   uint64_t hash = 0;
   std::vector<std::pair<uint16_t, uint64_t>>& prefixes = prefixes_;  // (length, hash) before each blank
   prefixes.clear();
   for (size_t i = offset; i < keys_.size(); ++i) {
-    char& c = keys_[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const char c = keys_[i];
     if (c == ' ') prefixes.emplace_back(static_cast<uint16_t>(i - offset), hash);
     hash = hash_byte(hash, static_cast<unsigned char>(c));
   }
-  if (!insert(hash, offset, length, kListed)) {
+  // The first span with these words gives their spelling.
+  const std::string_view key = std::string_view(keys_).substr(offset, length);
+  const bool listed_before = (slots_[find_slot(hash, key)].flags & kListed) != 0;
+  const bool respelled = !listed_before && key != span;
+  if (respelled) spellings_.emplace(std::string(key), std::string(span));
+  if (!insert(hash, offset, length, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0)))) {
     // The same text is known already, and with it every prefix it has.
     keys_.resize(offset);
     return;
   }
   for (const auto& [prefix_length, prefix_hash] : prefixes) insert(prefix_hash, offset, prefix_length, kBeginsEntry);
+}
+
+std::string_view SearchSet::spelling(std::string_view listed) const {
+  const auto it = spellings_.find(listed);
+  return it == spellings_.end() ? listed : std::string_view(it->second);
+}
+
+std::string SearchSet::counted_as(std::string_view line, std::string_view fallback) {
+  if (!words_) return std::string(fallback);
+  const std::string_view span = letter_span(line);
+  if (span.empty()) return std::string(fallback);
+  const std::string_view words = words_of(span);
+  if ((lookup(hash_of(words), words) & kListed) == 0) return std::string(fallback);
+  return std::string(spelling(words));
 }
 
 size_t SearchSet::find_slot(uint64_t hash, std::string_view text) const {

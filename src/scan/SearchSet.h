@@ -1,19 +1,25 @@
 // The collocation search set G_BASETREE: the letter span of every non-blank
-// line of the active base lists, brought up to date by PROCESS_FILE at the
-// start of every input file (rebuilt when a list file changed). It answers
-// whether a text is listed, by exact byte equality, and whether a text
-// followed by a blank begins a listed text, which lets the line matcher stop
-// extending a candidate early.
+// line of the active base lists, read into words as input text is read
+// (EntryWords), brought up to date by PROCESS_FILE at the start of every input
+// file (rebuilt when a list file changed). It answers whether a text is
+// listed, by exact byte equality, and whether a text followed by a blank
+// begins a listed text, which lets the line matcher stop extending a
+// candidate early. An entry whose words differ from its span ("don't know",
+// read as "don t know") keeps its span as the spelling its hits are counted
+// under; of several spans with the same words, the first in list order.
 //
 // Inside it is an open-addressing hash table over TextHash hashes, so the
 // matcher's lookups cost one probe sequence and one byte comparison on a hit.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +28,7 @@
 #include "io/HugePages.h"
 #include "io/TextDecoding.h"
 #include "scan/CharClasses.h"
+#include "scan/EntryWords.h"
 #include "scan/UnicodeForm.h"
 
 namespace brixtel {
@@ -38,7 +45,8 @@ class SearchSet {
   // What a lookup learns about a text.
   enum Flags : uint8_t {
     kListed = 1,      // the text is an entry
-    kBeginsEntry = 2  // text + " " begins an entry
+    kBeginsEntry = 2,  // text + " " begins an entry
+    kRespelled = 4     // the entry's hits are counted under spelling()
   };
 
   // SETCOLLOLINES: replaces the set with the entries of base lists 1 to
@@ -50,13 +58,24 @@ class SearchSet {
 
   // How the lists are read from now on. With Unicode text they are decoded,
   // every line is taken in its UnicodeForm and letters of every script count.
-  // The table must outlive the set.
-  void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading);
+  // Entries are split into words by the tokenizer of these settings. The
+  // table must outlive the set. Without a call, entries are kept as spelled.
+  void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
+                   bool ignore_angle);
 
   // Adds the entry of one list line: the line lower-cased, from its first to
-  // its last letter a-z (with Unicode text, a letter of any script). A line
-  // without such a letter adds nothing.
+  // its last letter a-z (with Unicode text, a letter of any script), read
+  // into words. A line without such a letter, or whose words are none,
+  // adds nothing.
   void add_list_line(std::string_view line);
+
+  // The text the hits of a listed text are counted under: its spelling when
+  // kRespelled, else the text itself.
+  std::string_view spelling(std::string_view listed) const;
+  // The text the hits of the entry of a list line are counted under, as
+  // add_list_line reads the line; `fallback` when the set lists no such
+  // entry (or reads entries as spelled).
+  std::string counted_as(std::string_view line, std::string_view fallback);
 
   void clear();
   // Sizes the empty set for `keys` texts and beginnings of texts, so that
@@ -79,6 +98,11 @@ class SearchSet {
   static uint64_t hash_of(std::string_view text);
 
  private:
+  // The lower-cased letter span of line, in spelling_; empty when it has none.
+  std::string_view letter_span(std::string_view line);
+  // The words of the span: the span itself when entries are kept as spelled.
+  std::string_view words_of(std::string_view span);
+
   struct Slot {
     uint64_t hash = 0;
     uint32_t offset = 0;  // of the text in keys_
@@ -118,6 +142,19 @@ class SearchSet {
   TextReading reading_;
   std::unique_ptr<UnicodeForm> form_;
   std::string formed_;
+  std::string spelling_;
+  // The tokenizer entries are read with, and the settings it was made for.
+  std::unique_ptr<EntryWords> words_;
+  std::array<uint8_t, 256> word_classes_{};
+  std::unordered_map<char32_t, uint8_t> word_named_;
+  Dialect word_dialect_ = Dialect::k64;
+  bool word_ignore_angle_ = false;
+  // The spellings of the kRespelled entries, by their words.
+  struct TextHasher {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, std::string, TextHasher, std::equal_to<>> spellings_;
 
   // The list files the set was built from, while it is known to match them.
   bool built_ = false;

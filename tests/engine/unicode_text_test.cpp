@@ -126,10 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, UnicodeFixtures, ::testing::ValuesIn(kFixtur
                          });
 
 TEST(UnicodeText, OffGivesWhatBytesAloneGive) {
-  // "d" + "cision": the accented letter is no letter at all.
+  // "d" + "cision": the accented letter's bytes are no letters, dropped
+  // from the entry as from the text, so both read "prendre une dcision".
   UnicodeRun run(kFixtures[0], false);
   ASSERT_TRUE(run.run());
-  EXPECT_NE(run.result().find(found_line(0)), std::string::npos);
+  EXPECT_NE(run.result().find(found_line(1)), std::string::npos);
   EXPECT_EQ(run.log().find("Invalid byte sequences"), std::string::npos);
 }
 

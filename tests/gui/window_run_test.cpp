@@ -291,7 +291,7 @@ class TestWindowRun : public QObject {
   void unicode_box_reaches_the_run_data() {
     QTest::addColumn<bool>("unicode");
     QTest::addColumn<QString>("collocations");
-    QTest::newRow("unticked: bytes, accents split words") << false << "0";
+    QTest::newRow("unticked: bytes, accents dropped from entry and text") << false << "1";
     QTest::newRow("ticked: letters of every script") << true << "2";
   }
   void unicode_box_reaches_the_run() {
