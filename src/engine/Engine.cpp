@@ -9,6 +9,7 @@
 
 #include "baselists/UpdateBaseLists.h"
 #include "core/ResultNames.h"
+#include "run/FolderTidy.h"
 #include "run/ListsLock.h"
 #include "run/RunLock.h"
 #include "engine/ReportReader.h"
@@ -89,6 +90,7 @@ bool Engine::PROCESS_FILESCLICK() {
       return false;
     }
   }
+  tidy_run_folders();
   try {
     SETUPRUN();
     CLEAN_FILE_LIST();
@@ -114,6 +116,26 @@ bool Engine::PROCESS_FILESCLICK() {
   // SETUPRUN or the engine's end.
   ctx_.store.release_cache();
   return !state.FLAGS.ABORT;
+}
+
+void Engine::tidy_run_folders() {
+  std::vector<std::string> folders = {ctx_.G_ROOT, ctx_.work_dir};
+  if (!ctx_.settings.BatchFiles && !ctx_.G_SAVENAME.empty()) {
+    folders.push_back(fs::path(ctx_.G_SAVENAME).parent_path().string());
+    // Tables written there before, by this run's settings or not.
+    const std::string tables = tables_folder(ctx_.G_SAVENAME, ctx_.settings);
+    std::error_code ec;
+    if (fs::is_directory(tables, ec)) folders.push_back(tables);
+  }
+  for (size_t i = 0; i < folders.size(); ++i) {
+    const fs::path folder = folders[i].empty() ? fs::path(".") : fs::path(folders[i]);
+    bool seen = false;
+    for (size_t j = 0; j < i && !seen; ++j) {
+      std::error_code ec;
+      seen = fs::equivalent(folder, folders[j].empty() ? fs::path(".") : fs::path(folders[j]), ec);
+    }
+    if (!seen) tidy_folder(ctx_, folders[i]);
+  }
 }
 
 void Engine::run_files() {

@@ -73,6 +73,10 @@ class Engine {
   bool tree_file_open() const { return ctx_.store.file_open(); }
 
  private:
+  // Finishes the commits and removes the temporary files that killed
+  // programs left in the folders of the lists, the scratch files, the result
+  // and its tables (run/FolderTidy.h).
+  void tidy_run_folders();
   void run_files();
   // The whole run's progress set up over the sizes of the listed files.
   void start_run_progress();

@@ -9,8 +9,10 @@
 #include <random>
 #include <system_error>
 
+#include "io/CommitJournal.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/TempNames.h"
 
 namespace brixtel {
 
@@ -30,16 +32,6 @@ std::string link_target(const std::string& path) {
   return at.string();
 }
 
-// A free name beside path: a hidden one ("." + its name + a random ending),
-// which no list lookup and no dropped folder ever takes.
-std::string hidden_name_beside(const std::string& path, std::mt19937& random) {
-  const fs::path at = path;
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string ending;
-  for (int i = 0; i < 8; ++i) ending.push_back(kLetters[random() % (sizeof kLetters - 1)]);
-  return (at.parent_path() / ("." + at.filename().string() + "." + ending)).string();
-}
-
 std::mt19937 seeded() {
   std::random_device device;
   return std::mt19937(device());
@@ -50,7 +42,7 @@ std::mt19937 seeded() {
 std::string create_beside(const std::string& path) {
   std::mt19937 random = seeded();
   for (;;) {
-    const std::string name = hidden_name_beside(path, random);
+    const std::string name = random_temporary_name(path, random);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       ::close(fd);
@@ -66,7 +58,7 @@ std::string create_beside(const std::string& path) {
 std::string second_name(const std::string& path) {
   std::mt19937 random = seeded();
   for (;;) {
-    const std::string name = hidden_name_beside(path, random);
+    const std::string name = random_temporary_name(path, random);
     if (::link(path.c_str(), name.c_str()) == 0) return name;
     if (errno == EEXIST) continue;
     const std::string copy = create_beside(path);
@@ -177,11 +169,22 @@ void ReplacementSet::commit(bool backup) {
   files_.clear();
   for (const auto& file : files) file->finish();
   for (const auto& file : files) file->keep_old(backup);
+  // One rename is all or none by itself; the renames of several files are
+  // journalled, so that a program killed between them leaves the commit for
+  // the next command to finish.
+  CommitJournal journal;
+  if (files.size() > 1) {
+    std::vector<JournalEntry> entries;
+    for (const auto& file : files) entries.push_back(JournalEntry{file->target_, file->new_temp_, file->old_temp_});
+    journal.open(entries);
+  }
   for (size_t k = 0; k < files.size(); ++k) {
     const std::error_code ec = files[k]->put_new();
     if (!ec) continue;
+    const bool journal_turned = files.size() > 1 && journal.turn_back();
     bool restored = true;
     for (size_t j = 0; j < k; ++j) restored = files[j]->put_old_back() && restored;
+    if (!restored && journal_turned) journal.keep();
     std::string reason = ec.message();
     if (k > 0)
       reason += restored ? " (the files replaced before it were put back)"

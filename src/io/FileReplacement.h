@@ -2,7 +2,8 @@
 // temporary file in the file's folder (the folder of its target when the name
 // is a symbolic link), which then takes the file's place in one rename. The
 // file keeps its mode and, where the system allows, its owner; a link stays
-// a link. Several files can be replaced as one: all of them or none.
+// a link. Several files can be replaced as one: all of them or none, also
+// when the program is killed between their renames (io/CommitJournal.h).
 #pragma once
 
 #include <memory>
@@ -66,7 +67,8 @@ class ReplacementSet {
   // Ends the writing of every file and replaces each by its new content; with backup, the
   // previous version of each existing file becomes its backup first. When a
   // file cannot be replaced, those replaced before it are put back and
-  // IoError("cannot replace") names it. Afterwards the set is empty.
+  // IoError("cannot replace") names it. Several files are journalled from
+  // the first rename to the last. Afterwards the set is empty.
   void commit(bool backup);
   // Drops every replacement and its temporary files.
   void discard() { files_.clear(); }

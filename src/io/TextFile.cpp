@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "io/FaultHook.h"
+#include "io/TempNames.h"
 #include "io/IoError.h"
 #include "io/Text.h"
 
@@ -128,11 +129,7 @@ bool LineReader::fill() {
   return end_ > 0;
 }
 
-std::string partial_name(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const size_t leaf = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, leaf) + "." + path.substr(leaf) + ".partial";
-}
+std::string partial_name(const std::string& path) { return temporary_name(path, "partial"); }
 
 TextWriter::TextWriter(const std::filesystem::path& path, Mode mode) : path_(path.string()) {
   const char* how = mode == Mode::kAppend ? "ab" : "wb";

@@ -87,8 +87,9 @@ class TextWriter {
   std::string partial_;  // kWhole: where the bytes go until close()
 };
 
-// Where a kWhole writer of path keeps its bytes: "." + the leaf + ".partial",
-// in the same folder, so the rename stays on one file system.
+// Where a kWhole writer of path keeps its bytes: "." + the leaf + "." + the
+// process id + ".partial" (io/TempNames.h), in the same folder, so the rename
+// stays on one file system.
 std::string partial_name(const std::string& path);
 
 }  // namespace brixtel

@@ -10,6 +10,7 @@
 #include "io/FileReplacement.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
+#include "run/FolderTidy.h"
 #include "tables/AnalysisTables.h"
 #include "tables/Concordance.h"
 #include "tables/DelimitedText.h"
@@ -103,6 +104,8 @@ TablesJob::TablesJob(RunContext& ctx)
   made_folder_ = !fs::exists(folder_, ec) && !ec;
   make_folder(folder_);
   try {
+    lock_folder();
+    tidy_folder(ctx, folder_);
     // Every file goes to a temporary file first and all take their places
     // together, so a failed or stopped run leaves the folder as it was.
     for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
@@ -121,6 +124,17 @@ TablesJob::~TablesJob() {
   workbook_.reset();
   replacements_.discard();
   remove_new_folder();
+}
+
+void TablesJob::lock_folder() {
+  // The run already holds the lock of its work folder, and with an update
+  // that of the lists' folder: either covers tables written there.
+  const auto locked_by_run = [this](const std::string& folder) {
+    std::error_code ec;
+    return fs::equivalent(folder_, folder.empty() ? std::string(".") : folder, ec);
+  };
+  if (locked_by_run(ctx_.work_dir) || (ctx_.settings.Udate_Basewords && locked_by_run(ctx_.G_ROOT))) return;
+  if (!lock_.try_lock(folder_)) throw IoError("cannot write the tables to", folder_, "another run is writing there");
 }
 
 void TablesJob::remove_new_folder() {

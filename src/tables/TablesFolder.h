@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io/FileReplacement.h"
+#include "io/FolderLock.h"
 #include "run/RunContext.h"
 #include "tables/ListCoverage.h"
 #include "tables/Table.h"
@@ -37,9 +38,11 @@ void SAVE_TABLES(RunContext& ctx);
 // tables folder as it was.
 class TablesJob {
  public:
-  // Starts the workbook when one is asked for. REQUIRES: the lists are loaded, and nothing changes
+  // Takes the folder's lock and tidies the folder (run/FolderTidy.h), then
+  // starts the workbook when one is asked for. REQUIRES: the lists are loaded, and nothing changes
   // the figures, the hits or ctx's settings until the job has finished or is
-  // dropped. Throws IoError.
+  // dropped. Throws IoError, also when another run is writing tables to the
+  // folder.
   explicit TablesJob(RunContext& ctx);
   ~TablesJob();
   TablesJob(const TablesJob&) = delete;
@@ -53,6 +56,9 @@ class TablesJob {
  private:
   class Workbook;
 
+  // Takes the folder's lock, held until the job ends, so that two runs never
+  // mix their tables. Throws IoError when another run holds it.
+  void lock_folder();
   // Removes the folder when this job made it and it is empty.
   void remove_new_folder();
 
@@ -62,6 +68,7 @@ class TablesJob {
   std::string folder_;
   bool made_folder_ = false;  // the folder did not exist before
   bool finished_ = false;
+  FolderLock lock_;
   ReplacementSet replacements_;
   std::vector<FileReplacement*> outs_;  // one per file of tables_files, any workbook last
   std::unique_ptr<Workbook> workbook_;  // none unless asked for; last: its thread reads the members above

@@ -1,8 +1,11 @@
 #include "tools/StoppableTool.h"
 
+#include "run/FolderTidy.h"
+
 namespace brixtel {
 
 void run_stoppable(RunContext& ctx, const std::function<void()>& work) {
+  tidy_folder(ctx, ctx.G_ROOT);
   try {
     work();
   } catch (const StopReached&) {

@@ -10,7 +10,7 @@
 
 namespace brixtel {
 
-// Runs work. A stop found at one of its looks (StopReached) ends it: what it
+// Tidies the lists' folder (run/FolderTidy.h), then runs work. A stop found at one of its looks (StopReached) ends it: what it
 // had written is dropped with the temporary files, every file stays as it
 // was, the log ends with " Stopped." and ABORT is set.
 void run_stoppable(RunContext& ctx, const std::function<void()>& work);

@@ -105,7 +105,7 @@ TEST_F(ExitStatusTest, ResultNamingAnInputTouchesNothing) {
   EXPECT_EQ(run({"profile", "--out", "./corpus/x_collo.txt", "corpus/x_collo.txt"}), 2);
   EXPECT_EQ(dir.read("corpus/x_collo.txt"), kEssay);
   EXPECT_EQ(out.str(), "");
-  EXPECT_FALSE(dir.exists("corpus/.x_collo.txt.partial"));
+  EXPECT_TRUE(dir.hidden("corpus").empty());
 }
 
 TEST_F(ExitStatusTest, FolderArgumentProfilesItsTextFiles) {

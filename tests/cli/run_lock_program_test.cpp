@@ -151,6 +151,25 @@ TEST_F(RunLockProgramTest, ProgramsAreRefusedWhileAnotherProcessHoldsTheFolder) 
   EXPECT_EQ(run("dedupe", "dedupe"), 0);
 }
 
+// Tables are written to a folder by one run at a time: a run whose tables
+// folder another process holds fails before it changes anything.
+TEST_F(RunLockProgramTest, TablesFolderHeldByAnotherProcessFailsTheRunAndChangesNothing) {
+  std::filesystem::create_directory(dir.file("tables"));
+  brixtel::FolderLock other;
+  ASSERT_TRUE(other.try_lock(dir.file("tables")));
+  EXPECT_EQ(run("held", "profile --update --tables tables --out result essay.txt"), 1);
+  EXPECT_NE(dir.read("held.err").find("cannot write the tables to tables: another run is writing there"),
+            std::string::npos)
+      << dir.read("held.err");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("tables")));
+  EXPECT_EQ(dir.read("BaseCollo1.txt"), "make a decision\t0\r\n");
+  EXPECT_FALSE(dir.exists("result_collo.txt"));
+
+  other.release();
+  EXPECT_EQ(run("free", "profile --update --tables tables --out result essay.txt"), 0) << dir.read("free.err");
+  EXPECT_TRUE(dir.exists("tables/summary.tsv"));
+}
+
 // Two updates of the same lists from different work folders: the second, and
 // a move beside them, are refused; the lists get the first run's counts once.
 TEST_F(RunLockProgramTest, ListsAreChangedByOneCommandAtATime) {

@@ -97,7 +97,7 @@ class LongRunBed : public ProgramBed {
   // What a stopped run leaves: everything as it was.
   void expect_all_as_it_was() const {
     EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
-    EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
+    EXPECT_TRUE(dir.hidden().empty());
     EXPECT_FALSE(dir.exists("tree.dvp"));
     EXPECT_FALSE(dir.exists("temp$$$.dvp"));
     EXPECT_EQ(dir.read("BaseCollo1.txt"), kList1);

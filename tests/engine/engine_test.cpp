@@ -296,7 +296,7 @@ TEST_F(EngineTest, BatchResultIsNamedAfterTheCurrentInputFile) {
   EXPECT_EQ(ctx().G_SAVENAME, dir.file("essay_collo.v2_collo.txt"));
   EXPECT_EQ(host.result_names, std::vector<std::string>{dir.file("essay_collo.v2_collo.txt")});
   // Written beside its name until the report closes it.
-  EXPECT_TRUE(dir.exists(".essay_collo.v2_collo.txt.partial"));
+  EXPECT_TRUE(std::filesystem::exists(partial_name(dir.file("essay_collo.v2_collo.txt"))));
   ctx().OUTFILE->close();
   EXPECT_TRUE(dir.exists("essay_collo.v2_collo.txt"));
 }

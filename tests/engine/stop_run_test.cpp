@@ -66,7 +66,7 @@ class StopRunTest : public ::testing::Test {
   void expect_nothing_left() const {
     EXPECT_FALSE(dir.exists("tree.dvp"));
     EXPECT_FALSE(dir.exists("temp$$$.dvp"));
-    EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
+    EXPECT_TRUE(dir.hidden().empty());
   }
   void expect_lists_unchanged() const {
     for (const std::string& name : test::kProfileLists) EXPECT_EQ(dir.read(name), test::profile_data(name)) << name;
@@ -143,7 +143,7 @@ TEST_F(StopRunTest, BatchRunStoppedAtItsSecondFileKeepsTheFirstResultWhole) {
   EXPECT_TRUE(engine.stopped());
   EXPECT_NE(dir.read("essay1_collo.txt").find(" ...Finished\r\n"), std::string::npos);
   EXPECT_FALSE(dir.exists("essay2_collo.txt"));
-  EXPECT_FALSE(dir.exists(".essay2_collo.txt.partial"));
+  EXPECT_TRUE(dir.hidden().empty());
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
 }
@@ -155,7 +155,7 @@ TEST_F(StopRunTest, FailedRunLeavesTheOlderResult) {
   }
   EXPECT_FALSE(engine.stopped());
   EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
-  EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
+  EXPECT_TRUE(dir.hidden().empty());
 
   // A result that cannot be put in place under its name fails the run too.
   {
@@ -163,7 +163,7 @@ TEST_F(StopRunTest, FailedRunLeavesTheOlderResult) {
     EXPECT_THROW(run(test::kProfileEssays), IoError);
   }
   EXPECT_EQ(dir.read("result_collo.txt"), kOlderResult);
-  EXPECT_FALSE(dir.exists(".result_collo.txt.partial"));
+  EXPECT_TRUE(dir.hidden().empty());
 
   EXPECT_TRUE(run(test::kProfileEssays));
   EXPECT_NE(dir.read("result_collo.txt").find(" ...Finished\r\n"), std::string::npos);

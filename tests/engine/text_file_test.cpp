@@ -70,16 +70,16 @@ TEST(WholeFileWriterTest, OldFileStaysUntilTheNewOneIsClosed) {
     TextWriter abandoned(dir.file("result.txt"), TextWriter::Mode::kWhole);
     abandoned.write_line("half");
     EXPECT_EQ(dir.read("result.txt"), "old\r\n");
-    EXPECT_TRUE(dir.exists(".result.txt.partial"));
+    EXPECT_TRUE(std::filesystem::exists(partial_name(dir.file("result.txt"))));
   }
   EXPECT_EQ(dir.read("result.txt"), "old\r\n");
-  EXPECT_FALSE(dir.exists(".result.txt.partial"));
+  EXPECT_TRUE(dir.hidden().empty());
 
   TextWriter whole(dir.file("result.txt"), TextWriter::Mode::kWhole);
   whole.write_line("new");
   whole.close();
   EXPECT_EQ(dir.read("result.txt"), "new\r\n");
-  EXPECT_FALSE(dir.exists(".result.txt.partial"));
+  EXPECT_TRUE(dir.hidden().empty());
 }
 
 TEST(ReadFileTest, FileGrowingWhileReadEndsWhereItEndedAtTheStart) {

@@ -234,7 +234,7 @@ class TestWindowRun : public QObject {
     const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
     QVERIFY2(log.endsWith(" Stopped."), qPrintable(log.right(300)));
     QCOMPARE(fixture_->dir().read("result_collo.txt"), std::string("an older result\r\n"));
-    QVERIFY(!fixture_->dir().exists(".result_collo.txt.partial"));
+    QVERIFY(fixture_->dir().hidden().empty());
     QVERIFY(!fixture_->dir().exists("tree.dvp"));
     QVERIFY(!fixture_->dir().exists("temp$$$.dvp"));
     QCOMPARE(find<QPushButton>("Process_files")->text(), QString("Process Files"));

@@ -29,15 +29,17 @@ inline const char* step_name(FileStep step) {
 }
 
 // The leaf as a plan knows it: a hidden temporary file beside a file
-// (".name." and eight random letters or digits, io/FileReplacement.cpp)
-// stands as ".name.*", so that a point recorded in one run names the same
-// file in the next.
+// (".name." + the writer's process id + "." + an ending, io/TempNames.h)
+// stands as ".name.*", so that a point recorded in one run (or process)
+// names the same file in the next.
 inline std::string plan_leaf(const std::string& leaf) {
-  const size_t dot = leaf.rfind('.');
-  if (leaf.empty() || leaf[0] != '.' || dot == 0 || dot == std::string::npos || leaf.size() - dot != 9) return leaf;
-  for (size_t i = dot + 1; i < leaf.size(); ++i)
-    if (!((leaf[i] >= 'a' && leaf[i] <= 'z') || (leaf[i] >= '0' && leaf[i] <= '9'))) return leaf;
-  return leaf.substr(0, dot + 1) + "*";
+  const size_t ending = leaf.rfind('.');
+  if (leaf.empty() || leaf[0] != '.' || ending == 0 || ending == std::string::npos) return leaf;
+  const size_t pid = leaf.rfind('.', ending - 1);
+  if (pid == std::string::npos || pid == 0 || pid + 1 == ending) return leaf;
+  for (size_t i = pid + 1; i < ending; ++i)
+    if (leaf[i] < '0' || leaf[i] > '9') return leaf;
+  return leaf.substr(0, pid + 1) + "*";
 }
 
 // One point of failure: the nth step of a kind on the file named leaf.
@@ -68,6 +70,14 @@ class FaultPlan {
   FaultPlan& operator=(const FaultPlan&) = delete;
 
   bool fired() const { return fired_; }
+
+  // Every recorded occurrence of one kind of step, on every file.
+  std::vector<FaultPoint> every(FileStep kind) const {
+    std::vector<FaultPoint> points;
+    for (const auto& [key, count] : counts_)
+      for (int nth = 1; key.first == kind && nth <= count; ++nth) points.push_back({key.first, key.second, nth});
+    return points;
+  }
 
   // Every recorded kind of step on every file, at its first and last occurrence.
   std::vector<FaultPoint> first_and_last() const {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace brixtel::test {
 
@@ -39,6 +40,16 @@ class TempDir {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+  // The hidden entries (temporary files, journals) of the folder or of its
+  // subfolder sub.
+  std::vector<std::string> hidden(const std::string& sub = "") const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file(sub))) {
+      const std::string leaf = entry.path().filename().string();
+      if (leaf[0] == '.') names.push_back(leaf);
+    }
+    return names;
+  }
 
  private:
   std::string dir_;

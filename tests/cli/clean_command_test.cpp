@@ -1,0 +1,46 @@
+// `brixtel clean`: the temporary files of ended programs in the folders named
+// and in their tables folders are removed and named; those of a program still
+// running, and every other file, stay.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "CliTest.h"
+
+namespace brixtel {
+namespace {
+
+class CleanCommandTest : public test::CliTest {};
+
+TEST_F(CleanCommandTest, RemovesAndNamesWhatEndedProgramsLeft) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child);
+  const std::string running = std::to_string(::getppid());
+  dir.write("BaseCollo1.txt", "make a decision\t0\r\n");
+  dir.write(".BaseCollo1.txt." + ended + ".a1b2c3d4", "half a list");
+  dir.write("r_collo_tables/.summary.tsv." + ended + ".partial", "half a table");
+  dir.write(".BaseCollo1.txt." + running + ".a1b2c3d4", "still being written");
+  dir.write(".hidden.txt", "the user's own");
+
+  EXPECT_EQ(run({"clean"}), 0) << err.str();
+  EXPECT_EQ(out.str(), " Removed ./.BaseCollo1.txt." + ended + ".a1b2c3d4\n" +
+                           " Removed 1 file left by ended runs in .\n" + " Removed ./r_collo_tables/.summary.tsv." +
+                           ended + ".partial\n" + " Removed 1 file left by ended runs in ./r_collo_tables\n");
+  EXPECT_FALSE(dir.exists(".BaseCollo1.txt." + ended + ".a1b2c3d4"));
+  EXPECT_FALSE(dir.exists("r_collo_tables/.summary.tsv." + ended + ".partial"));
+  EXPECT_TRUE(dir.exists(".BaseCollo1.txt." + running + ".a1b2c3d4"));
+  EXPECT_TRUE(dir.exists(".hidden.txt"));
+  EXPECT_TRUE(dir.exists("BaseCollo1.txt"));
+
+  EXPECT_EQ(run({"clean", "."}), 0);
+  EXPECT_EQ(out.str(), " Nothing left over in .\n");
+  EXPECT_EQ(run({"clean", "missing"}), 1);
+  EXPECT_EQ(err.str(), "error: cannot clean missing: not a folder\n");
+}
+
+}  // namespace
+}  // namespace brixtel
