@@ -125,7 +125,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     }
   }
   if (settings.Zero_base && !settings.Udate_Basewords) throw UsageError("--zero needs --update");
-  if (tables_format_given && !settings.save_tables) throw UsageError("--tables-format needs --tables");
+  if (tables_format_given && !settings.save_tables && settings.kwic_file.empty())
+    throw UsageError("--tables-format needs --tables or --kwic");
   if (settings.save_workbook && !settings.save_tables) throw UsageError("--workbook needs --tables");
   if (hits_per_type && settings.kwic_file.empty()) throw UsageError("--hits-per-type needs --kwic");
   if (!settings.kwic_file.empty()) settings.hits_per_type = static_cast<size_t>(hits_per_type.value_or(kDefaultHitsPerType));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "io/FileNames.h"
 #include "io/TextDecoding.h"
 #include "io/TextFile.h"
 #include "tables/DelimitedText.h"
@@ -133,9 +134,15 @@ Table concordance_table(const RunContext& ctx) {
                }};
 }
 
+TablesFormat concordance_format(const RunSettings& settings) {
+  const std::string& name = settings.kwic_file;
+  const bool csv_name = name.size() >= 4 && equals_nocase(name.substr(name.size() - 4), ".csv");
+  return csv_name ? TablesFormat::kCsv : settings.tables_format;
+}
+
 void SAVE_CONCORDANCE(const RunContext& ctx, bool append) {
   TextWriter out(ctx.settings.kwic_file, append ? TextWriter::Mode::kAppend : TextWriter::Mode::kWhole);
-  write_delimited(concordance_table(ctx), TablesFormat::kTsv, out, !append);
+  write_delimited(concordance_table(ctx), concordance_format(ctx.settings), out, !append);
   out.close();
 }
 

@@ -36,9 +36,13 @@ HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t charac
 // figures; they outlive the table and do not change meanwhile.
 Table concordance_table(const RunContext& ctx);
 
-// Writes the concordance to RunSettings::kwic_file as TSV with one header
-// row; `append` adds the rows of a later report of a batch run without a
-// header. Throws IoError.
+// CSV when the tables are CSV or the concordance file's name ends in ".csv";
+// else TSV.
+TablesFormat concordance_format(const RunSettings& settings);
+
+// Writes the concordance to RunSettings::kwic_file with one header row, in
+// concordance_format; `append` adds the rows of a later report of a batch
+// run without a header. Throws IoError.
 void SAVE_CONCORDANCE(const RunContext& ctx, bool append);
 
 }  // namespace brixtel

@@ -56,27 +56,47 @@ class DelimitedSink : public RowSink {
     first_ = false;
   }
 
-  void append_text(std::string_view value) { tsv_ ? append_tsv(value) : append_csv(value); }
+  void append_text(std::string_view value) {
+    const bool formula = starts_like_formula(value);
+    tsv_ ? append_tsv(value, formula) : append_csv(value, formula);
+  }
 
-  // Appends the runs between TAB, CR and LF whole.
-  void append_tsv(std::string_view value) {
+  // A spreadsheet takes a cell that begins with one of these for a formula;
+  // such a cell gets a "'" in front, which shows it as text.
+  static bool starts_like_formula(std::string_view value) {
+    return !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+  }
+
+  // A backslash, TAB, CR and LF as "\\", "\t", "\r", "\n", so that a cell
+  // keeps to its line and the escaping can be undone. A cell that holds a
+  // quotation mark, an apostrophe or "#" is put in quotation marks, its own
+  // doubled: readers take a quote at a cell's start (and R's read.table an
+  // apostrophe, or a "#" anywhere) for the start of a quoted text or a comment.
+  void append_tsv(std::string_view value, bool formula) {
+    const bool quoted = formula || value.find_first_of("\"'#") != std::string_view::npos;
+    if (quoted) text_.push_back('"');
+    if (formula) text_.push_back('\'');
     size_t run = 0;
     for (size_t i = 0; i < value.size(); ++i) {
       const char c = value[i];
-      if (c != '\t' && c != '\r' && c != '\n') continue;
+      const char* escape = c == '\\' ? "\\\\" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : c == '\n' ? "\\n"
+                           : c == '"' ? "\"\"" : nullptr;
+      if (escape == nullptr) continue;
       text_.append(value.data() + run, i - run);
-      text_ += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
+      text_ += escape;
       run = i + 1;
     }
     text_.append(value.data() + run, value.size() - run);
+    if (quoted) text_.push_back('"');
   }
 
-  void append_csv(std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+  void append_csv(std::string_view value, bool formula) {
+    if (!formula && value.find_first_of(",\"\r\n") == std::string_view::npos) {
       text_ += value;
       return;
     }
     text_.push_back('"');
+    if (formula) text_.push_back('\'');
     for (const char c : value) {
       if (c == '"') text_.push_back('"');
       text_.push_back(c);

@@ -1,9 +1,12 @@
 // A table as delimited text with LF line ends and one header row: TAB-
-// separated with a TAB, CR or LF in a cell written as "\t", "\r" or "\n"
-// (other characters, a backslash too, as they are, so that readers load the
-// cells without unescaping), or RFC 4180 CSV with cells quoted where needed.
-// Texts are written in UTF-8, numbers in plain digits with "." as the
-// decimal point whatever the locale.
+// separated with a backslash, TAB, CR or LF in a cell written as "\\", "\t",
+// "\r" or "\n" and a cell holding a quotation mark, an apostrophe or "#" in
+// quotation marks, or RFC 4180 CSV with cells quoted where needed; either way
+// the usual readers (R, pandas, Python's csv) load every row as written. A
+// text cell that a spreadsheet would take for a formula (beginning with "=",
+// "+", "-", "@", TAB or CR) gets a "'" in front and is quoted. Texts are
+// written in UTF-8, numbers in plain digits with "." as the decimal point
+// whatever the locale.
 #pragma once
 
 #include "core/RunSettings.h"

@@ -88,29 +88,64 @@ TEST(CellTextTest, NumbersArePlainAndTextsUtf8) {
   EXPECT_EQ(utf8_text("sixteen bytes ok\xE9 eight ok"), "sixteen bytes ok\xC3\xA9 eight ok");
 }
 
-TEST(DelimitedTextTest, TsvEscapesAndCsvQuotes) {
-  // Cells as the analysis tables send them: texts, whole numbers, decimals.
-  const Table table{"t", {"name", "n", "x"}, 2, 0, [](size_t row, RowSink& sink) {
-                      sink.text(row == 0 ? "a\tb\r\nc\\d" : "say \"hi\", then go");
-                      sink.whole(row == 0 ? 5 : -1);
-                      sink.decimal(row == 0 ? 0.5 : 2.0, row == 0 ? 4 : 2);
+struct CellCase {
+  const char* name;
+  const char* text;
+  const char* tsv;
+  const char* csv;
+};
+
+class DelimitedCellTest : public ::testing::TestWithParam<CellCase> {
+ protected:
+  // The cell's text as the one text cell of a row, in `format`, without the line end.
+  static std::string written(std::string_view text, TablesFormat format) {
+    const Table table{"t", {"x"}, 1, 0, [text](size_t, RowSink& sink) {
+                        sink.text(text);
+                        sink.end_row();
+                      }};
+    test::TempDir dir;
+    TextWriter out(dir.file("t"), TextWriter::Mode::kCreate);
+    write_delimited(table, format, out, false);
+    out.close();
+    const std::string row = dir.read("t");
+    return row.substr(0, row.size() - 1);
+  }
+};
+
+TEST_P(DelimitedCellTest, WrittenSoThatReadersTakeItAsText) {
+  EXPECT_EQ(written(GetParam().text, TablesFormat::kTsv), GetParam().tsv);
+  EXPECT_EQ(written(GetParam().text, TablesFormat::kCsv), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DelimitedCellTest,
+    ::testing::Values(CellCase{"Plain", "made progress", "made progress", "made progress"},
+                      CellCase{"Breaks", "a\tb\r\nc", "a\\tb\\r\\nc", "\"a\tb\r\nc\""},
+                      CellCase{"Backslash", "C:\\new\\n", "C:\\\\new\\\\n", "C:\\new\\n"},
+                      CellCase{"Quote", "say \"hi\", then go", "\"say \"\"hi\"\", then go\"",
+                               "\"say \"\"hi\"\", then go\""},
+                      CellCase{"Apostrophe", "don't", "\"don't\"", "don't"},
+                      CellCase{"Hash", "notes#2.txt", "\"notes#2.txt\"", "notes#2.txt"},
+                      CellCase{"Formula", "=1+1.txt", "\"'=1+1.txt\"", "\"'=1+1.txt\""},
+                      CellCase{"FormulaSigns", "-2+3", "\"'-2+3\"", "\"'-2+3\""},
+                      CellCase{"FormulaAt", "@SUM(A1)", "\"'@SUM(A1)\"", "\"'@SUM(A1)\""},
+                      CellCase{"LeadingTab", "\t=x", "\"'\\t=x\"", "\"'\t=x\""},
+                      CellCase{"SignInside", "a=b-c", "a=b-c", "a=b-c"}),
+    [](const ::testing::TestParamInfo<CellCase>& row) { return std::string(row.param.name); });
+
+TEST(DelimitedTextTest, NumbersStayNumbers) {
+  const Table table{"t", {"n", "x"}, 1, 0, [](size_t, RowSink& sink) {
+                      sink.whole(-1);
+                      sink.decimal(0.5, 4);
                       sink.end_row();
                     }};
   test::TempDir dir;
-  const auto written = [&](TablesFormat format) {
-    TextWriter out(dir.file("t"), TextWriter::Mode::kCreate);
+  for (const TablesFormat format : {TablesFormat::kTsv, TablesFormat::kCsv}) {
+    TextWriter out(dir.file("t"), TextWriter::Mode::kWhole);
     write_delimited(table, format, out);
     out.close();
-    return dir.read("t");
-  };
-  EXPECT_EQ(written(TablesFormat::kTsv),
-            "name\tn\tx\n"
-            "a\\tb\\r\\nc\\d\t5\t0.5000\n"
-            "say \"hi\", then go\t-1\t2.00\n");
-  EXPECT_EQ(written(TablesFormat::kCsv),
-            "name,n,x\n"
-            "\"a\tb\r\nc\\d\",5,0.5000\n"
-            "\"say \"\"hi\"\", then go\",-1,2.00\n");
+    EXPECT_EQ(dir.read("t"), format == TablesFormat::kTsv ? "n\tx\n-1\t0.5000\n" : "n,x\n-1,0.5000\n");
+  }
 }
 
 struct CoverageCase {

@@ -79,7 +79,8 @@ class ExampleConcordanceTest : public ::testing::Test {
   }
 
   // A run of the example; the result is named `result`, kwic the concordance file.
-  bool run(const std::string& result, const std::string& kwic, bool tables, bool batch = false) {
+  bool run(const std::string& result, const std::string& kwic, bool tables, bool batch = false,
+           TablesFormat format = TablesFormat::kTsv) {
     test::FakeHost host;
     Engine engine(host, dir.path(), dir.file("work/"));
     RunSettings& settings = engine.settings();
@@ -87,6 +88,7 @@ class ExampleConcordanceTest : public ::testing::Test {
     settings.dialect = Dialect::k64;
     settings.save_tables = tables;
     settings.BatchFiles = batch;
+    settings.tables_format = format;
     if (!kwic.empty()) {
       settings.kwic_file = dir.file(kwic);
       settings.hits_per_type = 50;
@@ -129,6 +131,16 @@ TEST_F(ExampleConcordanceTest, RowsInContextOrderedByListTypeFileAndLine) {
 
   // The tables folder holds the same rows.
   EXPECT_EQ(dir.read("with_collo_tables/kwic.tsv"), dir.read("kwic.tsv"));
+}
+
+TEST_F(ExampleConcordanceTest, CsvByItsNameOrByTheTablesFormat) {
+  constexpr const char* kCsvHeader = "list,type,file,line,left_context,hit,right_context";
+  ASSERT_TRUE(run("a_collo.txt", "hits.CSV", false));
+  EXPECT_EQ(lines_of(dir.read("hits.CSV")).at(0), kCsvHeader);
+  ASSERT_TRUE(run("b_collo.txt", "hits.tsv", true, false, TablesFormat::kCsv));
+  EXPECT_EQ(lines_of(dir.read("hits.tsv")).at(0), kCsvHeader);
+  EXPECT_EQ(dir.read("hits.tsv"), dir.read("b_collo_tables/kwic.csv"));
+  EXPECT_EQ(dir.read("hits.tsv"), dir.read("hits.CSV"));
 }
 
 TEST_F(ExampleConcordanceTest, BatchRunAppendsEachFilesRows) {
