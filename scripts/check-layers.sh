@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "io"
   "core"
-  "store scan figures"
+  "store scan figures ngrams"
   "run"
   "baselists report tools tables"
   "engine"
