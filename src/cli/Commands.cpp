@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/CandidatesCommand.h"
 #include "cli/CleanCommand.h"
 #include "cli/DedupeCommand.h"
 #include "cli/HeadsCommand.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<Command>> make_commands() {
   commands.push_back(std::make_unique<DedupeCommand>());
   commands.push_back(std::make_unique<MoveCommand>());
   commands.push_back(std::make_unique<HeadsCommand>());
+  commands.push_back(std::make_unique<CandidatesCommand>());
   commands.push_back(std::make_unique<CleanCommand>());
   return commands;
 }

@@ -24,12 +24,6 @@ void set_sort(RunSettings& settings, const std::string& order) {
     throw UsageError("--sort takes alpha, freq, range or none");
 }
 
-TablesFormat tables_format_of(const std::string& text) {
-  if (text == "tsv") return TablesFormat::kTsv;
-  if (text == "csv") return TablesFormat::kCsv;
-  throw UsageError("--tables-format takes tsv or csv");
-}
-
 // Whether the argument after "--tables" names its folder rather than an input
 // file: an existing file or a name ending in ".txt" is an input.
 bool names_tables_folder(const std::string& arg) {
@@ -37,13 +31,19 @@ bool names_tables_folder(const std::string& arg) {
   return !txt && !std::filesystem::is_regular_file(arg);
 }
 
+}  // namespace
+
+TablesFormat tables_format_of(const std::string& text) {
+  if (text == "tsv") return TablesFormat::kTsv;
+  if (text == "csv") return TablesFormat::kCsv;
+  throw UsageError("--tables-format takes tsv or csv");
+}
+
 Dialect dialect_of(const std::string& text) {
   if (text == "64") return Dialect::k64;
   if (text == "32") return Dialect::k32;
   throw UsageError("--dialect takes 64 or 32");
 }
-
-}  // namespace
 
 bool read_text_option(ArgReader& reader, TextReading& reading) {
   if (reader.option() == "--encoding") {

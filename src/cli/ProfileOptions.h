@@ -23,6 +23,10 @@ struct ProfileOptions {
 // Throws UsageError.
 ProfileOptions parse_profile_options(const std::vector<std::string>& args);
 
+// The values of --tables-format and --dialect. Throw UsageError.
+TablesFormat tables_format_of(const std::string& text);
+Dialect dialect_of(const std::string& text);
+
 // Reads "--utf8" or "--encoding ENC" (which implies --utf8) into reading;
 // false when the reader stands on another option. Throws UsageError.
 bool read_text_option(ArgReader& reader, TextReading& reading);

@@ -157,8 +157,8 @@ void CountRuns::merge_front(size_t count) {
                                            std::make_move_iterator(runs_.begin() + static_cast<std::ptrdiff_t>(count)));
   runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(count));
   auto merged = std::make_unique<File>(folder_);
-  merge_runs(std::move(group), [&merged](std::string_view key, std::span<const FileCount> counts) {
-    for (const FileCount& c : counts) merged->add(key, c.file, c.count);
+  merge_runs(std::move(group), [&merged](std::string_view key, std::span<const FileTally> counts) {
+    for (const FileTally& c : counts) merged->add(key, c.file, c.count);
   });
   merged->flush();
   runs_.insert(runs_.begin(), std::move(merged));
@@ -183,7 +183,7 @@ void CountRuns::merge_runs(std::vector<std::unique_ptr<File>> runs, const KeySin
   for (size_t i = 0; i < readers.size(); ++i)
     if (readers[i]->next()) heads.push(i);
   std::string key;
-  std::vector<FileCount> counts;
+  std::vector<FileTally> counts;
   while (!heads.empty()) {
     key = readers[heads.top()]->key();
     counts.clear();
@@ -194,7 +194,7 @@ void CountRuns::merge_runs(std::vector<std::unique_ptr<File>> runs, const KeySin
       if (!counts.empty() && counts.back().file == reader.file())
         counts.back().count += reader.count();
       else
-        counts.push_back(FileCount{reader.file(), reader.count()});
+        counts.push_back(FileTally{reader.file(), reader.count()});
       if (reader.next()) heads.push(i);
     }
     sink(key, counts);

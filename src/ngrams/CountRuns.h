@@ -18,7 +18,7 @@
 namespace brixtel {
 
 // A key's count in one input file (files numbered from 0).
-struct FileCount {
+struct FileTally {
   int32_t file = 0;
   int64_t count = 0;
 };
@@ -43,7 +43,7 @@ class CountRuns {
   // Every key of every run, once, in key order, with its counts by file in
   // file order (the counts of one file in several runs added up). Runs must
   // have been made in file order. Leaves no run behind. Throws IoError.
-  using KeySink = std::function<void(std::string_view key, std::span<const FileCount> counts)>;
+  using KeySink = std::function<void(std::string_view key, std::span<const FileTally> counts)>;
   void merge(const KeySink& sink);
 
  private:

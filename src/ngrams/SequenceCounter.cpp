@@ -113,16 +113,16 @@ void SequenceCounter::spill() {
   std::sort(order.begin(), order.end(),
             [this](uint32_t a, uint32_t b) { return key_of(tallies_[a]) < key_of(tallies_[b]); });
   runs_.start_run();
-  std::vector<FileCount> counts;
+  std::vector<FileTally> counts;
   for (const uint32_t i : order) {
     const Tally& tally = tallies_[i];
     counts.clear();
     for (uint32_t e = tally.earlier; e != kNone; e = earlier_[e].next)
-      counts.push_back(FileCount{earlier_[e].file, earlier_[e].count});
+      counts.push_back(FileTally{earlier_[e].file, earlier_[e].count});
     std::reverse(counts.begin(), counts.end());
-    counts.push_back(FileCount{tally.file, tally.count});
+    counts.push_back(FileTally{tally.file, tally.count});
     const std::string_view key = key_of(tally);
-    for (const FileCount& c : counts) runs_.add(key, c.file, c.count);
+    for (const FileTally& c : counts) runs_.add(key, c.file, c.count);
   }
   runs_.end_run();
   // The buffers keep their room for the next run.

@@ -27,11 +27,11 @@ std::string key_of(const std::vector<std::string>& words, size_t from, size_t to
 Model merged(SequenceCounter& counter) {
   Model out;
   std::string last;
-  counter.merge([&](std::string_view key, std::span<const FileCount> counts) {
+  counter.merge([&](std::string_view key, std::span<const FileTally> counts) {
     EXPECT_TRUE(out.empty() || last < key) << "keys out of order or repeated";
     last = std::string(key);
     int32_t previous = -1;
-    for (const FileCount& c : counts) {
+    for (const FileTally& c : counts) {
       EXPECT_GT(c.file, previous) << "files out of order";
       previous = c.file;
       out[last][c.file] = c.count;

@@ -1,0 +1,178 @@
+#include "candidates/Candidates.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "candidates/CorpusWords.h"
+#include "candidates/ListedTexts.h"
+#include "figures/Association.h"
+#include "figures/Measures.h"
+#include "ngrams/SequenceCounter.h"
+#include "scan/CharClasses.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr char kSeparator = SequenceCounter::kSeparator;
+constexpr int kMaxWords = 5;
+
+// Feeds the single words and the longer sequences to their counters.
+class Counting : public WordSink {
+ public:
+  Counting(SequenceCounter& words, SequenceCounter& sequences) : words_(words), sequences_(sequences) {}
+  void start_file(int32_t file) {
+    words_.start_file(file);
+    sequences_.start_file(file);
+  }
+  void word(std::string_view text) override {
+    words_.add_word(text);
+    sequences_.add_word(text);
+  }
+  void boundary() override { sequences_.break_sequence(); }
+
+ private:
+  SequenceCounter& words_;
+  SequenceCounter& sequences_;
+};
+
+double key_of(const Candidate& c, CandidateMeasure measure) {
+  switch (measure) {
+    case CandidateMeasure::kFrequency: return static_cast<double>(c.frequency);
+    case CandidateMeasure::kRange: return static_cast<double>(c.range);
+    case CandidateMeasure::kDp: return -c.dp;  // the most even spread first
+    case CandidateMeasure::kMi: return c.mi;
+    case CandidateMeasure::kTScore: return c.t_score;
+    case CandidateMeasure::kLogDice: return c.log_dice;
+    case CandidateMeasure::kLogLikelihood: return c.log_likelihood;
+  }
+  return 0;
+}
+
+// The rows kept: all, or the best `top` (trimmed as they come, so that no
+// more than twice that many are held).
+class BestRows {
+ public:
+  BestRows(size_t top, CandidateMeasure measure) : top_(top), measure_(measure) {}
+  void add(Candidate row) {
+    rows_.push_back(std::move(row));
+    if (top_ > 0 && rows_.size() >= 2 * top_) trim();
+  }
+  std::vector<Candidate> ranked() {
+    if (top_ > 0) trim();
+    std::sort(rows_.begin(), rows_.end(), before());
+    return std::move(rows_);
+  }
+
+ private:
+  struct Before {
+    CandidateMeasure measure;
+    bool operator()(const Candidate& a, const Candidate& b) const { return ranks_before(a, b, measure); }
+  };
+  Before before() const { return Before{measure_}; }
+  void trim() {
+    if (rows_.size() <= top_) return;
+    std::nth_element(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(top_ - 1), rows_.end(), before());
+    rows_.resize(top_);
+  }
+
+  const size_t top_;
+  const CandidateMeasure measure_;
+  std::vector<Candidate> rows_;
+};
+
+std::string words_text(std::string_view key) {
+  std::string text(key);
+  std::replace(text.begin(), text.end(), kSeparator, ' ');
+  return text;
+}
+
+}  // namespace
+
+bool ranks_before(const Candidate& a, const Candidate& b, CandidateMeasure measure) {
+  const double ka = key_of(a, measure), kb = key_of(b, measure);
+  if (ka != kb) return ka > kb;
+  if (a.frequency != b.frequency) return a.frequency > b.frequency;
+  return a.text < b.text;
+}
+
+CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& options) {
+  const RunSettings& settings = ctx.settings;
+  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, settings.dialect, settings.text);
+  const ListedTexts listed(ctx);
+
+  // Every sequence from two words up is counted: a sequence's first words
+  // give its measures even when shorter ones are not reported.
+  const int longest = std::min(options.longest, kMaxWords);
+  SequenceCounter words(1, 1, options.memory_bytes / 4, ctx.work_dir);
+  SequenceCounter sequences(2, std::max(2, longest), options.memory_bytes - options.memory_bytes / 4, ctx.work_dir);
+  Counting counting(words, sequences);
+  CandidateFigures figures;
+  std::vector<int64_t> file_words;
+  for (const std::string& name : ctx.host.file_list()) {
+    if (name.empty()) continue;
+    counting.start_file(static_cast<int32_t>(figures.files.size()));
+    const int64_t count = read_corpus_words(ctx, name, counting);
+    figures.files.push_back(name);
+    file_words.push_back(count);
+    figures.words += count;
+    ctx.log.WRITE_MSG("Input File Name: " + name + "\t" + std::to_string(count) + " words", "", 0);
+  }
+
+  // Only a word at least as frequent as the threshold can be part of a
+  // sequence that passes it.
+  std::unordered_map<std::string, int64_t> word_frequency;
+  words.merge([&](std::string_view key, std::span<const FileTally> counts) {
+    int64_t total = 0;
+    for (const FileTally& c : counts) total += c.count;
+    if (total >= options.min_frequency) word_frequency.emplace(key, total);
+  });
+  const auto frequency_of_word = [&word_frequency](std::string_view word) {
+    const auto it = word_frequency.find(std::string(word));
+    return it == word_frequency.end() ? int64_t{0} : it->second;
+  };
+
+  // The last key of each length met, with its frequency: the n - 1 words a
+  // sequence begins with.
+  std::array<std::string, kMaxWords + 1> last_key;
+  std::array<int64_t, kMaxWords + 1> last_frequency{};
+  BestRows best(options.top, options.rank_by);
+  std::vector<int64_t> dense(figures.files.size());
+  sequences.merge([&](std::string_view key, std::span<const FileTally> counts) {
+    const auto n = static_cast<int32_t>(std::count(key.begin(), key.end(), kSeparator) + 1);
+    int64_t frequency = 0;
+    for (const FileTally& c : counts) frequency += c.count;
+    last_key[n].assign(key);
+    last_frequency[n] = frequency;
+    if (n < options.shortest || n > longest) return;
+    if (frequency < options.min_frequency || static_cast<int64_t>(counts.size()) < options.min_range) return;
+    const size_t cut = key.rfind(kSeparator);
+    const std::string_view head = key.substr(0, cut);
+    const std::string_view last = key.substr(cut + 1);
+    const int64_t head_frequency = n == 2 ? frequency_of_word(head)
+                                   : last_key[n - 1] == head ? last_frequency[n - 1]
+                                                             : 0;
+    const PairCounts pair{frequency, head_frequency, frequency_of_word(last), figures.words};
+    Candidate row;
+    row.text = words_text(key);
+    row.n = n;
+    row.frequency = frequency;
+    row.range = static_cast<int64_t>(counts.size());
+    row.per_million = per_million(frequency, figures.words);
+    std::fill(dense.begin(), dense.end(), 0);
+    for (const FileTally& c : counts) dense[static_cast<size_t>(c.file)] = c.count;
+    row.dp = dp_normalised(dense, file_words);
+    row.mi = mutual_information(pair);
+    row.t_score = t_score(pair);
+    row.log_dice = log_dice(pair);
+    row.log_likelihood = n == 2 ? log_likelihood(pair) : 0.0;
+    row.in_list = listed.lists_of(row.text);
+    best.add(std::move(row));
+  });
+  figures.rows = best.ranked();
+  return figures;
+}
+
+}  // namespace brixtel

@@ -1,0 +1,61 @@
+#include "candidates/CorpusWords.h"
+
+#include "io/InputText.h"
+#include "scan/InputLines.h"
+#include "scan/Tokenizer.h"
+#include "scan/Tokens.h"
+
+namespace brixtel {
+
+namespace {
+
+constexpr std::string_view kFullStopToken = ".";
+
+// The tokens of a line or a piece of one, to the sink.
+void hand_on(const Tokens& tokens, WordSink& sink) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view text = tokens.text(i);
+    if (text.empty() || text == kFullStopToken)
+      sink.boundary();
+    else
+      sink.word(text);
+  }
+}
+
+}  // namespace
+
+int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink) {
+  const RunSettings& settings = ctx.settings;
+  Tokenizer tokenizer(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+  InputText text(path, settings.text);
+  Tokens tokens;
+  std::string block;
+  int64_t words = 0;
+  bool continues = false;  // the block before ended inside a line
+  sink.boundary();
+  while (text.next(block)) {
+    ctx.stop.check();
+    const std::vector<std::string_view> lines = split_input_lines(block);
+    const bool open = text.line_open();
+    size_t first = 0;
+    if (continues || open) {
+      // A line longer than a block comes in pieces, the first line of a block.
+      if (!continues) tokenizer.start_line(false);
+      tokens.clear();
+      words += tokenizer.add_piece(lines.empty() ? std::string_view() : lines[0], !open, tokens);
+      hand_on(tokens, sink);
+      if (!open) sink.boundary();
+      first = 1;
+    }
+    for (size_t i = first; i < lines.size(); ++i) {
+      words += tokenizer.split(lines[i], tokens);
+      hand_on(tokens, sink);
+      sink.boundary();
+    }
+    continues = open;
+  }
+  sink.boundary();
+  return words;
+}
+
+}  // namespace brixtel

@@ -1,0 +1,31 @@
+// The texts of the base lists a run would read, split into words by the
+// tokenizer as input text is, so that a sequence of words found in the text
+// can be told to be listed. Used by the candidates run for its in_list column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "run/RunContext.h"
+
+namespace brixtel {
+
+class ListedTexts {
+ public:
+  // Reads lists 1 to ctx.G_BASEWRDMAX of ctx.G_ROOT that ctx.settings switch
+  // on; a list not there is logged and left out. REQUIRES: ctx.G_VALID_CHARS
+  // is filled. Throws IoError when a list cannot be read.
+  explicit ListedTexts(RunContext& ctx);
+
+  // The names of the lists holding `words` (words joined by single blanks),
+  // "BaseCollo1, BaseCollo3"; "" when none does.
+  std::string lists_of(std::string_view words) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<int32_t>> lists_;
+};
+
+}  // namespace brixtel

@@ -1,0 +1,123 @@
+#include "candidates/Candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "TempDir.h"
+#include "io/TextFile.h"
+
+namespace brixtel {
+namespace {
+
+// Two files whose sequences are counted by hand: no sequence crosses a line end.
+//   a: take notes | we take notes here | and take | notes now   (10 words)
+//   b: we take notes and take notes                               (6 words)
+// take notes 2 + 2, we take 1 + 1, and take 1 + 1, we take notes 1 + 1; every
+// other sequence is found once. take and notes 5 times each, we and and twice.
+class CandidatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write("a.txt", "Take notes\nWe take notes here\nand take\nnotes now\n");
+    write("b.txt", "we take notes and take notes\n");
+    // The entries are marked once split into words as text is.
+    write("Basecollo1.txt", "Take-Notes\n\twe take  notes 12\n");
+    write("Basecollo2.txt", "and take\n");
+    host.files = {dir.file("a.txt"), dir.file("b.txt")};
+    options.min_frequency = 2;
+  }
+  void write(const std::string& name, const std::string& text) {
+    TextWriter out(dir.file(name), TextWriter::Mode::kCreate);
+    out.write(text);
+    out.close();
+  }
+  CandidateFigures find() {
+    RunContext ctx(host, dir.path(), dir.path());
+    return find_candidates(ctx, options);
+  }
+  static std::string texts(const CandidateFigures& figures) {
+    std::string out;
+    for (const Candidate& c : figures.rows) out += c.text + ";";
+    return out;
+  }
+  static std::string rendered(const CandidateFigures& figures) {
+    std::ostringstream out;
+    out.precision(12);
+    for (const Candidate& c : figures.rows)
+      out << c.text << ' ' << c.n << ' ' << c.frequency << ' ' << c.range << ' ' << c.per_million << ' ' << c.dp
+          << ' ' << c.mi << ' ' << c.t_score << ' ' << c.log_dice << ' ' << c.log_likelihood << ' ' << c.in_list
+          << '\n';
+    return out.str();
+  }
+
+  test::TempDir dir;
+  test::FakeHost host;
+  CandidateOptions options;
+};
+
+TEST_F(CandidatesTest, CountsMeasuresAndListsOfAHandWorkedCorpus) {
+  const CandidateFigures figures = find();
+  EXPECT_EQ(figures.words, 16);
+  ASSERT_EQ(texts(figures), "take notes;and take;we take;we take notes;");
+  const Candidate& take_notes = figures.rows[0];
+  EXPECT_EQ(take_notes.n, 2);
+  EXPECT_EQ(take_notes.frequency, 4);
+  EXPECT_EQ(take_notes.range, 2);
+  EXPECT_DOUBLE_EQ(take_notes.per_million, 250000.0);
+  // Shares of the words 10/16 and 6/16 against 2/4 and 2/4: DP 0.125, over 1 - 6/16.
+  EXPECT_NEAR(take_notes.dp, 0.2, 1e-12);
+  EXPECT_NEAR(take_notes.mi, std::log2(4.0 * 16 / 25), 1e-12);
+  EXPECT_NEAR(take_notes.log_dice, 14 + std::log2(8.0 / 10), 1e-12);
+  EXPECT_GT(take_notes.log_likelihood, 0.0);
+  EXPECT_EQ(take_notes.in_list, "BaseCollo1");
+  // Three words against the two they begin with (2 times) and the last (5).
+  const Candidate& we_take_notes = figures.rows[3];
+  EXPECT_EQ(we_take_notes.n, 3);
+  EXPECT_NEAR(we_take_notes.mi, std::log2(2.0 * 16 / (2 * 5)), 1e-12);
+  EXPECT_EQ(we_take_notes.log_likelihood, 0.0);
+  EXPECT_EQ(we_take_notes.in_list, "BaseCollo1");
+  EXPECT_EQ(figures.rows[1].in_list, "BaseCollo2");
+  EXPECT_EQ(figures.rows[2].in_list, "");
+}
+
+TEST_F(CandidatesTest, ThresholdsLengthsAndRanking) {
+  struct Case {
+    const char* name;
+    std::function<void(CandidateOptions&)> change;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"three words only", [](CandidateOptions& o) { o.shortest = o.longest = 3; }, "we take notes;"},
+      {"found once in one file",
+       [](CandidateOptions& o) {
+         o.min_frequency = o.min_range = 1;
+         o.longest = 2;
+       },
+       "take notes;and take;we take;notes and;notes here;notes now;"},
+      {"the best two", [](CandidateOptions& o) { o.top = 2; }, "take notes;and take;"},
+      // MI log2(3.2) for the three, log2(2.56) for take notes; ties by frequency, then text.
+      {"by mutual information", [](CandidateOptions& o) { o.rank_by = CandidateMeasure::kMi; },
+       "and take;we take;we take notes;take notes;"},
+      {"a higher least frequency", [](CandidateOptions& o) { o.min_frequency = 3; }, "take notes;"},
+  };
+  for (const Case& c : cases) {
+    options = CandidateOptions();
+    options.min_frequency = 2;
+    c.change(options);
+    EXPECT_EQ(texts(find()), c.expected) << c.name;
+  }
+}
+
+TEST_F(CandidatesTest, ScratchRunsGiveTheSameFiguresAsOneTable) {
+  const std::string whole = rendered(find());
+  options.memory_bytes = 1024;  // a run for nearly every sequence
+  EXPECT_EQ(rendered(find()), whole);
+}
+
+}  // namespace
+}  // namespace brixtel
