@@ -5,7 +5,7 @@
 #include "baselists/ColloHeader.h"
 #include "baselists/ListLines.h"
 #include "io/FileNames.h"
-#include "scan/Tokenizer.h"
+#include "scan/EntryWords.h"
 #include "scan/Tokens.h"
 
 namespace brixtel {
@@ -19,27 +19,21 @@ bool switched_on(const RunSettings& settings, int32_t N) {
   return true;
 }
 
-// The entry's words as the tokenizer splits text, joined by blanks; "" when
-// a sentence end or an empty word lies inside, which no sequence of the text
-// crosses.
-std::string words_of(Tokenizer& tokenizer, Tokens& tokens, const std::string& entry) {
-  tokenizer.split(entry, tokens);
-  std::string words;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string_view token = tokens.text(i);
-    if (token.empty() || token == ".") return {};
-    if (!words.empty()) words.push_back(' ');
-    words.append(token);
-  }
-  return words;
+// The entry's words as text is read, joined by blanks; "" when an empty word
+// or a sentence end lies among them, which no sequence of the text holds.
+std::string words_of(EntryWords& reader, const std::string& entry) {
+  const std::string_view words = reader.words(entry);
+  const Tokens& tokens = reader.tokens();
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (tokens.text(i).empty() || tokens.text(i) == ".") return {};
+  return std::string(words);
 }
 
 }  // namespace
 
 ListedTexts::ListedTexts(RunContext& ctx) {
   const RunSettings& settings = ctx.settings;
-  Tokenizer tokenizer(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
-  Tokens tokens;
+  EntryWords reader(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
   const bool any_on = settings.Basewrd1_on || settings.Basewrd2_on || settings.Basewrd3_on;
   for (int32_t N = 1; any_on && N <= ctx.G_BASEWRDMAX; ++N) {
     if (!switched_on(settings, N)) continue;
@@ -57,7 +51,7 @@ ListedTexts::ListedTexts(RunContext& ctx) {
     const auto count = static_cast<int32_t>(lines.size());
     const auto add = [&](std::string text) {
       strip_trailing_count(text);
-      const std::string words = words_of(tokenizer, tokens, text);
+      const std::string words = words_of(reader, text);
       if (words.empty()) return;
       std::vector<int32_t>& lists = lists_[words];
       if (lists.empty() || lists.back() != N) lists.push_back(N);
