@@ -10,7 +10,7 @@ layers=(
   "core"
   "store scan figures ngrams"
   "run"
-  "baselists report tools tables candidates"
+  "baselists report tools tables candidates forms"
   "engine"
   "cli gui"
 )

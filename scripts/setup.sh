@@ -18,6 +18,9 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 $SUDO apt-get install -y -qq --no-install-recommends \
   libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
+# WordNet's exception lists and indexes: the English inflected forms.
+$SUDO apt-get install -y -qq --no-install-recommends wordnet-base >/dev/null
+
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
 # i386 libraries (zlib's for the link line libxlsxwriter's pkg-config file
 # gives), and qemu-i386 where the kernel cannot start i386 programs.

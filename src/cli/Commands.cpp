@@ -3,6 +3,7 @@
 #include "cli/CandidatesCommand.h"
 #include "cli/CleanCommand.h"
 #include "cli/DedupeCommand.h"
+#include "cli/FormsCommand.h"
 #include "cli/HeadsCommand.h"
 #include "cli/MoveCommand.h"
 #include "cli/ProfileCommand.h"
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<Command>> make_commands() {
   commands.push_back(std::make_unique<HeadsCommand>());
   commands.push_back(std::make_unique<CandidatesCommand>());
   commands.push_back(std::make_unique<CleanCommand>());
+  commands.push_back(std::make_unique<FormsCommand>());
   return commands;
 }
 

@@ -44,12 +44,7 @@ int DedupeCommand::run(const std::vector<std::string>& args, CliIo& io) {
   while (reader.next()) {
     if (reader.option() == "--root") {
       root = root_value(reader);
-    } else if (reader.option() == "--lists") {
-      lists = reader.number(99);
-    } else if (reader.option() == "--off") {
-      const int list = reader.number(3);
-      if (list == 0) throw UsageError("--off takes 1, 2 or 3");
-      (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+    } else if (read_list_choice(reader, lists, settings)) {
     } else if (!read_text_option(reader, settings.text)) {
       refuse_argument(reader);
     }

@@ -15,6 +15,19 @@ std::string root_value(ArgReader& reader) {
   return root;
 }
 
+bool read_list_choice(ArgReader& reader, int32_t& lists, RunSettings& settings) {
+  if (reader.option() == "--lists") {
+    lists = reader.number(99);
+  } else if (reader.option() == "--off") {
+    const int list = reader.number(3);
+    if (list == 0) throw UsageError("--off takes 1, 2 or 3");
+    (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void refuse_argument(const ArgReader& reader) {
   if (reader.at_option()) throw UsageError("unknown option " + reader.option());
   throw UsageError("unexpected argument \"" + reader.plain() + "\"");

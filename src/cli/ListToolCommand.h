@@ -3,9 +3,11 @@
 // command or dialog does in the window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/RunSettings.h"
 #include "run/RunContext.h"
 #include "cli/ArgReader.h"
 #include "cli/CliIo.h"
@@ -14,6 +16,11 @@ namespace brixtel::cli {
 
 // The value of "--root": a folder name that is not empty. Throws UsageError.
 std::string root_value(ArgReader& reader);
+
+// Reads "--lists N" (into lists) and "--off K" (into settings' list
+// switches) when the reader stands on one of them; false for any other
+// argument. Throws UsageError for a bad value.
+bool read_list_choice(ArgReader& reader, int32_t& lists, RunSettings& settings);
 
 // Refuses the argument the reader stands on: an unknown option or a plain
 // argument. Throws UsageError.

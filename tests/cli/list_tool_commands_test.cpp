@@ -1,4 +1,4 @@
-// The list commands dedupe, move and heads run in-process: their options,
+// The list commands dedupe, move, heads and forms run in-process: their options,
 // what reaches standard output and standard error, and their exit statuses.
 // Each test works in a folder of its own, which is also the current folder.
 #include <gtest/gtest.h>
@@ -82,6 +82,19 @@ TEST_F(ListToolCommandsTest, HeadsWritesToTheNamedFile) {
   EXPECT_EQ(out.str(), " Wrote 1 Headwords to file lists/top.txt\n \n");
 }
 
+TEST_F(ListToolCommandsTest, FormsShowsWithoutWriteAndWritesWithIt) {
+  dir.write("lists/BaseCollo1.txt", "make a decision\n");
+  dir.write("essay.txt", "She makes a decision.\n");
+  EXPECT_EQ(run({"forms", "--root", "lists", "--lists", "1", "--forms", "en", "--found-in", "essay.txt"}), 0);
+  EXPECT_NE(out.str().find("  makes a decision  (make a decision)"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("1 forms in 1 families would be added"), std::string::npos) << out.str();
+  EXPECT_EQ(dir.read("lists/BaseCollo1.txt"), "make a decision\n");
+  EXPECT_EQ(run({"forms", "--root", "lists", "--lists", "1", "--forms", "en", "--write", "--found-in", "essay.txt"}), 0);
+  EXPECT_EQ(dir.read("lists/BaseCollo1.txt"), "make a decision\r\n\t\tmakes a decision 0\r\n");
+  EXPECT_EQ(run({"forms", "--lists", "1", "--forms", "nowhere.txt"}), 1);
+  EXPECT_NE(err.str().find("nowhere.txt"), std::string::npos) << err.str();
+}
+
 struct ToolUsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -106,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolUsageCase{"MoveUnknownOperator", {"move", "--op", "gt"}, "--op takes ge, eq or lt"},
                       ToolUsageCase{"MoveValueOnASwitch", {"move", "--copy=yes"}, "--copy takes no value"},
                       ToolUsageCase{"MoveMissingValue", {"move", "--num"}, "--num needs a value"},
-                      ToolUsageCase{"HeadsHasNoListCount", {"heads", "--lists", "2"}, "unknown option --lists"}),
+                      ToolUsageCase{"HeadsHasNoListCount", {"heads", "--lists", "2"}, "unknown option --lists"},
+                      ToolUsageCase{"FormsNeedsASource", {"forms", "--write"}, "forms needs --forms"},
+                      ToolUsageCase{"FormsTakesFilesOnlyAfterFoundIn", {"forms", "--forms", "en", "a.txt"},
+                                    "unexpected argument \"a.txt\""}),
     [](const ::testing::TestParamInfo<ToolUsageCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

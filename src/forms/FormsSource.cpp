@@ -1,0 +1,33 @@
+#include "forms/FormsSource.h"
+
+#include <filesystem>
+
+#include "forms/EnglishForms.h"
+#include "forms/LemmaList.h"
+#include "io/IoError.h"
+
+namespace brixtel {
+
+OpenedForms open_forms(const std::string& source, const ListText& text) {
+  OpenedForms opened;
+  if (source == "en") {
+    const std::string folder = EnglishForms::default_folder();
+    if (!std::filesystem::exists(std::filesystem::path(folder) / "verb.exc"))
+      throw IoError("read", folder + "/verb.exc",
+                    "English forms need WordNet's data (Debian: apt-get install wordnet-base)");
+    opened.forms = std::make_unique<EnglishForms>(folder);
+    return opened;
+  }
+  if (!std::filesystem::is_regular_file(source))
+    throw IoError("read", source, "no such lemma list file, and not \"en\" (English)");
+  std::vector<std::string> lines = text.read_lines(source);
+  for (std::string& line : lines) line = text.lower(line);
+  auto list = std::make_unique<LemmaList>(lines);
+  for (const size_t line : list->bad_lines())
+    opened.notes.push_back("Lemma list " + source + ", line " + std::to_string(line) +
+                           ": neither \"lemma -> form, form\" nor \"form<TAB>lemma\"; skipped");
+  opened.forms = std::move(list);
+  return opened;
+}
+
+}  // namespace brixtel

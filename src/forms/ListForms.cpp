@@ -1,0 +1,250 @@
+#include "forms/ListForms.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "baselists/ColloHeader.h"
+#include "core/BaseListNames.h"
+#include "forms/FormsSource.h"
+#include "io/FileNames.h"
+#include "io/TextDecoding.h"
+#include "run/ListsLock.h"
+#include "tools/ListFiles.h"
+#include "tools/NormalisedList.h"
+#include "tools/StoppableTool.h"
+
+namespace brixtel {
+
+namespace {
+
+// At most this many sequences of forms an entry: an entry of ten words with
+// five forms each would otherwise make ten million.
+constexpr size_t kMaxFormsPerEntry = 64;
+
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.emplace_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) {
+    if (!out.empty()) out.push_back(' ');
+    out += word;
+  }
+  return out;
+}
+
+// One list line as the forms tool reads it.
+struct Entry {
+  std::string text;  // words joined by one space, lower-cased
+  bool member = false;
+};
+
+// The entry a line holds; none for a comment or a line without a letter.
+std::optional<Entry> entry_of(const std::string& line, const ListText& text) {
+  if (is_comment(line)) return std::nullopt;
+  const std::optional<std::string> normal = normalise_list_line(line, text);
+  if (!normal || normal->empty()) return std::nullopt;
+  Entry entry;
+  entry.member = normal->front() == '\t';
+  const std::string_view body = std::string_view(*normal).substr(entry.member ? 1 : 0);
+  entry.text = joined(words_of(body.substr(0, body.rfind(' '))));
+  return entry;
+}
+
+// A family of one list: where its lines end and the entries it holds.
+struct Family {
+  size_t last_line = 0;  // index of its last entry line
+  std::vector<std::string> entries;
+  std::vector<std::string> added;  // forms new to every list, in order
+};
+
+struct ListRead {
+  std::string path;
+  std::vector<std::string> lines;
+  std::vector<Family> families;
+};
+
+class FormsOfLists {
+ public:
+  FormsOfLists(RunContext& ctx, const ListFormsSettings& settings)
+      : ctx_(ctx), settings_(settings), text_(ctx.G_VALID_CHARS, ctx.settings.text) {}
+
+  std::vector<ListFormsFigures> run();
+
+ private:
+  void read_list(const std::string& path);
+  // The sequences of forms of one entry, the entry itself left out.
+  std::vector<std::string> sequences(const std::string& entry);
+  // Keeps in every family only the forms the corpus files hold.
+  void keep_found();
+
+  RunContext& ctx_;
+  const ListFormsSettings& settings_;
+  const ListText text_;
+  OpenedForms forms_;
+  std::vector<ListRead> lists_;
+  std::unordered_set<std::string> listed_;  // every entry of every list read
+  int32_t capped_ = 0;                      // entries cut at kMaxFormsPerEntry
+  std::string first_capped_;
+};
+
+void FormsOfLists::read_list(const std::string& path) {
+  ListRead list{path, text_.read_lines(path), {}};
+  for (size_t i = 0; i < list.lines.size(); ++i) {
+    ctx_.stop.check();
+    const std::optional<Entry> entry = entry_of(list.lines[i], text_);
+    if (!entry || entry->text.empty()) continue;
+    if (!entry->member) list.families.emplace_back();
+    if (list.families.empty()) continue;  // members before the first head belong to no family
+    list.families.back().last_line = i;
+    list.families.back().entries.push_back(entry->text);
+    listed_.insert(entry->text);
+  }
+  lists_.push_back(std::move(list));
+}
+
+std::vector<std::string> FormsOfLists::sequences(const std::string& entry) {
+  const std::vector<std::string> words = words_of(entry);
+  std::vector<std::vector<std::string>> choices;
+  for (const std::string& word : words) {
+    choices.push_back({word});
+    for (std::string& form : forms_.forms->forms_of(word)) choices.back().push_back(std::move(form));
+  }
+  // Counting through the choices like digits, the entry itself (all zeros) first.
+  std::vector<std::string> out;
+  std::vector<size_t> pick(words.size(), 0);
+  for (;;) {
+    size_t i = 0;
+    while (i < pick.size() && ++pick[i] == choices[i].size()) pick[i++] = 0;
+    if (i == pick.size()) break;
+    if (out.size() == kMaxFormsPerEntry) {
+      if (capped_++ == 0) first_capped_ = entry;
+      break;
+    }
+    std::vector<std::string> sequence;
+    for (size_t w = 0; w < words.size(); ++w) sequence.push_back(choices[w][pick[w]]);
+    out.push_back(joined(sequence));
+  }
+  return out;
+}
+
+void FormsOfLists::keep_found() {
+  std::unordered_map<std::string, bool> found;
+  std::vector<size_t> lengths;
+  for (const ListRead& list : lists_)
+    for (const Family& family : list.families)
+      for (const std::string& form : family.added) {
+        found.emplace(form, false);
+        const size_t length = words_of(form).size();
+        if (std::find(lengths.begin(), lengths.end(), length) == lengths.end()) lengths.push_back(length);
+      }
+  for (const std::string& file : settings_.found_in) {
+    for (const std::string& line : read_text_lines(file, LineEnds::kAnyWithCr, ctx_.settings.text)) {
+      ctx_.stop.check();
+      // The line's words as list text reads them: runs of letters, lower-cased.
+      const std::string lower = text_.lower(line);
+      std::vector<std::string> words;
+      for (size_t i = 0; i < lower.size();) {
+        size_t end = i;
+        while (end < lower.size()) {
+          const size_t length = text_.letter_at(lower, end);
+          if (length == 0) break;
+          end += length;
+        }
+        if (end > i) words.push_back(lower.substr(i, end - i));
+        i = end == i ? i + 1 : end;
+      }
+      for (size_t start = 0; start < words.size(); ++start)
+        for (const size_t length : lengths) {
+          if (start + length > words.size()) continue;
+          const auto form = found.find(joined({words.begin() + start, words.begin() + start + length}));
+          if (form != found.end()) form->second = true;
+        }
+    }
+  }
+  for (ListRead& list : lists_)
+    for (Family& family : list.families)
+      family.added.erase(std::remove_if(family.added.begin(), family.added.end(),
+                                        [&](const std::string& form) { return !found.at(form); }),
+                         family.added.end());
+}
+
+std::vector<ListFormsFigures> FormsOfLists::run() {
+  forms_ = open_forms(settings_.source, text_);
+  for (const std::string& note : forms_.notes) ctx_.log.WRITE_MSG(note, "", 0);
+  FLAGS_REC flags;
+  flags.BASEONE = ctx_.settings.Basewrd1_on;
+  flags.BASETWO = ctx_.settings.Basewrd2_on;
+  flags.BASETHREE = ctx_.settings.Basewrd3_on;
+  for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N) {
+    const std::string path = resolve_name(base_list_name(ctx_.G_ROOT, N));
+    if (list_active(flags, N) && file_exists(path)) read_list(path);
+  }
+  std::unordered_set<std::string> added;
+  for (ListRead& list : lists_)
+    for (Family& family : list.families)
+      for (const std::string& entry : family.entries)
+        for (std::string& form : sequences(entry))
+          if (!listed_.count(form) && added.insert(form).second) family.added.push_back(std::move(form));
+  if (capped_ > 0)
+    ctx_.log.WRITE_MSG(std::to_string(capped_) + " entries (such as \"" + first_capped_ + "\") make more than " +
+                           std::to_string(kMaxFormsPerEntry) + " sequences of forms; the first " +
+                           std::to_string(kMaxFormsPerEntry) + " of each are taken",
+                       "", 0);
+  if (!settings_.found_in.empty()) keep_found();
+
+  std::vector<ListFormsFigures> figures;
+  ReplacementSet files;
+  for (const ListRead& list : lists_) {
+    ListFormsFigures figure{list.path, 0, 0};
+    std::vector<std::string> lines;
+    size_t next = 0;
+    for (const Family& family : list.families) {
+      if (family.added.empty()) continue;
+      ++figure.families;
+      lines.insert(lines.end(), list.lines.begin() + next, list.lines.begin() + family.last_line + 1);
+      next = family.last_line + 1;
+      for (const std::string& form : family.added) {
+        ++figure.forms;
+        ctx_.log.WRITE_MSG("  " + form + "  (" + family.entries.front() + ")", "", 0);
+        lines.push_back("\t\t" + form + " 0");
+      }
+    }
+    ctx_.log.WRITE_MSG(list.path + ": " + std::to_string(figure.forms) + " forms in " +
+                           std::to_string(figure.families) + " families" +
+                           (settings_.write ? " added" : " would be added"),
+                       "", 0);
+    if (settings_.write && figure.forms > 0) {
+      lines.insert(lines.end(), list.lines.begin() + next, list.lines.end());
+      add_replacement(files, list.path, "", lines);
+    }
+    figures.push_back(figure);
+  }
+  ctx_.stop.check();
+  if (!files.empty()) files.commit(ctx_.settings.keep_backups);
+  return figures;
+}
+
+}  // namespace
+
+std::vector<ListFormsFigures> add_list_forms(RunContext& ctx, const ListFormsSettings& settings) {
+  const ListsLock lock(ctx, false);
+  ctx.state.FLAGS.ABORT = !lock.held();
+  std::vector<ListFormsFigures> figures;
+  if (ctx.state.FLAGS.ABORT) return figures;
+  run_stoppable(ctx, [&] { figures = FormsOfLists(ctx, settings).run(); });
+  return figures;
+}
+
+}  // namespace brixtel

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forms/EnglishForms.h"
+#include "forms/EnglishRules.h"
+#include "forms/LemmaList.h"
+
+namespace brixtel {
+namespace {
+
+bool holds(const std::vector<std::string>& forms, const std::string& form) {
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+TEST(EnglishRulesTest, RegularInflections) {
+  EXPECT_EQ(english::noun_plural("box"), "boxes");
+  EXPECT_EQ(english::noun_plural("study"), "studies");
+  EXPECT_EQ(english::noun_plural("day"), "days");
+  EXPECT_EQ(english::third_person("do"), "does");
+  EXPECT_EQ(english::third_person("watch"), "watches");
+  EXPECT_EQ(english::past("try"), "tried");
+  EXPECT_EQ(english::past("play"), "played");
+  EXPECT_EQ(english::past("chat"), "chatted");
+  EXPECT_EQ(english::past("visit"), "visited");
+  EXPECT_EQ(english::past("free"), "freed");
+  EXPECT_EQ(english::present_participle("make"), "making");
+  EXPECT_EQ(english::present_participle("die"), "dying");
+  EXPECT_EQ(english::present_participle("see"), "seeing");
+  EXPECT_EQ(english::present_participle("stop"), "stopping");
+  EXPECT_EQ(english::comparison("happy"), (std::vector<std::string>{"happier", "happiest"}));
+  EXPECT_EQ(english::comparison("big"), (std::vector<std::string>{"bigger", "biggest"}));
+  EXPECT_TRUE(english::comparison("beautiful").empty());
+}
+
+// Against WordNet's own data, as Debian installs it.
+class EnglishFormsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { forms_ = new EnglishForms(EnglishForms::default_folder()); }
+  static void TearDownTestSuite() { delete forms_; }
+  static EnglishForms* forms_;
+};
+EnglishForms* EnglishFormsTest::forms_ = nullptr;
+
+struct FormsCase {
+  const char* word;
+  std::vector<std::string> present;  // forms that must be given
+  std::vector<std::string> absent;   // non-words the rules must not make
+};
+
+TEST_F(EnglishFormsTest, FormsOfLemmasAndOfForms) {
+  const FormsCase cases[] = {
+      {"make", {"made", "makes", "making"}, {"maked", "make"}},
+      {"analysis", {"analyses"}, {"analysises"}},
+      {"child", {"children"}, {"childs"}},
+      {"stop", {"stopped", "stopping", "stops"}, {"stoped", "stoping"}},
+      {"try", {"tries", "tried", "trying"}, {"trys"}},
+      {"decision", {"decisions"}, {}},
+      {"be", {"is", "was", "were", "been", "being"}, {"bed", "beed", "bing"}},
+      {"made", {"make", "makes", "making"}, {"made"}},
+      {"stopped", {"stop", "stops", "stopping"}, {}},
+      {"tries", {"try", "tried", "trying"}, {}},
+      {"children", {"child"}, {}},
+      {"big", {"bigger", "biggest"}, {}},
+  };
+  for (const FormsCase& c : cases) {
+    const std::vector<std::string> forms = forms_->forms_of(c.word);
+    for (const std::string& form : c.present) EXPECT_TRUE(holds(forms, form)) << c.word << " -> " << form;
+    for (const std::string& form : c.absent) EXPECT_FALSE(holds(forms, form)) << c.word << " -> " << form;
+  }
+  EXPECT_TRUE(forms_->forms_of("zzyzxq").empty());
+  EXPECT_TRUE(forms_->forms_of("of").empty());
+}
+
+TEST(LemmaListTest, BothFormsMixedAndBadLinesNamed) {
+  const LemmaList list({"# my lemmas", "make -> makes, made, making", "", "took\ttake", "taken\ttake",
+                        "no arrow or tab", "go -> ", "x -> a b"});
+  EXPECT_EQ(list.forms_of("make"), (std::vector<std::string>{"makes", "made", "making"}));
+  EXPECT_EQ(list.forms_of("made"), (std::vector<std::string>{"make", "makes", "making"}));
+  EXPECT_EQ(list.forms_of("took"), (std::vector<std::string>{"take", "taken"}));
+  EXPECT_TRUE(list.forms_of("unknown").empty());
+  EXPECT_EQ(list.bad_lines(), (std::vector<size_t>{6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace brixtel
