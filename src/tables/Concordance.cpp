@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "io/FileNames.h"
+#include "io/InputText.h"
 #include "io/TextDecoding.h"
 #include "io/TextFile.h"
 #include "tables/DelimitedText.h"
@@ -73,12 +74,75 @@ ContextEnds append_in_context(std::string& out, std::string_view text, const Hit
   return ends;
 }
 
+// Where one hit's context went in the text it was appended to.
+struct PlacedContext {
+  size_t start = 0;
+  ContextEnds ends;
+};
+
+// Appends the context of each hit of the file at path to `out` and returns
+// where each went. The file is read block by block, as the run read it; of
+// the text only what the hits still to come may need is held, so memory stays
+// that of a block and the contexts whatever the length of a line. Looks at
+// stop, when given, at every block.
+std::vector<PlacedContext> place_contexts(const std::filesystem::path& path, const TextReading& reading,
+                                          const std::vector<const Hit*>& hits, size_t characters,
+                                          size_t block_bytes, std::string& out, const StopRequest* stop) {
+  std::vector<size_t> order(hits.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&hits](size_t a, size_t b) { return hits[a]->begin < hits[b]->begin; });
+  // The most bytes a context of `characters` characters takes: four a
+  // character, a line break (CR LF) two; and one byte to see a CR before it.
+  const auto margin = static_cast<int64_t>(4 * characters + 8);
+  std::vector<PlacedContext> placed(hits.size());
+  InputText in(path, reading, block_bytes);
+  std::string window;  // the text from `start` on
+  int64_t start = 0;
+  bool at_end = false;
+  std::string block;
+  for (const size_t i : order) {
+    const int64_t begin = std::max<int64_t>(hits[i]->begin, 0);
+    const int64_t end = std::max(hits[i]->end, begin);
+    while (!at_end && start + static_cast<int64_t>(window.size()) < end + margin) {
+      if (stop) stop->check();
+      if (!in.next(block)) {
+        at_end = true;
+        break;
+      }
+      // What lies before this hit's left context no hit from here on needs.
+      const auto drop = static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(begin - margin - start, 0),
+                                                              static_cast<int64_t>(window.size())));
+      window.erase(0, drop);
+      start += static_cast<int64_t>(drop);
+      window += block;
+    }
+    const Hit local{hits[i]->file, hits[i]->line, begin - start, end - start};
+    placed[i].start = out.size();
+    placed[i].ends = append_in_context(out, window, local, characters, reading.unicode);
+  }
+  return placed;
+}
+
 }  // namespace
 
 HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t characters, bool unicode) {
   std::string all;
   const ContextEnds ends = append_in_context(all, text, hit, characters, unicode);
   return HitInContext{all.substr(0, ends.left), all.substr(ends.left, ends.hit - ends.left), all.substr(ends.hit)};
+}
+
+std::vector<HitInContext> hits_in_context(const std::filesystem::path& path, const TextReading& reading,
+                                          const std::vector<Hit>& hits, size_t characters, size_t block_bytes) {
+  std::vector<const Hit*> pointers;
+  for (const Hit& hit : hits) pointers.push_back(&hit);
+  std::string all;
+  const std::vector<PlacedContext> placed = place_contexts(path, reading, pointers, characters, block_bytes, all, nullptr);
+  std::vector<HitInContext> contexts;
+  for (const PlacedContext& at : placed)
+    contexts.push_back(HitInContext{all.substr(at.start, at.ends.left - at.start),
+                                    all.substr(at.ends.left, at.ends.hit - at.ends.left),
+                                    all.substr(at.ends.hit, at.ends.right - at.ends.hit)});
+  return contexts;
 }
 
 Table concordance_table(const RunContext& ctx) {
@@ -110,10 +174,14 @@ Table concordance_table(const RunContext& ctx) {
   for (Row& row : rows) by_file[static_cast<size_t>(row.hit->file)].push_back(&row);
   for (size_t f = 0; f < by_file.size(); ++f) {
     if (by_file[f].empty()) continue;
-    const std::string text = read_text(hits.files()[f], ctx.settings.text).text;
-    for (Row* row : by_file[f]) {
-      row->start = table->contexts.size();
-      row->ends = append_in_context(table->contexts, text, *row->hit, kContextCharacters, ctx.settings.text.unicode);
+    std::vector<const Hit*> file_hits;
+    for (const Row* row : by_file[f]) file_hits.push_back(row->hit);
+    const std::vector<PlacedContext> placed =
+        place_contexts(hits.files()[f], ctx.settings.text, file_hits, kContextCharacters, InputText::kBlockBytes,
+                       table->contexts, &ctx.stop);
+    for (size_t k = 0; k < placed.size(); ++k) {
+      by_file[f][k]->start = placed[k].start;
+      by_file[f][k]->ends = placed[k].ends;
     }
   }
   return Table{kConcordanceName,

@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <string>
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "figures/RunHits.h"
+#include "io/TextDecoding.h"
 #include "run/RunContext.h"
 #include "tables/Table.h"
 
@@ -29,10 +32,17 @@ struct HitInContext {
 // character. Characters are UTF-8 sequences when `unicode`, else bytes.
 HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t characters, bool unicode);
 
+// The hits of the file at path in context, as hit_in_context gives them on
+// its whole text, the file read as a run reads it in blocks of block_bytes:
+// only about a block of it is held, however long its lines. Throws IoError.
+std::vector<HitInContext> hits_in_context(const std::filesystem::path& path, const TextReading& reading,
+                                          const std::vector<Hit>& hits, size_t characters, size_t block_bytes);
+
 // The concordance of the run: list, type, file, line, left context, hit,
 // right context, ordered by list, type (code-point order), file and line.
 // Reads each input file with hits once, as the run read it, when the table
-// is made. Throws IoError. REQUIRES: the run kept hits and gathered its
+// is made, holding about a block of it at a time; looks at ctx.stop at each
+// block. Throws IoError, or StopReached. REQUIRES: the run kept hits and gathered its
 // figures; they outlive the table and do not change meanwhile.
 Table concordance_table(const RunContext& ctx);
 

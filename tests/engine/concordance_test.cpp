@@ -15,6 +15,7 @@
 #include "SourceTree.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
+#include "io/TextDecoding.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -55,6 +56,51 @@ const ContextCase kContextCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ContextTest, ::testing::ValuesIn(kContextCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The hits of a file read in small blocks, around one long line or many
+// short ones: each hit's context as cut from the whole text, also where the
+// hit or its context crosses a block's end.
+struct BlockedCase {
+  const char* name;
+  std::string piece;  // repeated to make the file; "hit" in it is a hit
+  bool unicode;
+};
+
+class BlockedContextTest : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(BlockedContextTest, SameContextsAsFromTheWholeText) {
+  const BlockedCase& c = GetParam();
+  test::TempDir dir;
+  std::string text;
+  while (text.size() < 3000) text += c.piece;
+  dir.write("long.txt", text);
+  std::vector<Hit> hits;
+  for (size_t at = text.find("hit"); at != std::string::npos; at = text.find("hit", at + 1))
+    hits.push_back(Hit{0, 1, static_cast<int64_t>(at), static_cast<int64_t>(at + 3)});
+  std::reverse(hits.begin(), hits.end());  // in any order
+  ASSERT_GT(hits.size(), 20u);
+  const TextReading reading{c.unicode, Encoding::kAuto};
+  const std::string whole = read_text(dir.file("long.txt"), reading).text;
+  ASSERT_EQ(whole, text);
+  for (const size_t block : {size_t{7}, size_t{64}, size_t{1000}}) {
+    const std::vector<HitInContext> got = hits_in_context(dir.file("long.txt"), reading, hits, 20, block);
+    ASSERT_EQ(got.size(), hits.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+      const HitInContext expected = hit_in_context(whole, hits[i], 20, c.unicode);
+      SCOPED_TRACE("block " + std::to_string(block) + ", hit at " + std::to_string(hits[i].begin));
+      EXPECT_EQ(got[i].left, expected.left);
+      EXPECT_EQ(got[i].hit, expected.hit);
+      EXPECT_EQ(got[i].right, expected.right);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockedContextTest,
+    ::testing::Values(BlockedCase{"OneLongLine", "one hit and some words, ", false},
+                      BlockedCase{"UnicodeLongLine", "\xC3\xA9t\xC3\xA9 hit \xE2\x80\x94 caf\xC3\xA9s, ", true},
+                      BlockedCase{"ShortCrLfLines", "a hit\r\n\r\nword\r", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 std::vector<std::string> lines_of(const std::string& text) { return split_lines(text, LineEnds::kLfOrCrLf); }
 
