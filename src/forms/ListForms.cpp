@@ -11,6 +11,8 @@
 #include "io/FileNames.h"
 #include "io/TextDecoding.h"
 #include "run/ListsLock.h"
+#include "scan/CharClasses.h"
+#include "scan/EntryWords.h"
 #include "tools/ListFiles.h"
 #include "tools/NormalisedList.h"
 #include "tools/StoppableTool.h"
@@ -78,7 +80,10 @@ struct ListRead {
 class FormsOfLists {
  public:
   FormsOfLists(RunContext& ctx, const ListFormsSettings& settings)
-      : ctx_(ctx), settings_(settings), text_(ctx.G_VALID_CHARS, ctx.settings.text) {}
+      : ctx_(ctx),
+        settings_(settings),
+        text_(ctx.G_VALID_CHARS, ctx.settings.text),
+        reader_(ctx.G_VALID_CHARS, ctx.settings.dialect, ctx.settings.Ignore_Angle) {}
 
   std::vector<ListFormsFigures> run();
 
@@ -88,13 +93,17 @@ class FormsOfLists {
   std::vector<std::string> sequences(const std::string& entry);
   // Keeps in every family only the forms the corpus files hold.
   void keep_found();
+  // An entry's or a form's words as the text's tokenizer reads them, which
+  // is how two spellings are told apart or taken as one.
+  std::string key_of(const std::string& text) { return std::string(reader_.words(text)); }
 
   RunContext& ctx_;
   const ListFormsSettings& settings_;
   const ListText text_;
+  EntryWords reader_;
   OpenedForms forms_;
   std::vector<ListRead> lists_;
-  std::unordered_set<std::string> listed_;  // every entry of every list read
+  std::unordered_set<std::string> listed_;  // the key of every entry of every list read
   int32_t capped_ = 0;                      // entries cut at kMaxFormsPerEntry
   std::string first_capped_;
 };
@@ -109,7 +118,7 @@ void FormsOfLists::read_list(const std::string& path) {
     if (list.families.empty()) continue;  // members before the first head belong to no family
     list.families.back().last_line = i;
     list.families.back().entries.push_back(entry->text);
-    listed_.insert(entry->text);
+    listed_.insert(key_of(entry->text));
   }
   lists_.push_back(std::move(list));
 }
@@ -140,31 +149,20 @@ std::vector<std::string> FormsOfLists::sequences(const std::string& entry) {
 }
 
 void FormsOfLists::keep_found() {
-  std::unordered_map<std::string, bool> found;
-  std::vector<size_t> lengths;
+  std::unordered_map<std::string, bool> found;  // by key
+  std::vector<size_t> lengths;                  // in words
   for (const ListRead& list : lists_)
     for (const Family& family : list.families)
       for (const std::string& form : family.added) {
-        found.emplace(form, false);
-        const size_t length = words_of(form).size();
+        const std::string key = key_of(form);
+        found.emplace(key, false);
+        const size_t length = words_of(key).size();
         if (std::find(lengths.begin(), lengths.end(), length) == lengths.end()) lengths.push_back(length);
       }
   for (const std::string& file : settings_.found_in) {
     for (const std::string& line : read_text_lines(file, LineEnds::kAnyWithCr, ctx_.settings.text)) {
       ctx_.stop.check();
-      // The line's words as list text reads them: runs of letters, lower-cased.
-      const std::string lower = text_.lower(line);
-      std::vector<std::string> words;
-      for (size_t i = 0; i < lower.size();) {
-        size_t end = i;
-        while (end < lower.size()) {
-          const size_t length = text_.letter_at(lower, end);
-          if (length == 0) break;
-          end += length;
-        }
-        if (end > i) words.push_back(lower.substr(i, end - i));
-        i = end == i ? i + 1 : end;
-      }
+      const std::vector<std::string> words = words_of(reader_.words(line));
       for (size_t start = 0; start < words.size(); ++start)
         for (const size_t length : lengths) {
           if (start + length > words.size()) continue;
@@ -176,7 +174,7 @@ void FormsOfLists::keep_found() {
   for (ListRead& list : lists_)
     for (Family& family : list.families)
       family.added.erase(std::remove_if(family.added.begin(), family.added.end(),
-                                        [&](const std::string& form) { return !found.at(form); }),
+                                        [&](const std::string& form) { return !found.at(key_of(form)); }),
                          family.added.end());
 }
 
@@ -196,7 +194,8 @@ std::vector<ListFormsFigures> FormsOfLists::run() {
     for (Family& family : list.families)
       for (const std::string& entry : family.entries)
         for (std::string& form : sequences(entry))
-          if (!listed_.count(form) && added.insert(form).second) family.added.push_back(std::move(form));
+          if (!listed_.count(key_of(form)) && added.insert(key_of(form)).second)
+            family.added.push_back(std::move(form));
   if (capped_ > 0)
     ctx_.log.WRITE_MSG(std::to_string(capped_) + " entries (such as \"" + first_capped_ + "\") make more than " +
                            std::to_string(kMaxFormsPerEntry) + " sequences of forms; the first " +
@@ -243,6 +242,8 @@ std::vector<ListFormsFigures> add_list_forms(RunContext& ctx, const ListFormsSet
   ctx.state.FLAGS.ABORT = !lock.held();
   std::vector<ListFormsFigures> figures;
   if (ctx.state.FLAGS.ABORT) return figures;
+  // The classes first: the readers of list text and of the corpus take them when made.
+  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, ctx.settings.dialect, ctx.settings.text);
   run_stoppable(ctx, [&] { figures = FormsOfLists(ctx, settings).run(); });
   return figures;
 }

@@ -67,6 +67,13 @@ TEST_F(ListFormsTest, LemmaListInBothFormsAndAFormClaimedOnce) {
   EXPECT_EQ(dir.read("BaseCollo2.txt"), "take a notes\r\n\t\ttakes a note 0\r\n");
 }
 
+TEST_F(ListFormsTest, FormsAreFoundAsTheTextIsTokenizedAndKeepTheListsSpelling) {
+  dir.write("BaseCollo2.txt", "take one's time\r\n");
+  dir.write("corpus.txt", "He TAKES ONE'S TIME.\n");
+  run({"en", {}, true});
+  EXPECT_EQ(dir.read("BaseCollo2.txt"), "take one's time\r\n\t\ttakes one's time 0\r\n");
+}
+
 TEST_F(ListFormsTest, AMissingSourceIsAnError) {
   EXPECT_THROW(run({dir.file("no-such-lemmas.txt"), {}, true}), IoError);
 }
