@@ -1,9 +1,8 @@
 #include "gui/FileListCheck.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <set>
+
+#include "gui/FileListPane.h"
 
 #include "gui/QtText.h"
 
@@ -40,19 +39,10 @@ QString input_problems_text(const InputCheck& check) {
   return parts.join("; ");
 }
 
-void mark_lines(QPlainTextEdit& pane, const std::vector<std::string>& names) {
+void mark_lines(FileListPane& list, const std::vector<std::string>& names) {
   std::set<QString> marked;
   for (const std::string& name : names) marked.insert(from_bytes(name));
-  QList<QTextEdit::ExtraSelection> marks;
-  for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
-    if (marked.count(block.text()) == 0) continue;
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(block);
-    mark.format.setBackground(QColor(255, 200, 200));
-    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-    marks << mark;
-  }
-  pane.setExtraSelections(marks);
+  list.mark(marked);
 }
 
 }  // namespace brixtel

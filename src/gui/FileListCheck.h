@@ -8,16 +8,17 @@
 
 #include "engine/InputCheck.h"
 
-class QPlainTextEdit;
 
 namespace brixtel {
+
+class FileListPane;
 
 // "2 files not found: a, b; 1 file listed twice: c" (at most a few names of
 // each, then "and N more"); empty for a clean check.
 QString input_problems_text(const InputCheck& check);
 
-// Marks each line of pane that is one of names; an empty names clears the
-// marks. The marks go when the text is edited.
-void mark_lines(QPlainTextEdit& pane, const std::vector<std::string>& names);
+// Marks each row of the list that is one of names; an empty names clears the
+// marks. The marks go when the list changes.
+void mark_lines(FileListPane& list, const std::vector<std::string>& names);
 
 }  // namespace brixtel

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "gui/EncodingChoice.h"
+#include "gui/FileListPane.h"
 #include "gui/NamedControls.h"
 
 namespace brixtel {
@@ -24,6 +25,8 @@ constexpr int kPanesToSettings = 20; // "Files to process" and "Progress" above 
 constexpr int kSettingsHeight = 154;  // four rows of check boxes
 constexpr int kPaneBottom = 6;       // room under the panes inside their group boxes
 constexpr int kBarHeight = 20;
+constexpr int kButtonHeight = 25;    // Remove and Clear under the file list
+constexpr int kButtonWidth = 70;
 constexpr int kCreditWidth = 100;
 constexpr int kOverallBarWidth = 160;
 constexpr const char* kCredit = "BrixtelApp";
@@ -151,8 +154,11 @@ MainWindowControls build_controls(QMainWindow& window) {
   c.area->setObjectName("ClientArea");
   window.setCentralWidget(c.area);
   c.GroupBox1 = make_group("GroupBox1", "Files to process", c.area, c.files_area);
-  c.ListFiles = make_pane("ListFiles", c.files_area);
-  c.ListFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.ListFiles = new FileListPane(c.files_area);
+  c.RemoveFiles = new QPushButton(QObject::tr("Remove"), c.files_area);
+  c.RemoveFiles->setObjectName("RemoveFiles");
+  c.ClearFiles = new QPushButton(QObject::tr("Clear"), c.files_area);
+  c.ClearFiles->setObjectName("ClearFiles");
 
   c.GroupBox2 = make_group("GroupBox2", "Progress", c.area, c.progress_area);
   c.Progress = make_pane("Progress", c.progress_area);
@@ -185,7 +191,11 @@ void place_controls(const MainWindowControls& c, const WindowFigures& f) {
   c.settings_area->setGeometry(c.GroupBox3->contentsRect());
 
   const QSize files = c.files_area->size();
-  c.ListFiles->setGeometry((files.width() - f.ListFiles) / 2, 0, f.ListFiles, files.height() - kPaneBottom);
+  const int list_left = (files.width() - f.ListFiles) / 2;
+  const int buttons_top = files.height() - kPaneBottom - kButtonHeight;
+  c.ListFiles->setGeometry(list_left, 0, f.ListFiles, buttons_top - kPaneBottom);
+  c.RemoveFiles->setGeometry(list_left, buttons_top, kButtonWidth, kButtonHeight);
+  c.ClearFiles->setGeometry(list_left + kButtonWidth + kPaneBottom, buttons_top, kButtonWidth, kButtonHeight);
 
   const QSize progress = c.progress_area->size();
   const int bar_top = progress.height() - kPaneBottom - kBarHeight;

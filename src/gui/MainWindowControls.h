@@ -21,6 +21,8 @@ class QWidget;
 
 namespace brixtel {
 
+class FileListPane;
+
 struct MainWindowControls {
   QWidget* area;  // the window's central widget
   // The plain areas inside the group boxes' frames that hold their controls.
@@ -28,7 +30,10 @@ struct MainWindowControls {
   QWidget* progress_area;
   QWidget* settings_area;
   QGroupBox* GroupBox1;
-  QPlainTextEdit* ListFiles;
+  FileListPane* ListFiles;
+  // Under the file list: take the selected files out, or all of them.
+  QPushButton* RemoveFiles;
+  QPushButton* ClearFiles;
   QGroupBox* GroupBox2;
   QPlainTextEdit* Progress;
   QProgressBar* ProgressBar1;

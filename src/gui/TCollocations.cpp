@@ -23,9 +23,11 @@
 #include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
+#include "gui/ControlTips.h"
 #include "gui/DroppedFiles.h"
 #include "gui/EncodingChoice.h"
 #include "gui/FileListCheck.h"
+#include "gui/FileListPane.h"
 #include "gui/ListCountField.h"
 #include "gui/MoveQuestion.h"
 #include "gui/QtText.h"
@@ -57,6 +59,7 @@ void choose_one(QCheckBox* clicked, QCheckBox* other, QCheckBox* third) {
 TCollocations::TCollocations(QWidget* parent)
     : QMainWindow(parent),
       ui_(build_controls(*this)),
+      result_name_(*ui_.memoSaveFiles),
       lists_ui_(build_lists_folder_controls(*this, *ui_.File1, ui_.CopyNewBaseList1)),
       results_(*this, [this] { export_tables(); }),
       boxes_(*this),
@@ -70,6 +73,7 @@ TCollocations::TCollocations(QWidget* parent)
   setAcceptDrops(true);
   ui_.area->installEventFilter(this);
   connect_handlers();
+  add_tool_tips(*this);
   FORMCREATE();
   ui_.Process_files->setFocus();
 }
@@ -77,6 +81,7 @@ TCollocations::TCollocations(QWidget* parent)
 TCollocations::~TCollocations() {
   stop_work();
   worker_.wait();
+  ui_.ListFiles->disconnect(this);
 }
 
 void TCollocations::connect_handlers() {
@@ -97,7 +102,9 @@ void TCollocations::connect_handlers() {
   for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on}) {
     connect(on, &QCheckBox::toggled, this, &TCollocations::update_lists_line);
   }
-  connect(ui_.ListFiles, &QPlainTextEdit::textChanged, this, [this] { mark_lines(*ui_.ListFiles, {}); });
+  connect(ui_.ListFiles, &FileListPane::names_changed, this, &TCollocations::on_files_changed);
+  connect(ui_.RemoveFiles, &QPushButton::clicked, ui_.ListFiles, &FileListPane::remove_selected);
+  connect(ui_.ClearFiles, &QPushButton::clicked, ui_.ListFiles, &FileListPane::clear);
   connect(ui_.OverallBar, &QProgressBar::valueChanged, this, &TCollocations::update_title);
   connect(&worker_, &WorkerRun::done, this, &TCollocations::on_job_done);
   auto* process = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
@@ -116,6 +123,7 @@ void TCollocations::FORMCREATE() {
   engine_->settings().hits_per_type = kWindowHitsPerType;
   engine_->set_report_reader([this](const RunContext& ctx) { results_.read_report(ctx); });
   update_lists_line();
+  on_files_changed();
   // The size hint keeps window managers from offering smaller sizes; the
   // resize rule snaps back whatever gets through.
   setMinimumSize(MINW, MINH);
@@ -164,10 +172,26 @@ void TCollocations::FORMDROPFILES(const QStringList& names) {
   add_file_names(dropped.files);
 }
 
-void TCollocations::add_file_names(const QStringList& names) {
-  std::vector<std::string> lines = host_.file_list();
-  for (const QString& name : names) lines.push_back(to_bytes(name));
-  host_.set_file_list(lines);
+void TCollocations::add_file_names(const QStringList& names) { ui_.ListFiles->add_names(names); }
+
+void TCollocations::on_files_changed() {
+  result_name_.inputs_changed(host_.file_list());
+  ui_.RemoveFiles->setEnabled(ui_.ListFiles->count() > 0);
+  ui_.ClearFiles->setEnabled(ui_.ListFiles->count() > 0);
+  update_hint();
+}
+
+void TCollocations::update_hint() {
+  // Read on from the lists line beside it: "BaseCollo1–3 found in …".
+  const QString hint = tr("in %1. Add the files to process, then press Process Files.")
+                           .arg(QDir::toNativeSeparators(lists_folder_.path()));
+  const bool wanted = !busy() && ui_.ListFiles->count() == 0;
+  if (wanted) {
+    ui_.RunLine->setText(hint);
+  } else if (ui_.RunLine->property("hint").toString() == ui_.RunLine->text()) {
+    ui_.RunLine->clear();
+  }
+  ui_.RunLine->setProperty("hint", wanted ? hint : QString());
 }
 
 QString TCollocations::dialog_folder(const QString& remembered) const {
@@ -178,7 +202,7 @@ QString TCollocations::dialog_folder(const QString& remembered) const {
 void TCollocations::OPEN1CLICK() {
   const QStringList chosen = dialogs_.open_file_names(dialog_folder(memory_.open_folder()));
   if (!chosen.isEmpty()) memory_.set_open_folder(QFileInfo(chosen.front()).absolutePath());
-  add_file_names(QStringList(chosen.rbegin(), chosen.rend()));
+  add_file_names(chosen);
 }
 
 void TCollocations::SAVE1CLICK() {
@@ -191,7 +215,8 @@ void TCollocations::SAVE1CLICK() {
     return;
   }
   engine_->context().G_SAVENAME = candidate;
-  host_.add_result_name(candidate);
+  result_name_.choose(candidate);
+  result_name_.allow_replacing(candidate);
 }
 
 void TCollocations::EXIT1CLICK() { close(); }
@@ -258,8 +283,27 @@ void TCollocations::PROCESS_FILESCLICK() {
     stop_work();
     return;
   }
-  if (!inputs_confirmed()) return;
+  if (!inputs_confirmed() || !result_name_confirmed()) return;
   start_job([this] { engine_->PROCESS_FILESCLICK(); }, true);
+}
+
+bool TCollocations::result_name_confirmed() {
+  // Batch mode names a result after each input; without inputs the run
+  // says that it has none.
+  if (ui_.BatchFiles->isChecked() || ui_.ListFiles->count() == 0) return true;
+  if (result_name_.settled_name().empty()) {
+    boxes_.show_message(tr("Name the result file first: type its name under \"File to save a result as\", "
+                           "or choose it with File > Save."));
+    SAVE1CLICK();
+    if (result_name_.settled_name().empty()) return false;
+  }
+  const std::string name = result_name_.settled_name();
+  if (file_exists(name) && !result_name_.may_replace(name)) {
+    if (!boxes_.ask_ok_cancel("File " + from_bytes(name) + " exists. Overwrite?")) return false;
+    result_name_.allow_replacing(name);
+  }
+  engine_->context().G_SAVENAME = name;
+  return true;
 }
 
 bool TCollocations::inputs_confirmed() {
@@ -291,6 +335,7 @@ void TCollocations::update_lists_line() {
       ctx.G_ROOT, ctx.G_BASEWRDMAX,
       {ui_.Basewrd1_on->isChecked(), ui_.Basewrd2_on->isChecked(), ui_.Basewrd3_on->isChecked()});
   lists_ui_.ListsLine->setText(QString::fromUtf8(lists_line(survey)));
+  update_hint();
 }
 
 void TCollocations::export_tables() {
@@ -376,6 +421,7 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   set_work_enabled(false);
   if (stoppable) {
     results_.run_starting();
+    result_name_.run_starting();
     ui_.Process_files->setText(tr("Stop"));
     ui_.Process_files->setEnabled(true);
     ui_.OverallBar->setValue(0);
@@ -404,7 +450,12 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   } catch (...) {
     boxes_.show_error(tr("The work ended on an unknown error"));
   }
-  if (was_run) results_.run_ended(*engine_, error != nullptr);
+  if (was_run) {
+    result_name_.run_ended();
+    results_.run_ended(*engine_, error != nullptr);
+    // What this window wrote it may write again without asking.
+    if (!error && !ui_.BatchFiles->isChecked()) result_name_.allow_replacing(engine_->context().G_SAVENAME);
+  }
   if (was_run && !error && !engine_->lists_missing().empty()) {
     boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));
   }

@@ -17,6 +17,7 @@
 #include "gui/ListsFolderControls.h"
 #include "gui/MainWindowControls.h"
 #include "gui/MessageBoxes.h"
+#include "gui/ResultNameField.h"
 #include "gui/ResizeRule.h"
 #include "gui/WindowHost.h"
 #include "gui/WindowMemory.h"
@@ -91,6 +92,14 @@ class TCollocations : public QMainWindow {
   // taken out of the list when it is.
   bool inputs_confirmed();
   void add_file_names(const QStringList& names);
+  // The file list changed: the default result name and the hints follow.
+  void on_files_changed();
+  // The status line's hint while no file is listed: where the lists are read
+  // from (after the lists line) and what to do next; gone once there are inputs.
+  void update_hint();
+  // The result name of a run to start, asked for when there is none and
+  // checked against an existing file; false when the run is not to start.
+  bool result_name_confirmed();
   // Takes the settings, disables the controls and runs job on the worker.
   // stoppable: a profiling run, which "Stop" (the Process Files button
   // meanwhile) and Esc end early.
@@ -107,6 +116,7 @@ class TCollocations : public QMainWindow {
   void update_title();
 
   MainWindowControls ui_;
+  ResultNameField result_name_;
   ListsFolderControls lists_ui_;
   ResultsTab results_;
   MessageBoxes boxes_;

@@ -12,10 +12,10 @@
 
 #include <utility>
 
+#include "gui/FileListPane.h"
 #include "gui/MessageBoxes.h"
 #include "gui/QtText.h"
 #include "gui/RunProgressLine.h"
-#include "io/TextFile.h"
 
 namespace brixtel {
 
@@ -163,18 +163,20 @@ void WindowHost::job_starting() {
 
 std::vector<std::string> WindowHost::file_list() const {
   if (QThread::currentThread() != ui_.thread()) return job_files_;
-  return split_lines(to_bytes(panes_.files.toPlainText()), LineEnds::kLfOrCrLf);
+  std::vector<std::string> names;
+  for (const QString& name : panes_.files.names()) names.push_back(to_bytes(name));
+  return names;
 }
 
 void WindowHost::set_file_list(const std::vector<std::string>& lines) {
   if (QThread::currentThread() != ui_.thread()) job_files_ = lines;
   QStringList names;
   for (const std::string& line : lines) names << from_bytes(line);
-  post_to_ui([&pane = panes_.files, text = names.join('\n')] { pane.setPlainText(text); });
+  post_to_ui([&pane = panes_.files, names] { pane.set_names(names); });
 }
 
 void WindowHost::add_result_name(std::string_view name) {
-  post_to_ui([&pane = panes_.results, line = from_bytes(name)] { pane.appendPlainText(line); });
+  post_to_ui([&pane = panes_.results, line = from_bytes(name)] { pane.setPlainText(line); });
 }
 
 }  // namespace brixtel

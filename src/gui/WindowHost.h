@@ -25,6 +25,7 @@ class QProgressBar;
 
 namespace brixtel {
 
+class FileListPane;
 class MessageBoxes;
 
 class WindowHost : public Host {
@@ -32,7 +33,7 @@ class WindowHost : public Host {
   struct Panes {
     QPlainTextEdit& log;      // "Progress"
     QProgressBar& bar;        // ProgressBar1
-    QPlainTextEdit& files;    // ListFiles
+    FileListPane& files;      // ListFiles
     QPlainTextEdit& results;  // memoSaveFiles
     QProgressBar& overall;    // the whole run's bar
     QLabel& run_line;         // "File 3 of 100 — 1.2 of 63.2 MB — about 40 s left"
@@ -61,6 +62,8 @@ class WindowHost : public Host {
   // job_starting), which set_file_list also changes.
   std::vector<std::string> file_list() const override;
   void set_file_list(const std::vector<std::string>& lines) override;
+  // Shows the result being made in the result-name pane (a batch run's, one
+  // a file); the window gives the pane its name back when the run ends.
   void add_result_name(std::string_view name) override;
 
   // Called on the UI thread when the work in progress is to end (the engine

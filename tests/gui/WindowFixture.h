@@ -13,6 +13,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "gui/FileListPane.h"
 #include "gui/TCollocations.h"
 
 namespace brixtel::test {
@@ -50,6 +51,10 @@ class WindowFixture {
     window_->close();
     start();
   }
+
+  // "Files to process": one name a line of lines.
+  void set_files(const QString& lines) { find<FileListPane>("ListFiles")->set_names(lines.split('\n')); }
+  QStringList files() { return find<FileListPane>("ListFiles")->names(); }
 
   void write(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
 

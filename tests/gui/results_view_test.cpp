@@ -293,7 +293,7 @@ class TestResultsView : public QObject {
     find<QAction>("Save1")->trigger();
     QStringList paths;
     for (const QString& text : texts) paths << fixture_->path("corpus/" + text.toStdString());
-    find<QPlainTextEdit>("ListFiles")->setPlainText(paths.join('\n'));
+    fixture_->set_files(paths.join('\n'));
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
   }

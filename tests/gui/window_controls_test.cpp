@@ -1,5 +1,6 @@
 // The main window as it opens: controls by name with their captions,
 // defaults, order and placement, the menu and the status bar.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 
 #include "WindowFixture.h"
+#include "gui/FileListPane.h"
 
 using brixtel::test::WindowFixture;
 
@@ -107,11 +109,10 @@ class TestWindowControls : public QObject {
     QCOMPARE(progress_group->title(), QString("Progress"));
     QCOMPARE(settings_group->title(), QString("Settings"));
 
-    auto* files = fixture_->find<QPlainTextEdit>("ListFiles");
+    auto* files = fixture_->find<brixtel::FileListPane>("ListFiles");
     QVERIFY(files_group->isAncestorOf(files));
-    QCOMPARE(files->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(!files->isReadOnly());
-    QVERIFY(files->toPlainText().isEmpty());
+    QVERIFY(files->editTriggers() & QAbstractItemView::DoubleClicked);
+    QCOMPARE(files->count(), 0);
     auto* log = fixture_->find<QPlainTextEdit>("Progress");
     QVERIFY(progress_group->isAncestorOf(log));
     QVERIFY(log->toPlainText().isEmpty());
@@ -154,6 +155,36 @@ class TestWindowControls : public QObject {
     for (const QAction* command : file->actions()) captions << command->text();
     QCOMPARE(captions, QStringList({"Open", "Save", "Lists Folder…", "Move/Copy Base Collocations", "Make Head Collocation List",
                                     "Remove duplicate collocations", "Exit"}));
+  }
+
+  // Every setting and command, of the window and of its results, says what it
+  // does in more words than its caption.
+  void every_setting_and_command_has_a_tooltip() {
+    QWidget* results = nullptr;
+    QTRY_VERIFY((results = fixture_->window().findChild<QWidget*>("Results")) != nullptr);
+    QStringList lacking;
+    const auto check = [&lacking](const QString& name, const QString& caption, const QString& tip) {
+      const QString plain = QString(caption).remove('&');
+      if (tip.isEmpty() || tip == plain) lacking << name;
+    };
+    for (QWidget* control : fixture_->window().findChildren<QWidget*>()) {
+      const bool setting = qobject_cast<QCheckBox*>(control) || qobject_cast<QComboBox*>(control) ||
+                           qobject_cast<QPushButton*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                           qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QLineEdit*>(control);
+      // The result tables and the hits and text panes show; they set nothing.
+      const bool shows = results->isAncestorOf(control) && !qobject_cast<QAbstractButton*>(control) &&
+                         !qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control);
+      // Controls inside others (a combo box's list) have their owner's tip.
+      const bool inner = control->objectName().isEmpty();
+      if (setting && !shows && !inner && control->objectName() != "Progress") {
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        check(control->objectName(), button ? button->text() : QString(), control->toolTip());
+      }
+    }
+    auto* file = fixture_->find<QMenu>("File1");
+    QVERIFY(file->toolTipsVisible());
+    for (QAction* command : file->actions()) check(command->objectName(), command->text(), command->toolTip());
+    QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(", ")));
   }
 
   void opens_centred_at_800_by_600_and_takes_drops() {

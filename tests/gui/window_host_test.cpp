@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/RunProgress.h"
+#include "gui/FileListPane.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WindowHost.h"
 
@@ -26,7 +27,7 @@ struct Panes {
   QWidget window;
   QPlainTextEdit* log = new QPlainTextEdit(&window);
   QProgressBar* bar = new QProgressBar(&window);
-  QPlainTextEdit* files = new QPlainTextEdit(&window);
+  brixtel::FileListPane* files = new brixtel::FileListPane(&window);
   QPlainTextEdit* results = new QPlainTextEdit(&window);
   QProgressBar* overall = new QProgressBar(&window);
   QLabel* run_line = new QLabel(&window);
@@ -99,9 +100,9 @@ class TestWindowHost : public QObject {
   // the log) must not hold the worker up: the list is taken at the job's start.
   void a_jobs_file_list_reaches_the_worker_while_the_ui_thread_is_busy() {
     Panes panes;
-    QPlainTextEdit* files = panes.files;
+    brixtel::FileListPane* files = panes.files;
     brixtel::WindowHost& host = panes.host;
-    files->setPlainText("/corpus/a.txt\n/corpus/b.txt\n/corpus/c.txt");
+    files->set_names({"/corpus/a.txt", "/corpus/b.txt", "/corpus/c.txt"});
     host.job_starting();
 
     // The worker keeps a and c; this thread answers no event meanwhile.
@@ -115,7 +116,7 @@ class TestWindowHost : public QObject {
       QCoreApplication::processEvents();  // so that a failing worker ends
     QVERIFY(done_without_ui);
     QCOMPARE(worker.get(), (std::vector<std::string>{"/corpus/a.txt", "/corpus/c.txt"}));
-    QTRY_COMPARE(files->toPlainText(), QString("/corpus/a.txt\n/corpus/c.txt"));
+    QTRY_COMPARE(files->names(), QStringList({"/corpus/a.txt", "/corpus/c.txt"}));
     QCOMPARE(host.file_list(), (std::vector<std::string>{"/corpus/a.txt", "/corpus/c.txt"}));
   }
 };

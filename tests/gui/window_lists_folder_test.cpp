@@ -170,7 +170,7 @@ class TestWindowListsFolder : public QObject {
   void run() {
     window().file_dialogs().push_save_answer(fixture_->path("result"));
     find<QAction>("Save1")->trigger();
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
   }

@@ -39,7 +39,7 @@ class TestWindowManners : public QObject {
     window.message_boxes().push_answer(brixtel::MessageBoxes::Answer::kOk);
     QTest::keyClick(&window, static_cast<Qt::Key>(key), Qt::ControlModifier);
     QVERIFY(fixture_->wait_idle());
-    const QString files = fixture_->find<QPlainTextEdit>("ListFiles")->toPlainText();
+    const QString files = fixture_->files().join('\n');
     const QString results = fixture_->find<QPlainTextEdit>("memoSaveFiles")->toPlainText();
     QCOMPARE(files == fixture_->path("a.txt"), command == "open");
     QCOMPARE(results == fixture_->path("report_collo.txt"), command == "save");

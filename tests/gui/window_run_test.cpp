@@ -75,7 +75,7 @@ class TestWindowRun : public QObject {
     if (!batch) save_as("result");
     if (batch) find<QCheckBox>("BatchFiles")->click();
     const QString corpus = fixture_->path("corpus.txt");
-    find<QPlainTextEdit>("ListFiles")->setPlainText(corpus);
+    fixture_->set_files(corpus);
 
     find<QPushButton>("Process_files")->click();
     QVERIFY(window().busy());
@@ -142,8 +142,8 @@ class TestWindowRun : public QObject {
     save_as("result_collo.txt");
     QStringList paths;
     for (const QString& name : listed) paths << fixture_->path(name.toStdString());
-    auto* list = find<QPlainTextEdit>("ListFiles");
-    list->setPlainText(paths.join('\n'));
+    auto* list = find<brixtel::FileListPane>("ListFiles");
+    list->set_names(paths);
     MessageBoxes& boxes = window().message_boxes();
     const qsizetype boxes_before = boxes.texts().size();
     boxes.push_answer(answer_ok ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
@@ -155,9 +155,8 @@ class TestWindowRun : public QObject {
     const std::string result = fixture_->dir().read("result_collo.txt");
     if (!runs) {
       QCOMPARE(result, std::string("an earlier result"));
-      QCOMPARE(list->toPlainText(), paths.join('\n'));
-      QStringList shown;
-      for (const QTextEdit::ExtraSelection& mark : list->extraSelections()) shown << mark.cursor.block().text();
+      QCOMPARE(list->names(), paths);
+      const QStringList shown = list->marked_names();
       QStringList expected;
       for (const QString& name : marked) expected << fixture_->path(name.toStdString());
       QCOMPARE(shown, expected);
@@ -166,7 +165,7 @@ class TestWindowRun : public QObject {
     }
     QVERIFY(result.find(" Input File Name: " + fixture_->dir().file("corpus.txt") + "\r\n") != std::string::npos);
     QVERIFY2(result.find(" \tNumber of lines: 2\r\n") != std::string::npos, result.c_str());
-    QCOMPARE(list->toPlainText(), fixture_->path("corpus.txt"));
+    QCOMPARE(list->names(), QStringList{fixture_->path("corpus.txt")});
     QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().contains(fixture_->path("corus.txt") + " not found"));
   }
 
@@ -178,7 +177,7 @@ class TestWindowRun : public QObject {
     for (int i = 0; i < 20000; ++i) big += "We make a decision and take part.\r\n";
     fixture_->write("b.txt", big.substr(0, big.size() / 4));
     fixture_->write("c.txt", big);
-    find<QPlainTextEdit>("ListFiles")->setPlainText(
+    fixture_->set_files(
         QStringList{fixture_->path("corpus.txt"), fixture_->path("b.txt"), fixture_->path("c.txt")}.join('\n'));
     save_as("result");
     auto* overall = find<QProgressBar>("OverallBar");
@@ -213,7 +212,7 @@ class TestWindowRun : public QObject {
     QFETCH(bool, escape);
     fixture_->write("result_collo.txt", "an older result\r\n");
     write_big_corpus();
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("big.txt"));
+    fixture_->set_files(fixture_->path("big.txt"));
     window().message_boxes().push_answer(MessageBoxes::Answer::kOk);  // Save: overwrite
     save_as("result");
     find<QCheckBox>("sortbyfreq")->click();  // its two siblings are disabled on their own
@@ -252,7 +251,7 @@ class TestWindowRun : public QObject {
 
   void also_save_tables_reaches_the_run() {
     save_as("result");
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
     find<QCheckBox>("SaveTables")->click();
     QVERIFY(find<QWidget>("SaveWorkbook")->isEnabled());
@@ -302,7 +301,7 @@ class TestWindowRun : public QObject {
     QVERIFY(!find<QCheckBox>("Unicode_Text")->isChecked());
     if (unicode) find<QCheckBox>("Unicode_Text")->click();
     save_as("result");
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
     const QString text = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
@@ -331,7 +330,7 @@ class TestWindowRun : public QObject {
     QVERIFY(list->isEnabled());
     list->setCurrentIndex(list->findText(encoding));
     save_as("result");
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
     const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
@@ -343,7 +342,7 @@ class TestWindowRun : public QObject {
   }
 
   void file_error_shows_its_text_and_the_next_run_starts_afresh() {
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     save_as("missing/result");
     MessageBoxes& boxes = window().message_boxes();
     boxes.push_answer(MessageBoxes::Answer::kOk);
@@ -427,7 +426,7 @@ class TestWindowRun : public QObject {
   void closing_during_a_run_asks_first() {
     QFETCH(bool, close);
     write_big_corpus();
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("big.txt"));
+    fixture_->set_files(fixture_->path("big.txt"));
     save_as("result");
     find<QPushButton>("Process_files")->click();
     MessageBoxes& boxes = window().message_boxes();

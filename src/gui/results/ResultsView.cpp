@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "gui/ControlTips.h"
 #include "gui/QtText.h"
 #include "gui/results/HitsPane.h"
 #include "gui/results/SummaryPanel.h"
@@ -91,6 +92,7 @@ ResultsView::ResultsView(QWidget* parent)
   });
   connect(export_, &QPushButton::clicked, this, &ResultsView::export_requested);
   connect(open_result_, &QPushButton::clicked, this, &ResultsView::open_result_file);
+  add_tool_tips(*this);
   clear();
 }
 
