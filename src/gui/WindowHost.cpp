@@ -23,6 +23,7 @@ namespace {
 
 // The log pane shows the worker's lines at most this often.
 constexpr int kLogIntervalMs = 200;
+constexpr std::string_view kLineCount = "Line: ";
 
 void append_pane_line(QPlainTextEdit& pane, const QString& text, bool first) {
   QTextCursor cursor(pane.document());
@@ -110,7 +111,20 @@ void WindowHost::show_pending() {
   }
 }
 
+int WindowHost::add_progress_line(std::string_view text) {
+  const bool line_count = text.substr(0, kLineCount.size()) == kLineCount;
+  if (line_count && counting_lines_) {
+    const int last = log_line_count() - 1;
+    set_log_line(last, text);
+    return last;
+  }
+  const int added = add_log_line(text);
+  counting_lines_ = line_count;
+  return added;
+}
+
 int WindowHost::add_log_line(std::string_view text) {
+  counting_lines_ = false;
   const bool first = lines_.empty();
   lines_.emplace_back(text);
   queue_edit({-1, from_bytes(text), first});

@@ -49,6 +49,9 @@ class WindowHost : public Host {
   std::string log_line(int index) const override;
   void set_log_line(int index, std::string_view text) override;
   int log_line_count() const override { return static_cast<int>(lines_.size()); }
+  // A scan's "Line: N" lines fold into one that counts up: each replaces the
+  // one before it while no other line came between.
+  int add_progress_line(std::string_view text) override;
 
   void set_progress(int percent) override;
   void set_run_progress(const RunProgress& progress) override;
@@ -100,6 +103,7 @@ class WindowHost : public Host {
   std::vector<std::string> lines_;  // REQUIRES: touched by the engine's thread only
   std::vector<std::string> job_files_;  // written between jobs on the UI thread, during one by the engine's
   int last_percent_ = -1;           // the bar's value last sent
+  bool counting_lines_ = false;     // the last line is a "Line: N" line; touched as lines_ is
   std::atomic<bool> stop_requested_ = false;
   std::mutex pending_mutex_;
   // Guarded by pending_mutex_: what the worker has sent since the last batch

@@ -96,6 +96,27 @@ class TestWindowHost : public QObject {
     QCOMPARE(log->cursorForPosition(bottom_left).block().blockNumber(), log->document()->blockCount() - 1);
   }
 
+  // A scan's "Line: N" lines show as one line counting up, a run of them for
+  // each file; other progress lines and messages stay as written.
+  void line_counts_fold_into_one_counting_line() {
+    Panes panes;
+    brixtel::WindowHost& host = panes.host;
+    std::thread([&host] {
+      host.add_progress_line("Start...");
+      for (int line = 1000; line <= 3000; line += 1000) host.add_progress_line("Line: " + std::to_string(line));
+      const int name = host.add_log_line(" Input File Name: b.txt");
+      host.add_progress_line("Line: 1000");
+      host.set_log_line(name, host.log_line(name) + " (2 of 2)");
+      host.add_progress_line("Line: 2000");
+      host.add_progress_line("Lines: 2345");
+      host.add_progress_line("Line: 1000");
+    }).join();
+    const QString folded = "Start...\nLine: 3000\n Input File Name: b.txt (2 of 2)\nLine: 2000\nLines: 2345\nLine: 1000";
+    QTRY_COMPARE(panes.log->toPlainText(), folded);
+    QCOMPARE(host.log_line_count(), 6);
+    QCOMPARE(host.log_line(3), std::string("Line: 2000"));
+  }
+
   // A UI thread busy when a run starts (syncing settings to disk, laying out
   // the log) must not hold the worker up: the list is taken at the job's start.
   void a_jobs_file_list_reaches_the_worker_while_the_ui_thread_is_busy() {
