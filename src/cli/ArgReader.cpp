@@ -43,8 +43,20 @@ std::optional<std::string> ArgReader::optional_value(const std::function<bool(co
   return next;
 }
 
-int ArgReader::number(int max) {
+int ArgReader::number(int max) { return number_of(value(), max); }
+
+std::vector<int> ArgReader::numbers(int max) {
   const std::string text = value();
+  std::vector<int> numbers;
+  for (size_t from = 0;;) {
+    const size_t comma = text.find(',', from);
+    numbers.push_back(number_of(text.substr(from, comma - from), max));
+    if (comma == std::string::npos) return numbers;
+    from = comma + 1;
+  }
+}
+
+int ArgReader::number_of(const std::string& text, int max) const {
   long long n = 0;
   bool ok = !text.empty() && text.size() <= 9;
   for (const char c : text) {

@@ -28,10 +28,13 @@ class ArgReader {
   std::optional<std::string> optional_value(const std::function<bool(const std::string&)>& is_value);
   // The value as a whole number from 0 to max.
   int number(int max);
+  // The value as whole numbers from 0 to max separated by commas ("2,3").
+  std::vector<int> numbers(int max);
   // Refuses a value given with "=" to an option that takes none.
   void no_value();
 
  private:
+  int number_of(const std::string& text, int max) const;
   const std::vector<std::string>& args_;
   size_t pos_ = 0;
   bool options_ended_ = false;

@@ -23,7 +23,8 @@ std::string DedupeCommand::help() const {
          "\n"
          "  --root DIR   the folder of the base lists (default: the current folder)\n"
          "  --lists N    \"Number of Basecollo Files\" (default 3, at most 99)\n"
-         "  --off K      untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated\n"
+         "  --off K      untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated or\n"
+         "               given as a list (--off 2,3)\n"
          "  --utf8       Unicode (UTF-8) text: the lists are decoded (a byte-order mark\n"
          "               dropped, UTF-16 converted) and the outputs are UTF-8\n"
          "  --encoding E how a file without a byte-order mark is read: utf-8, utf-16,\n"
@@ -32,7 +33,7 @@ std::string DedupeCommand::help() const {
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 a list does not exist, or a file could not be read or\n"
-         "written; 2 wrong usage.\\n"
+         "written; 2 wrong usage.\n"
          "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 

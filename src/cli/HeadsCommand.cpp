@@ -19,9 +19,9 @@ std::string HeadsCommand::help() const {
          "refused.\n"
          "\n"
          "  --root DIR   the folder of both files (default: the current folder)\n"
-         "  --from NAME  the list, without \".txt\" (default baseCollo1)\n"
-         "  --to NAME    the file the heads are added to, without \".txt\"; created when\n"
-         "               missing (default headCollo)\n"
+         "  --from NAME  the list NAME.txt, \".txt\" given or not (default baseCollo1)\n"
+         "  --to NAME    the file NAME.txt the heads are added to, \".txt\" given or not;\n"
+         "               created when missing (default headCollo)\n"
          "  --utf8       Unicode (UTF-8) text: the list is decoded, letters of every\n"
          "               script count, and texts are cut only between characters\n"
          "  --encoding E how a file without a byte-order mark is read: utf-8, utf-16,\n"
@@ -31,7 +31,7 @@ std::string HeadsCommand::help() const {
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 the list does not exist, the target is the list itself,\n"
          "another command is changing the lists of the folder, or a file could not be\n"
-         "read or written; 2 wrong usage.\\n"
+         "read or written; 2 wrong usage.\n"
          "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 
@@ -44,9 +44,9 @@ int HeadsCommand::run(const std::vector<std::string>& args, CliIo& io) {
     if (reader.option() == "--root") {
       root = root_value(reader);
     } else if (reader.option() == "--from") {
-      settings.FileCopyFrom = reader.value();
+      settings.FileCopyFrom = list_name_value(reader);
     } else if (reader.option() == "--to") {
-      settings.FileCopyTo = reader.value();
+      settings.FileCopyTo = list_name_value(reader);
     } else if (!read_text_option(reader, text)) {
       refuse_argument(reader);
     }

@@ -6,6 +6,7 @@
 #include "cli/Command.h"
 #include "cli/ProfileOptions.h"
 #include "cli/StopSignals.h"
+#include "io/FileNames.h"
 
 namespace brixtel::cli {
 
@@ -19,13 +20,17 @@ bool read_list_choice(ArgReader& reader, int32_t& lists, RunSettings& settings) 
   if (reader.option() == "--lists") {
     lists = reader.number(99);
   } else if (reader.option() == "--off") {
-    const int list = reader.number(3);
-    if (list == 0) throw UsageError("--off takes 1, 2 or 3");
-    (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+    read_off_option(reader, settings);
   } else {
     return false;
   }
   return true;
+}
+
+std::string list_name_value(ArgReader& reader) {
+  std::string name = reader.value();
+  if (name.size() > 4 && equals_nocase(name.substr(name.size() - 4), ".txt")) name.resize(name.size() - 4);
+  return name;
 }
 
 void refuse_argument(const ArgReader& reader) {

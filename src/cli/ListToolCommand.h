@@ -22,6 +22,10 @@ std::string root_value(ArgReader& reader);
 // argument. Throws UsageError for a bad value.
 bool read_list_choice(ArgReader& reader, int32_t& lists, RunSettings& settings);
 
+// The value of "--from" or "--to": a list's name, a ".txt" given with it
+// (in any case) taken off, as the name stands without it.
+std::string list_name_value(ArgReader& reader);
+
 // Refuses the argument the reader stands on: an unknown option or a plain
 // argument. Throws UsageError.
 [[noreturn]] void refuse_argument(const ArgReader& reader);

@@ -3,6 +3,7 @@
 #include "cli/ListToolCommand.h"
 #include "cli/ProfileOptions.h"
 #include "tools/CopyHeadWords.h"
+#include "tools/DecimalText.h"
 
 namespace brixtel::cli {
 
@@ -24,7 +25,7 @@ std::string MoveCommand::summary() const {
 }
 
 std::string MoveCommand::help() const {
-  return "Usage: brixtel move   [--root DIR] [--lists N] [--from NAME] [--to NAME] [--op ge|eq|lt] [--num TEXT]\n"
+  return "Usage: brixtel move   [--root DIR] [--lists N] [--from NAME] [--to NAME] [--op ge|eq|lt] [--num N]\n"
          "                      [--family-total] [--copy] [--heads-only] [--no-append] [--no-backup]\n"
          "                      [--dry-run] [--utf8] [--encoding ENC]\n"
          "\n"
@@ -37,13 +38,17 @@ std::string MoveCommand::help() const {
          "                    (default: the current folder)\n"
          "  --lists N         \"Number of Basecollo Files\" (default 3, at most 99)\n"
          "  --from NAME       \"source file name\": \"*\" takes every family (default); any\n"
-         "                    other name is a user list NAME.txt of head collocations, and\n"
-         "                    only their families are taken; the lists are then not changed\n"
-         "  --to NAME         \"save file name\": the target NAME.txt (default basecollo_user)\n"
+         "                    other name is a user list NAME.txt (\".txt\" may be given)\n"
+         "                    of head collocations, and only their families are taken;\n"
+         "                    the lists are then not changed\n"
+         "  --to NAME         \"save file name\": the target NAME.txt (default basecollo_user;\n"
+         "                    \".txt\" may be given)\n"
          "  --op OP           the comparison with the filter number: ge \"Equal to and\n"
          "                    Greater than\", eq \"Equal to\" (default), lt \"Less than\"\n"
-         "  --num TEXT        \"Filter Number\" (default 0); a text that is no whole number\n"
-         "                    counts as 0\n"
+         "  --num N           \"Filter Number\", a whole number (default 0). The filter\n"
+         "                    compares the counts stored in the lists, which only\n"
+         "                    \"brixtel profile --update\" writes there, not the counts\n"
+         "                    of a run: update the lists first\n"
          "  --family-total    tick \"Use Family Total\": the family's total is filtered\n"
          "                    instead of each collocation's count\n"
          "  --copy            tick \"Copy Collocations\": the lists are not changed\n"
@@ -61,7 +66,7 @@ std::string MoveCommand::help() const {
          "\n"
          "Standard output shows the \"Progress\" log; errors go to standard error as well.\n"
          "Exit status: 0 done; 1 a list does not exist, another command is changing the\n"
-         "lists of the folder, or a file could not be read or written; 2 wrong usage.\\n"
+         "lists of the folder, or a file could not be read or written; 2 wrong usage.\n"
          "129, 130, 141, 143 stopped by SIGHUP, SIGINT, SIGPIPE or SIGTERM: no file changed.\n";
 }
 
@@ -78,13 +83,14 @@ int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
     } else if (option == "--lists") {
       lists = reader.number(99);
     } else if (option == "--from") {
-      settings.FileCopyFrom = reader.value();
+      settings.FileCopyFrom = list_name_value(reader);
     } else if (option == "--to") {
-      settings.FileCopyTo = reader.value();
+      settings.FileCopyTo = list_name_value(reader);
     } else if (option == "--op") {
       settings.op = operator_of(reader.value());
     } else if (option == "--num") {
       settings.FilterNum = reader.value();
+      if (!read_int32(settings.FilterNum)) throw UsageError("--num takes a whole number, such as 2 or -1");
     } else if (option == "--family-total" || option == "--copy" || option == "--heads-only" ||
                option == "--no-append" || option == "--no-backup" || option == "--dry-run") {
       reader.no_value();

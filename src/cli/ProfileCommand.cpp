@@ -4,6 +4,7 @@
 #include "core/ResultNames.h"
 #include "cli/CliHost.h"
 #include "cli/ProfileOptions.h"
+#include "cli/RunGuide.h"
 #include "cli/StopSignals.h"
 #include "core/InputFolders.h"
 #include "engine/ResultClash.h"
@@ -34,7 +35,8 @@ std::string ProfileCommand::help() const {
              "                     files \"tree.dvp\" and \"temp$$$.dvp\" are always made in the\n"
              "                     current folder.\n"
              "  --lists N          \"Number of Basecollo Files\" (default 3, at most 99)\n"
-             "  --off K            untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated.\n"
+             "  --off K            untick \"BasecolloK On\", K being 1, 2 or 3; may be repeated\n"
+             "                     or given as a list (--off 2,3).\n"
              "                     With all three off no list takes part.\n"
              "  --sort ORDER       alpha: \"Sort by Alpha\" (default); freq: \"Sort by Freq\";\n"
              "                     range: \"Sort by Range\"; none: all three unticked, items in\n"
@@ -151,8 +153,14 @@ int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
     const std::string clash = result.empty() ? std::string() : result_clash(ctx, result, inputs.files);
     if (clash.empty()) continue;
     host.finish();
-    io.err << "error: " << clash << ", cannot run\n";
+    io.err << "error: " << clash << ", cannot run: " << clash_fix(clash) << "\n";
     return kExitUsage;
+  }
+  const std::string cannot_start = run_cannot_start(options, ctx.G_ROOT, inputs.files);
+  if (!cannot_start.empty()) {
+    host.finish();
+    io.err << "error: " << cannot_start << "\n";
+    return kExitFailed;
   }
   try {
     const StopSignals signals(ctx.stop);

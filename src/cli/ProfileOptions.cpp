@@ -45,6 +45,13 @@ Dialect dialect_of(const std::string& text) {
   throw UsageError("--dialect takes 64 or 32");
 }
 
+void read_off_option(ArgReader& reader, RunSettings& settings) {
+  for (const int list : reader.numbers(3)) {
+    if (list == 0) throw UsageError("--off takes 1, 2 or 3");
+    (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+  }
+}
+
 bool read_text_option(ArgReader& reader, TextReading& reading) {
   if (reader.option() == "--encoding") {
     const std::optional<Encoding> encoding = encoding_named(reader.value());
@@ -77,9 +84,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--lists") {
       options.lists = reader.number(99);
     } else if (option == "--off") {
-      const int list = reader.number(3);
-      if (list == 0) throw UsageError("--off takes 1, 2 or 3");
-      (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+      read_off_option(reader, settings);
     } else if (option == "--sort") {
       set_sort(settings, reader.value());
     } else if (option == "--out") {

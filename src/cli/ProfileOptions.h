@@ -31,6 +31,9 @@ Dialect dialect_of(const std::string& text);
 // false when the reader stands on another option. Throws UsageError.
 bool read_text_option(ArgReader& reader, TextReading& reading);
 
+// "--off K" or "--off 2,3": unticks the "On" boxes of those lists. Throws UsageError.
+void read_off_option(ArgReader& reader, RunSettings& settings);
+
 // G_ROOT: the folder with "/" added unless it ends in one; for an empty
 // folder the absolute current folder plus "/".
 std::string root_folder(const std::string& root);

@@ -31,25 +31,6 @@ namespace {
 
 constexpr const char* kNoFilesBox = "No files selected for processing, cannot run";
 
-// The first entry of folder (files and folders, in byte order of names) named
-// FILENAME or FILENAME + "." + anything, ignoring ASCII case; empty when none.
-std::string misnamed_candidate(const std::string& folder, const std::string& FILENAME) {
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
-  if (ec) return {};
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : it) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() < FILENAME.size()) continue;
-    const std::string head = name.substr(0, FILENAME.size());
-    const bool matches = equals_nocase(head, FILENAME) &&
-                         (name.size() == FILENAME.size() || name[FILENAME.size()] == DOT);
-    if (matches) names.push_back(name);
-  }
-  if (names.empty()) return {};
-  return *std::min_element(names.begin(), names.end());
-}
-
 void remove_quietly(const std::string& path) {
   std::error_code ec;
   fs::remove(path, ec);

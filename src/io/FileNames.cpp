@@ -1,8 +1,10 @@
 #include "io/FileNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "io/FaultHook.h"
 
@@ -21,6 +23,22 @@ bool equals_nocase(const std::string& a, const std::string& b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
   return true;
+}
+
+std::string misnamed_candidate(const std::string& folder, const std::string& FILENAME) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) return {};
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < FILENAME.size()) continue;
+    const bool matches = equals_nocase(name.substr(0, FILENAME.size()), FILENAME) &&
+                         (name.size() == FILENAME.size() || name[FILENAME.size()] == '.');
+    if (matches) names.push_back(name);
+  }
+  if (names.empty()) return {};
+  return *std::min_element(names.begin(), names.end());
 }
 
 std::string resolve_name(const std::string& full_name) {

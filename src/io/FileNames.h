@@ -23,6 +23,11 @@ bool file_exists(const std::string& name);
 // error, empty on success.
 std::error_code rename_file(const std::string& from, const std::string& to);
 
+// The first entry of folder (files and folders, in byte order of names) named
+// FILENAME or FILENAME + "." + anything, ignoring ASCII case; empty when none.
+// A list that is not found under its own name may be found so.
+std::string misnamed_candidate(const std::string& folder, const std::string& FILENAME);
+
 // ASCII-only case-insensitive equality.
 bool equals_nocase(const std::string& a, const std::string& b);
 

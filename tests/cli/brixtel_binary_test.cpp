@@ -42,10 +42,12 @@ TEST_F(BrixtelProgramTest, ProfileRunAndAStoppedRun) {
   EXPECT_EQ(dir.read("stderr.txt"), "");
   EXPECT_FALSE(dir.exists("tree.dvp"));
 
-  // Without a result name the run stops at its first file.
+  // Without a result name the run does not start.
   EXPECT_EQ(run("profile essay.txt"), 1);
-  EXPECT_EQ(dir.read("stdout.txt"), "ERROR Save File not set, cannot run\n");
-  EXPECT_EQ(dir.read("stderr.txt"), "No save file selected, cannot run\nERROR Save File not set, cannot run\n");
+  EXPECT_EQ(dir.read("stdout.txt"), "");
+  EXPECT_EQ(dir.read("stderr.txt"),
+            "error: no result file named, cannot run: give --out NAME (NAME_collo.txt is written), or --batch for a "
+            "result beside each input file\n");
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
 }

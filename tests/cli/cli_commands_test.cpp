@@ -79,6 +79,13 @@ TEST_F(CliCommandsTest, HelpListsTheCommandsAndEveryProfileOption) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
 
+TEST_F(CliCommandsTest, HelpTextsHoldNoLiteralEscapes) {
+  for (const char* command : {"profile", "dedupe", "move", "heads"}) {
+    EXPECT_EQ(run({command, "--help"}), 0) << command;
+    EXPECT_EQ(out.str().find('\\'), std::string::npos) << command << ":\n" << out.str();
+  }
+}
+
 TEST_F(CliCommandsTest, ProfileWritesTheResultAndPrintsThePane) {
   write_lists();
   dir.write("essay.txt", "We had to make a decision.\r\nThey look up to her.\r\n");
@@ -105,10 +112,10 @@ TEST_F(CliCommandsTest, StoppedRunExitsWith1) {
 
   EXPECT_EQ(run({"profile", "--root", "lists/", "--out", "r.txt", "essay.txt"}), 1);
 
-  EXPECT_EQ(out.str(), "ERROR lists/BaseCollo2.txt not found, cannot run\n");
+  EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
-            "The file BaseCollo2.txt\nseems to be called: BaseCollo2.bak\nWould you like me to fix this? [Cancel]\n"
-            "ERROR lists/BaseCollo2.txt not found, cannot run\n");
+            "error: BaseCollo2.txt not found in lists/, cannot run: give --root DIR for the folder of your lists, "
+            "--rename-misnamed to give BaseCollo2.bak the list's name, or leave it out with --off 2\n");
   EXPECT_FALSE(dir.exists("r_collo.txt"));
 
   // The same run agreeing to the rename goes ahead.

@@ -54,6 +54,10 @@ TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
 
 void make_fifo(const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.txt").c_str(), 0600), 0); }
 void remove_list2(const test::TempDir& d) { fs::remove(d.file("BaseCollo2.txt")); }
+void remove_lists_2_and_3(const test::TempDir& d) {
+  remove_list2(d);
+  fs::remove(d.file("BaseCollo3.txt"));
+}
 void link_to_list1(const test::TempDir& d) { fs::create_symlink(d.file("BaseCollo1.txt"), d.file("link_collo.txt")); }
 void input_named_as_result(const test::TempDir& d) {
   d.write("corpus/x_collo.txt", kEssay);
@@ -68,24 +72,39 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"FifoInput", make_fifo, {"profile", "--out", "r", "essay.txt", "pipe.txt"}, 1,
                    "ERROR pipe.txt is not a regular file"},
         StatusCase{"MissingListStopsTheRun", remove_list2, {"profile", "--out", "r", "essay.txt"}, 1,
-                   "ERROR @ROOT@BaseCollo2.txt not found, cannot run"},
+                   "error: BaseCollo2.txt not found in @ROOT@, cannot run: give --root DIR for the folder of your lists, "
+                   "or leave it out with --off 2"},
+        StatusCase{"NoResultName", nullptr, {"profile", "essay.txt"}, 1,
+                   "error: no result file named, cannot run: give --out NAME (NAME_collo.txt is written), or --batch "
+                   "for a result beside each input file"},
+        StatusCase{"OnlyOneListInTheFolder", remove_lists_2_and_3, {"profile", "--out", "r", "essay.txt"}, 1,
+                   "error: BaseCollo2.txt, BaseCollo3.txt not found in @ROOT@, cannot run: give --root DIR for the "
+                   "folder of your lists, or leave them out with --lists 1 or --off 2,3"},
+        StatusCase{"NoTextInTheFolder", [](const test::TempDir& d) { fs::create_directory(d.file("empty")); },
+                   {"profile", "--out", "r", "empty"}, 1,
+                   "error: the folders given hold no .txt file, cannot run: name the input files or folders after the "
+                   "options"},
+        StatusCase{"MoveFilterNumberNotANumber", nullptr, {"move", "--num", "two"}, 2,
+                   "error: --num takes a whole number, such as 2 or -1"},
         StatusCase{"NoListTakesPart", nullptr, {"profile", "--lists", "0", "--out", "r", "essay.txt"}, 0,
                    "warning: --lists 0: no base list takes part"},
         StatusCase{"ResultIsAnInputByAnotherPath", input_named_as_result,
                    {"profile", "--out", "./corpus/x_collo.txt", "corpus/x_collo.txt", "essay_copy.txt"}, 2,
-                   "error: The result file ./corpus/x_collo.txt is the input file corpus/x_collo.txt, cannot run"},
+                   "error: The result file ./corpus/x_collo.txt is the input file corpus/x_collo.txt, cannot run: name another result file with --out NAME"},
         StatusCase{"ResultIsAListThroughALink", link_to_list1, {"profile", "--out", "link_collo.txt", "essay.txt"}, 2,
-                   "error: The result file link_collo.txt is the base list @ROOT@BaseCollo1.txt, cannot run"},
+                   "error: The result file link_collo.txt is the base list @ROOT@BaseCollo1.txt, cannot run: name another result file with --out NAME"},
         StatusCase{"TablesFileIsAnInput", [](const test::TempDir& d) { d.write("summary.tsv", kEssay); },
                    {"profile", "--tables=.", "--out", "r", "essay.txt", "summary.tsv"}, 2,
-                   "error: The tables file ./summary.tsv is the input file summary.tsv, cannot run"},
+                   "error: The tables file ./summary.tsv is the input file summary.tsv, cannot run: name another folder with "
+                   "--tables=DIR"},
         StatusCase{"KwicFileIsAnInput", nullptr, {"profile", "--kwic", "essay.txt", "--out", "r", "essay.txt"}, 2,
-                   "error: The concordance file essay.txt is the input file essay.txt, cannot run"},
+                   "error: The concordance file essay.txt is the input file essay.txt, cannot run: name another file with "
+                   "--kwic FILE"},
         StatusCase{"KwicFileIsTheResult", nullptr, {"profile", "--kwic", "r_collo.txt", "--out", "r", "essay.txt"},
-                   2, "error: The concordance file r_collo.txt is the result file, cannot run"},
+                   2, "error: The concordance file r_collo.txt is the result file, cannot run: name another file with --kwic FILE"},
         StatusCase{"BatchResultIsAnInput", [](const test::TempDir& d) { d.write("essay_collo.txt", kEssay); },
                    {"profile", "--batch", "essay.txt", "essay_collo.txt"}, 2,
-                   "error: The result file essay_collo.txt is the input file essay_collo.txt, cannot run"},
+                   "error: The result file essay_collo.txt is the input file essay_collo.txt, cannot run: name another result file with --out NAME"},
         StatusCase{"HeadsFromAMissingList", nullptr, {"heads", "--from", "nosuch"}, 1,
                    "ERROR @ROOT@nosuch.txtdoesn't exist!"},
         StatusCase{"MoveFromAMissingList", remove_list2, {"move", "--copy"}, 1,
@@ -93,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"DedupeWithAMissingList", remove_list2, {"dedupe"}, 1,
                    "error: cannot open @ROOT@Basecollo2.txt: No such file or directory"}),
     [](const ::testing::TestParamInfo<StatusCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ExitStatusTest, TheFixesNamedGoAhead) {
+  remove_lists_2_and_3(dir);
+  EXPECT_EQ(run({"profile", "--off", "2,3", "--out", "r", "essay.txt"}), 0) << err.str();
+  EXPECT_EQ(run({"profile", "--lists", "1", "--out", "r", "essay.txt"}), 0) << err.str();
+  EXPECT_EQ(run({"heads", "--from", "BaseCollo1.txt", "--to", "top.TXT"}), 0) << err.str();
+  EXPECT_EQ(dir.read("top.txt"), "make a decision 0\r\n");
+}
 
 TEST_F(ExitStatusTest, MisspeltInputStillGetsTheOthersProfiled) {
   EXPECT_EQ(run({"profile", "--out", "r", "essay.txt", "revew.txt"}), 1);

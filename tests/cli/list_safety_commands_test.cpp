@@ -63,7 +63,7 @@ TEST_F(ListSafetyCommandsTest, UpdatesKeepOneBackupThatNoListLookupTakes) {
   // A missing list is not looked for among the backups, nor offered from them.
   fs::remove(dir.file("BaseCollo1.txt"));
   EXPECT_EQ(run({"profile", "--rename-misnamed", "--out", "r", "essay.txt"}), 1);
-  EXPECT_NE(out.str().find("BaseCollo1.txt not found"), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find("BaseCollo1.txt not found"), std::string::npos) << err.str();
   EXPECT_TRUE(dir.exists("BaseCollo1-backup.txt"));
 }
 
