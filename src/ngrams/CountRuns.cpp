@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <queue>
 
 #include <unistd.h>
@@ -89,7 +90,10 @@ class CountRuns::Reader {
   // Reads the next record; false at the run's end.
   bool next() {
     if (!fill(1)) return false;
-    const uint64_t length = number();
+    const uint64_t stored = number();
+    // A key longer than the address space can hold comes only from a damaged run.
+    if (stored > std::numeric_limits<size_t>::max() / 2) damaged();
+    const auto length = static_cast<size_t>(stored);
     if (!fill(length)) damaged();
     key_.assign(buffer_.data() + at_, length);
     at_ += length;
@@ -104,7 +108,7 @@ class CountRuns::Reader {
  private:
   [[noreturn]] void damaged() const { throw IoError("Cannot read scratch file", file_.name(), "run cut short"); }
   // Whether `bytes` bytes lie ahead in the buffer, reading on as needed.
-  bool fill(uint64_t bytes) {
+  bool fill(size_t bytes) {
     if (end_ - at_ >= bytes) return true;
     buffer_.erase(0, at_);
     end_ -= at_;
