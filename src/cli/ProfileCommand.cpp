@@ -7,7 +7,7 @@
 #include "cli/RunGuide.h"
 #include "cli/StopSignals.h"
 #include "core/InputFolders.h"
-#include "engine/ResultClash.h"
+#include "engine/OutputClash.h"
 #include "io/IoError.h"
 
 namespace brixtel::cli {
@@ -50,7 +50,9 @@ std::string ProfileCommand::help() const {
              "  --no-backup        (with --update) keep no backups of the lists\n"
              "  --ignore-angle     tick \"Ignore '<>'\": \"<\" and \">\" end words\n"
              "  --batch            tick \"BatchFiles\": every input file gets a result file of\n"
-             "                     its own beside it, essay1.txt giving essay1_collo.txt\n"
+             "                     its own beside it, essay1.txt giving essay1_collo.txt;\n"
+             "                     inputs whose results or tables would share a name\n"
+             "                     (essay.txt and essay.TXT) are refused\n"
              "  --out FILE         \"File to save a result as\" for a combined run: its extension\n"
              "                     becomes \".txt\" and \"_collo.\" is put in unless the name holds\n"
              "                     it (report gives report_collo.txt); an existing file is\n"
@@ -109,9 +111,12 @@ std::string ProfileCommand::help() const {
          "       are still profiled and the result written); with --update, another\n"
          "       command is changing the lists; or a file could not be read, written or\n"
          "       replaced (with --update: every list is left as it was)\n"
-         "  2    wrong usage, or the result file (or a tables file, or the --kwic file)\n"
-         "       is one of the inputs, a base list or the letter settings file (checked\n"
-         "       by the file, however named); or the --kwic file is the result file\n"
+         "  2    wrong usage, or an output (a result file, a tables folder or file, the\n"
+         "       --kwic file) is a file the run reads, writes or keeps: an input, a base\n"
+         "       list (in any letter case, also one not made yet), the letter settings\n"
+         "       file, a list's backup, a scratch file or another output, such as the\n"
+         "       result of another input in batch mode; checked by the file, however\n"
+         "       named, before anything is written\n"
          "  3    the node store was found damaged (its scratch files are kept)\n"
          "  129, 130, 141, 143\n"
          "       stopped by SIGHUP, SIGINT (Ctrl+C), SIGPIPE (standard output or error\n"
@@ -119,19 +124,6 @@ std::string ProfileCommand::help() const {
          "       unfinished result are removed, an older result of that name and the\n"
          "       lists are left as they were\n";
 }
-
-namespace {
-
-// The result files the run would write: the one named by --out, or one
-// beside each input in batch mode.
-std::vector<std::string> result_names(const RunContext& ctx, const std::vector<std::string>& inputs) {
-  if (!ctx.settings.BatchFiles) return {ctx.G_SAVENAME};
-  std::vector<std::string> names;
-  for (const std::string& input : inputs) names.push_back(batch_result_name(input));
-  return names;
-}
-
-}  // namespace
 
 int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
   const ProfileOptions options = parse_profile_options(args);
@@ -149,11 +141,9 @@ int ProfileCommand::run(const std::vector<std::string>& args, CliIo& io) {
     host.add_result_name(ctx.G_SAVENAME);
   }
   // Refused before anything is opened for writing.
-  for (const std::string& result : result_names(ctx, inputs.files)) {
-    const std::string clash = result.empty() ? std::string() : result_clash(ctx, result, inputs.files);
-    if (clash.empty()) continue;
+  if (const std::string clash = output_clash(ctx, inputs.files); !clash.empty()) {
     host.finish();
-    io.err << "error: " << clash << ", cannot run: " << clash_fix(clash) << "\n";
+    io.err << "error: " << clash << ", cannot run: " << clash_fix(clash, ctx.settings.BatchFiles) << "\n";
     return kExitUsage;
   }
   const std::string cannot_start = run_cannot_start(options, ctx.G_ROOT, inputs.files);

@@ -73,9 +73,10 @@ std::string run_cannot_start(const ProfileOptions& options, const std::string& G
   return missing_lists(options, G_ROOT);
 }
 
-std::string clash_fix(const std::string& clash) {
-  if (clash.starts_with("The tables file")) return "name another folder with --tables=DIR";
+std::string clash_fix(const std::string& clash, bool batch) {
+  if (clash.starts_with("The tables")) return "name another folder with --tables=DIR";
   if (clash.starts_with("The concordance file")) return "name another file with --kwic FILE";
+  if (batch) return "rename one of the inputs";
   return "name another result file with --out NAME";
 }
 

@@ -16,7 +16,8 @@ namespace brixtel::cli {
 std::string run_cannot_start(const ProfileOptions& options, const std::string& G_ROOT,
                              const std::vector<std::string>& files);
 
-// The option that names another file for a clash that result_clash reported.
-std::string clash_fix(const std::string& clash);
+// What names another file for a clash that output_clash reported; batch:
+// the result files are named after the inputs.
+std::string clash_fix(const std::string& clash, bool batch);
 
 }  // namespace brixtel::cli

@@ -13,7 +13,7 @@
 #include "run/ListsLock.h"
 #include "run/RunLock.h"
 #include "engine/ReportReader.h"
-#include "engine/ResultClash.h"
+#include "engine/OutputClash.h"
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
@@ -72,6 +72,7 @@ bool Engine::PROCESS_FILESCLICK() {
     }
   }
   tidy_run_folders();
+  if (refused_outputs()) return false;
   try {
     SETUPRUN();
     CLEAN_FILE_LIST();
@@ -117,6 +118,22 @@ void Engine::tidy_run_folders() {
     }
     if (!seen) tidy_folder(ctx_, folders[i]);
   }
+}
+
+bool Engine::refused_outputs() {
+  // The inputs CLEAN_FILE_LIST will pass over take no part: a combined run
+  // passes over an input that is its result file.
+  std::vector<std::string> inputs;
+  for (const std::string& name : ctx_.host.file_list()) {
+    const bool is_result = !ctx_.settings.BatchFiles && !ctx_.G_SAVENAME.empty() && same_file(name, ctx_.G_SAVENAME);
+    if (!is_result) inputs.push_back(name);
+  }
+  const std::string clash = output_clash(ctx_, inputs);
+  if (clash.empty()) return false;
+  ctx_.host.show_message(clash + ", cannot run");
+  log_error(clash + ", cannot run");
+  ctx_.state.FLAGS.ABORT = true;
+  return true;
 }
 
 void Engine::run_files() {
@@ -336,13 +353,6 @@ bool Engine::OPEN_SAVE_FILE() {
     return false;
   }
   if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) return true;
-  const std::string clash = result_clash(ctx_, ctx_.G_SAVENAME, ctx_.host.file_list());
-  if (!clash.empty()) {
-    ctx_.host.show_message(clash + ", cannot run");
-    log_error(clash + ", cannot run");
-    ctx_.state.FLAGS.ABORT = true;
-    return false;
-  }
   ctx_.OUTFILE.emplace(ctx_.G_SAVENAME, TextWriter::Mode::kWhole);
   return true;
 }

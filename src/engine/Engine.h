@@ -77,6 +77,10 @@ class Engine {
   // programs left in the folders of the lists, the scratch files, the result
   // and its tables (run/FolderTidy.h).
   void tidy_run_folders();
+  // True when an output of the run is a file the run reads, writes or keeps
+  // (engine/OutputClash.h): the refusal is shown and logged, ABORT set, and
+  // nothing written.
+  bool refused_outputs();
   void run_files();
   // The whole run's progress set up over the sizes of the listed files.
   void start_run_progress();

@@ -50,6 +50,10 @@ TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
   EXPECT_EQ(dir.read("essay.txt"), kEssay);
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
+  // A refused run writes nothing.
+  if (c.status == 2) {
+    EXPECT_FALSE(dir.exists("r_collo.txt"));
+  }
 }
 
 void make_fifo(const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.txt").c_str(), 0600), 0); }
@@ -59,6 +63,10 @@ void remove_lists_2_and_3(const test::TempDir& d) {
   fs::remove(d.file("BaseCollo3.txt"));
 }
 void link_to_list1(const test::TempDir& d) { fs::create_symlink(d.file("BaseCollo1.txt"), d.file("link_collo.txt")); }
+void list1_in_lower_case(const test::TempDir& d) { fs::rename(d.file("BaseCollo1.txt"), d.file("basecollo1.txt")); }
+void essays_in_folders(const test::TempDir& d) {
+  for (const char* name : {"a/essay.txt", "b/essay.txt", "c/essay.txt", "c/essay.TXT", "c/essay"}) d.write(name, kEssay);
+}
 void input_named_as_result(const test::TempDir& d) {
   d.write("corpus/x_collo.txt", kEssay);
   d.write("essay_copy.txt", kEssay);
@@ -101,10 +109,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: The concordance file essay.txt is the input file essay.txt, cannot run: name another file with "
                    "--kwic FILE"},
         StatusCase{"KwicFileIsTheResult", nullptr, {"profile", "--kwic", "r_collo.txt", "--out", "r", "essay.txt"},
-                   2, "error: The concordance file r_collo.txt is the result file, cannot run: name another file with --kwic FILE"},
+                   2, "error: The concordance file r_collo.txt is the result file r_collo.txt, cannot run: name another file with --kwic FILE"},
         StatusCase{"BatchResultIsAnInput", [](const test::TempDir& d) { d.write("essay_collo.txt", kEssay); },
                    {"profile", "--batch", "essay.txt", "essay_collo.txt"}, 2,
-                   "error: The result file essay_collo.txt is the input file essay_collo.txt, cannot run: name another result file with --out NAME"},
+                   "error: The result file essay_collo.txt of essay.txt is the input file essay_collo.txt, cannot run: rename one of the inputs"},
+        // An output found as a list, the settings file, a backup or a scratch
+        // file by the lookups of this or a later run, whatever its case.
+        StatusCase{"KwicIsAListSpeltOtherwise", list1_in_lower_case,
+                   {"profile", "--kwic", "BaseCollo1.txt", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file BaseCollo1.txt is the base list @ROOT@basecollo1.txt, cannot run: name another file with --kwic FILE"},
+        StatusCase{"KwicIsAListNotMadeYet", nullptr,
+                   {"profile", "--kwic", "basecollo4.TXT", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file basecollo4.TXT is the base list @ROOT@BaseCollo4.txt, cannot run: name another file with --kwic FILE"},
+        StatusCase{"KwicIsTheSettingsFile", [](const test::TempDir& d) { d.write("Tolvane.TXT", ""); },
+                   {"profile", "--kwic", "tolvane.txt", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file tolvane.txt is the letter settings file @ROOT@Tolvane.TXT, cannot run"
+                   ": name another file with --kwic FILE"},
+        StatusCase{"KwicIsABackup", nullptr,
+                   {"profile", "--update", "--kwic", "BaseCollo1-backup.txt", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file BaseCollo1-backup.txt is the backup @ROOT@BaseCollo1-backup.txt, "
+                   "cannot run: name another file with --kwic FILE"},
+        StatusCase{"KwicIsTheNodeFile", nullptr, {"profile", "--kwic", "tree.dvp", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file tree.dvp is the scratch file tree.dvp, cannot run: name another file with --kwic FILE"},
+        StatusCase{"KwicIsTheTempFile", nullptr, {"profile", "--kwic", "temp$$$.dvp", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file temp$$$.dvp is the scratch file temp$$$.dvp, cannot run"
+                   ": name another file with --kwic FILE"},
+        StatusCase{"TablesFolderIsTheNodeFile", nullptr, {"profile", "--tables=tree.dvp", "--out", "r", "essay.txt"},
+                   2, "error: The tables folder tree.dvp is the scratch file tree.dvp, cannot run: name another folder with --tables=DIR"},
+        StatusCase{"TablesFolderIsAnInput", nullptr, {"profile", "--tables=essay.txt", "--out", "r", "essay.txt"}, 2,
+                   "error: The tables folder essay.txt is the input file essay.txt, cannot run: name another folder with --tables=DIR"},
+        StatusCase{"KwicIsTheWorkbook", nullptr,
+                   {"profile", "--tables", "--workbook", "--kwic", "r_collo_tables/tables.xlsx", "--out", "r",
+                    "essay.txt"},
+                   2,
+                   "error: The concordance file r_collo_tables/tables.xlsx is the tables file "
+                   "r_collo_tables/tables.xlsx, cannot run: name another file with --kwic FILE"},
+        // Batch outputs that would share a name.
+        StatusCase{"BatchTablesInOneFolder", essays_in_folders,
+                   {"profile", "--batch", "--tables=out", "a/essay.txt", "b/essay.txt"}, 2,
+                   "error: The tables folder out/essay_collo_tables of b/essay.txt is the tables folder "
+                   "out/essay_collo_tables of a/essay.txt, cannot run: name another folder with --tables=DIR"},
+        StatusCase{"BatchResultsOfOneName", essays_in_folders,
+                   {"profile", "--batch", "c/essay.txt", "c/essay.TXT", "c/essay"}, 2,
+                   "error: The result file c/essay_collo.txt of c/essay.TXT is the result file c/essay_collo.txt of "
+                   "c/essay.txt, cannot run: rename one of the inputs"},
         StatusCase{"HeadsFromAMissingList", nullptr, {"heads", "--from", "nosuch"}, 1,
                    "ERROR @ROOT@nosuch.txtdoesn't exist!"},
         StatusCase{"MoveFromAMissingList", remove_list2, {"move", "--copy"}, 1,

@@ -16,7 +16,7 @@
 #include "core/InputFolders.h"
 #include "engine/Engine.h"
 #include "engine/InputCheck.h"
-#include "engine/ResultClash.h"
+#include "engine/OutputClash.h"
 #include "io/FileIdentity.h"
 
 namespace brixtel {
@@ -133,20 +133,35 @@ TEST_F(InputChecksTest, ResultThatIsAListOrTheSettingsFileIsRefused) {
   for (const Clash& c : {Clash{dir.file("link_collo.txt"), "the base list " + dir.file("BaseCollo2.txt")},
                          Clash{dir.path() + "./tolvane.txt", "the letter settings file " + dir.file("tolvane.txt")}}) {
     const std::string expected = "The result file " + c.result + " is " + c.refusal;
-    EXPECT_EQ(result_clash(ctx(), c.result, host.files), expected);
+    ctx().G_SAVENAME = c.result;
+    EXPECT_EQ(output_clash(ctx(), host.files), expected);
     // The run driver refuses it too, before opening it.
     host.pane.clear();
     host.messages.clear();
-    ctx().G_SAVENAME = c.result;
     EXPECT_FALSE(engine.PROCESS_FILESCLICK());
     EXPECT_EQ(host.messages, std::vector<std::string>{expected + ", cannot run"});
   }
   EXPECT_EQ(dir.read("BaseCollo2.txt"), "make a decision\r\n");
   EXPECT_EQ(dir.read("tolvane.txt"), "");
   EXPECT_EQ(dir.read("essay.txt"), "We make a decision.\r\n");
-  EXPECT_EQ(result_clash(ctx(), dir.path() + "./essay.txt", host.files),
+  ctx().G_SAVENAME = dir.path() + "./essay.txt";
+  EXPECT_EQ(output_clash(ctx(), host.files),
             "The result file " + dir.path() + "./essay.txt is the input file " + dir.file("essay.txt"));
-  EXPECT_EQ(result_clash(ctx(), dir.file("new_collo.txt"), host.files), "");
+  ctx().G_SAVENAME = dir.file("new_collo.txt");
+  EXPECT_EQ(output_clash(ctx(), host.files), "");
+}
+
+TEST_F(InputChecksTest, BatchRunWhoseResultsShareANameWritesNothing) {
+  dir.write("essay.TXT", "We make a decision.\r\n");
+  host.files = {dir.file("essay.txt"), dir.file("essay.TXT")};
+  ctx().settings.BatchFiles = true;
+  EXPECT_FALSE(engine.PROCESS_FILESCLICK());
+  const std::string result = dir.file("essay_collo.txt");
+  EXPECT_EQ(host.messages, std::vector<std::string>{"The result file " + result + " of " + dir.file("essay.TXT") +
+                                                    " is the result file " + result + " of " + dir.file("essay.txt") +
+                                                    ", cannot run"});
+  EXPECT_FALSE(dir.exists("essay_collo.txt"));
+  EXPECT_FALSE(dir.exists("tree.dvp"));
 }
 
 // The window's check before a run: missing names and later listings of one
