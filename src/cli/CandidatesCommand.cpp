@@ -8,7 +8,7 @@
 #include "cli/StopSignals.h"
 #include "core/InputFolders.h"
 #include "core/ResultNames.h"
-#include "engine/ResultClash.h"
+#include "engine/OutputClash.h"
 #include "io/IoError.h"
 
 namespace brixtel::cli {
@@ -72,9 +72,8 @@ int CandidatesCommand::run(const std::vector<std::string>& args, CliIo& io) {
   ctx.G_BASEWRDMAX = options.lists;
   ctx.G_SAVENAME = save_result_name(options.out);
   // Refused before anything is read.
-  for (const std::string& file : candidate_files(ctx, options.outputs)) {
-    const std::string clash = result_clash(ctx, file, inputs.files);
-    if (clash.empty()) continue;
+  if (const std::string clash = files_clash(ctx, candidate_files(ctx, options.outputs), inputs.files);
+      !clash.empty()) {
     host.finish();
     io.err << "error: " << clash << ", cannot run\n";
     return kExitUsage;

@@ -101,11 +101,12 @@ std::string list_name(const std::string& G_ROOT, int32_t N) {
   return file_exists(found) ? found : G_ROOT + "BaseCollo" + std::to_string(N) + std::string(EXTENSION);
 }
 
-// Every file of the run that is not an output.
-void keep_run_files(const RunContext& ctx, const std::vector<std::string>& inputs, RunFiles& files) {
+// Every file of the run that is not an output; of the list names, those of
+// lists 1 to `lists`.
+void keep_run_files(const RunContext& ctx, const std::vector<std::string>& inputs, int32_t lists,
+                    RunFiles& files) {
   for (const std::string& input : inputs) files.keep(input, "the input file " + input);
-  // Every list name a later run may read, not only those of this run.
-  for (int32_t N = 1; N <= kMostLists; ++N) {
+  for (int32_t N = 1; N <= lists; ++N) {
     const std::string list = list_name(ctx.G_ROOT, N);
     files.keep(list, "the base list " + list);
   }
@@ -137,14 +138,21 @@ std::string check_result(const RunContext& ctx, const std::string& result, const
   return clash;
 }
 
+std::vector<std::string> regular_files(const std::vector<std::string>& names) {
+  std::vector<std::string> regular;
+  for (const std::string& name : names)
+    if (file_exists(name)) regular.push_back(name);
+  return regular;
+}
+
 }  // namespace
 
 std::string output_clash(const RunContext& ctx, const std::vector<std::string>& inputs) {
-  std::vector<std::string> regular;
-  for (const std::string& input : inputs)
-    if (file_exists(input)) regular.push_back(input);
+  const std::vector<std::string> regular = regular_files(inputs);
   RunFiles files;
-  keep_run_files(ctx, regular, files);
+  // Every list name a later run may read, not only those of this run: no
+  // output of a run is a list.
+  keep_run_files(ctx, regular, kMostLists, files);
   if (!ctx.settings.BatchFiles) {
     if (!ctx.G_SAVENAME.empty()) {
       if (std::string clash = check_result(ctx, ctx.G_SAVENAME, "", files); !clash.empty()) return clash;
@@ -157,6 +165,16 @@ std::string output_clash(const RunContext& ctx, const std::vector<std::string>& 
   }
   const std::string& kwic = ctx.settings.kwic_file;
   return kwic.empty() ? std::string() : files.output(kwic, "the concordance file " + kwic);
+}
+
+std::string files_clash(const RunContext& ctx, const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs) {
+  RunFiles files;
+  keep_run_files(ctx, regular_files(inputs), ctx.G_BASEWRDMAX, files);
+  for (const std::string& output : outputs) {
+    if (std::string clash = files.output(output, "the output file " + output); !clash.empty()) return clash;
+  }
+  return {};
 }
 
 }  // namespace brixtel

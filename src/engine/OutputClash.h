@@ -23,4 +23,10 @@ namespace brixtel {
 // beside each input.
 std::string output_clash(const RunContext& ctx, const std::vector<std::string>& inputs);
 
+// The same check for the files another command writes from the inputs and
+// the lists of ctx ("The output file X is ..."): outputs, in their order. It
+// may write a list that it does not read (beyond ctx.G_BASEWRDMAX).
+std::string files_clash(const RunContext& ctx, const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs);
+
 }  // namespace brixtel
