@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 namespace brixtel {
 
 namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Highest character code with a table entry; codes above it stay class 0.
 constexpr unsigned char kLastClassified = 'z';
@@ -33,6 +36,17 @@ void set_defaults(G_VALID_CHARS_TYPE& table, Dialect dialect) {
   if (dialect == Dialect::k64) {
     set_class(table, '<', 4);
     set_class(table, '>', 5);
+  }
+}
+
+// With Unicode text on, the ASCII punctuation and symbols the defaults leave
+// unclassed end a word, as those of other scripts do: "take/notes" is two
+// words. The 32-bit tokenizer's angle brackets stay dropped.
+void set_unicode_defaults(G_VALID_CHARS_TYPE& table) {
+  for (unsigned code = 0x21; code < 0x7F; ++code) {
+    const auto c = static_cast<char>(code);
+    if (table[c] == 0 && std::ispunct(static_cast<unsigned char>(c)) && c != '<' && c != '>')
+      set_class(table, c, 3);
   }
 }
 
@@ -82,6 +96,11 @@ uint8_t G_VALID_CHARS_TYPE::class_of(char32_t c) const {
   const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
   if (category & (U_GC_L_MASK | U_GC_M_MASK)) return 2;
   if (category & U_GC_ND_MASK) return 1;
+  if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_S_TERM)) return 9;
+  // The replacement of an invalid sequence stands for a character unknown,
+  // more often a letter than not: dropped, as invalid bytes are.
+  if (c == kReplacementCharacter) return 0;
+  if (category & (U_GC_P_MASK | U_GC_S_MASK | U_GC_Z_MASK)) return 3;
   return 0;
 }
 
@@ -106,6 +125,7 @@ void CUSTOMISELETTERS(G_VALID_CHARS_TYPE& G_VALID_CHARS, const std::string& G_RO
   const std::string settings = resolve_name(G_ROOT + "tolvane" + std::string(EXTENSION));
   if (!file_exists(settings)) {
     set_defaults(G_VALID_CHARS, dialect);
+    if (reading.unicode) set_unicode_defaults(G_VALID_CHARS);
   } else {
     for (const std::string& line : read_text_lines(settings, LineEnds::kLfOrCrLf, reading))
       apply_settings_line(G_VALID_CHARS, line);

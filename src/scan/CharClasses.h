@@ -19,7 +19,10 @@ namespace brixtel {
 //
 // With Unicode text on, text is UTF-8 and every character above 127 has a
 // class too: the one the settings file gives it, else 2 for letters and
-// combining marks, 1 for decimal digits, 0 for the rest.
+// combining marks, 1 for decimal digits, 9 for the sentence terminals of
+// every script, 3 for other punctuation, symbols and spaces, 0 for the rest.
+// Without a settings file the ASCII punctuation and symbols the defaults
+// leave at 0 are class 3 then too.
 struct G_VALID_CHARS_TYPE {
   std::array<uint8_t, 256> classes{};
   bool unicode = false;

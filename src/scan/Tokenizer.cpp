@@ -13,7 +13,17 @@ constexpr char kCloseTag = '>';
 constexpr uint8_t kLetterClass = 2;  // the class whose action is kAppend
 constexpr std::string_view kFullStopToken = ".";
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The byte a word keeps for each byte of the line: A to Z lower-cased, and
+// a TAB read as the blank it stands for in text copied out of tables.
+constexpr std::array<char, 256> kFolded = [] {
+  std::array<char, 256> folded{};
+  for (size_t code = 0; code < folded.size(); ++code) folded[code] = static_cast<char>(code);
+  for (char c = 'A'; c <= 'Z'; ++c) folded[static_cast<unsigned char>(c)] = static_cast<char>(c - 'A' + 'a');
+  folded[static_cast<unsigned char>(TAB)] = SPACE;
+  return folded;
+}();
+
+char fold(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
 // A line given in pieces is put in its UnicodeForm a part of about this
 // size at a time, so that where a hit lies in a part is told cheaply.
@@ -80,7 +90,7 @@ Tokenizer::Action Tokenizer::action_of(uint8_t cls, Dialect dialect, bool ignore
 Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle)
     : G_VALID_CHARS_(G_VALID_CHARS), dialect_(dialect), ignore_angle_(ignore_angle) {
   for (size_t code = 0; code < actions_.size(); ++code)
-    actions_[code] = action_of(G_VALID_CHARS[lower(static_cast<char>(code))], dialect, ignore_angle);
+    actions_[code] = action_of(G_VALID_CHARS[fold(static_cast<char>(code))], dialect, ignore_angle);
   if (G_VALID_CHARS.unicode) {
     form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
     for (size_t code = 0x80; code < actions_.size(); ++code) actions_[code] = Action::kUnicode;
@@ -209,7 +219,7 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
         while (i + 1 < n) {
           const Action next = actions_[static_cast<unsigned char>(line_[i + 1])];
           if (next == Action::kAppend) {
-            append(lower(line_[++i]));
+            append(fold(line_[++i]));
             continue;
           }
           size_t length = 1;
@@ -258,7 +268,7 @@ void Tokenizer::append(char c) {
 
 void Tokenizer::append_character(std::string_view bytes) {
   if (bytes.size() == 1) {
-    append(lower(bytes[0]));
+    append(fold(bytes[0]));
     return;
   }
   if (wrd_length_ + bytes.size() > wrd_.size()) wrd_full_ = true;

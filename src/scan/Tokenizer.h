@@ -1,6 +1,7 @@
 // Phase one of the line matcher: a lower-cased input line becomes word tokens
 // by the character classes of G_VALID_CHARS, with the scanner actions of the
-// chosen dialect and the "Ignore '<>'" setting. Used by PROCESS_FILE.
+// chosen dialect and the "Ignore '<>'" setting. A TAB, which the table cannot
+// class, is read as a blank. Used by PROCESS_FILE.
 #pragma once
 
 #include <array>

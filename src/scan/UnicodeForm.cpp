@@ -81,6 +81,20 @@ UnicodeForm::UnicodeForm(const G_VALID_CHARS_TYPE& G_VALID_CHARS) : G_VALID_CHAR
 
 UnicodeForm::~UnicodeForm() = default;
 
+bool UnicodeForm::ends_words(UChar32 c) const {
+  const char mark = ascii_counterpart(c);
+  if (mark == ' ' || c == ' ') return true;
+  uint8_t cls = 0;
+  if (c < 0x80) {
+    cls = G_VALID_CHARS_[static_cast<unsigned char>(c)];
+  } else if (mark != 0 && !G_VALID_CHARS_.named.contains(static_cast<char32_t>(c))) {
+    cls = G_VALID_CHARS_[mark];
+  } else {
+    cls = G_VALID_CHARS_.class_of(static_cast<char32_t>(c));
+  }
+  return cls == 3 || cls == 6 || cls == 9;
+}
+
 const UnicodeForm::Alone& UnicodeForm::alone(uint32_t c) {
   std::unique_ptr<std::array<Alone, 256>>& block = alone_[c >> 8];
   if (!block) block = std::make_unique<std::array<Alone, 256>>();
@@ -194,8 +208,7 @@ bool UnicodeForm::apply(std::string_view text, std::string& out) {
       if (from > 0) form.append(static_cast<UChar>(' '));
       form.append(run, from, to - from);
     }
-    if (end < length && ascii_counterpart(normal.char32At(end)) != ' ' && normal.charAt(end) != ' ')
-      form.append(static_cast<UChar>(' '));
+    if (end < length && !ends_words(normal.char32At(end))) form.append(static_cast<UChar>(' '));
     i = end;
     kept = end;
   }

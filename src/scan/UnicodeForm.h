@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include <unicode/umachine.h>
 #include <unicode/uversion.h>
 
 #include "scan/CharClasses.h"
@@ -53,6 +54,11 @@ class UnicodeForm {
     char bytes[6] = {};  // the form in UTF-8
   };
   const Alone& alone(uint32_t c);
+  // Whether c, met after a segmented run, ends the run's last word by
+  // itself (a blank, or a mark whose class separates or closes words), so
+  // that no blank is put before it: a ":" after a run of Han is read as
+  // after an English word, with no empty token before it.
+  bool ends_words(UChar32 c) const;
   // apply() for text whose every character can be formed alone, a character
   // at a time, in UTF-8; false, with out undefined, for any other text.
   bool apply_alone(std::string_view text, std::string& out);

@@ -9,10 +9,10 @@ namespace {
 
 class CharClassesTest : public ::testing::Test {
  protected:
-  G_VALID_CHARS_TYPE load(Dialect dialect = Dialect::k64) {
+  G_VALID_CHARS_TYPE load(Dialect dialect = Dialect::k64, bool unicode = false) {
     G_VALID_CHARS_TYPE table;
     table.classes.fill(99);
-    CUSTOMISELETTERS(table, dir.path(), dialect);
+    CUSTOMISELETTERS(table, dir.path(), dialect, TextReading{unicode, Encoding::kUtf8});
     return table;
   }
   test::TempDir dir;
@@ -80,6 +80,35 @@ TEST_F(CharClassesTest, SettingsFileNameIgnoresCase) {
   const G_VALID_CHARS_TYPE t = load();
   EXPECT_EQ(t['a'], 2);
   EXPECT_EQ(t['b'], 0);
+}
+
+// With Unicode text, punctuation and symbols end words and every script's
+// sentence terminals are sentence marks; a settings file names what it
+// wants otherwise, and then decides the ASCII characters alone.
+TEST_F(CharClassesTest, UnicodeDefaultsClassPunctuationAndSentenceMarks) {
+  struct Row {
+    char32_t c;
+    uint8_t defaults;
+    uint8_t with_file;
+  };
+  const Row rows[] = {
+      {U'/', 3, 0},      {U'"', 3, 0},      {U'(', 3, 0},      {U'~', 3, 0},      {U'&', 3, 0},
+      {U'.', 9, 0},      {U',', 3, 0},      {U'a', 2, 2},      {U'\t', 0, 0},     {U'<', 4, 0},
+      {U'\u2014', 3, 2}, {U'\u2026', 3, 3}, {U'\u00ab', 3, 3}, {U'\u2022', 3, 3}, {U'\u20ac', 3, 3},
+      {U'\u0964', 9, 9}, {U'\u061f', 9, 9}, {U'\u3002', 9, 9}, {U'\u00e9', 2, 2}, {U'\u0663', 1, 1},
+      {U'\u00ad', 0, 0}, {U'\u2028', 3, 3},
+  };
+  const auto class_of = [](const G_VALID_CHARS_TYPE& t, char32_t c) {
+    return c < 0x80 ? t[static_cast<unsigned char>(c)] : t.class_of(c);
+  };
+  const G_VALID_CHARS_TYPE defaults = load(Dialect::k64, true);
+  dir.write("tolvane.txt", "a2\n\xE2\x80\x94" "2\n");  // a and the em dash letters
+  const G_VALID_CHARS_TYPE with_file = load(Dialect::k64, true);
+  for (const Row& r : rows) {
+    EXPECT_EQ(class_of(defaults, r.c), r.defaults) << "U+" << std::hex << static_cast<uint32_t>(r.c);
+    EXPECT_EQ(class_of(with_file, r.c), r.with_file) << "U+" << std::hex << static_cast<uint32_t>(r.c);
+  }
+  EXPECT_EQ(load(Dialect::k32, true)['<'], 0);  // the 32-bit tokenizer's brackets stay dropped
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST_P(ScanCaseTest, TokensAndCollocations) {
 const std::string kTagSettings = letters_and(" 3\n<4\n");
 const std::string kDotLetterSettings = letters_and(" 3\n.2\n");
 const std::string kClassOneQSettings = letters_and(" 3\nq1\n");
+// The blank closes even an empty word: so does a TAB, giving empty tokens.
+const std::string kTabBlankSettings = letters_and(" 6\n");
 const std::string kTen = "aa bb cc dd ee ff gg hh ii jj";
 const std::string kLong = std::string(250, 'a') + " bbbb";  // 255 bytes
 
@@ -158,6 +160,11 @@ const ScanCase kScanCases[] = {
      {{kLong, 1}}},
     {"BytesAbove122AreDropped", Dialect::k64, false, nullptr, "caf au lait\n", "caf\xc3\xa9 au lait", 3,
      {{"caf au lait", 1}}},
+    {"TabSeparatesWords", Dialect::k64, false, nullptr, "take notes\n", "we take notes\there\ttake\t\tnotes", 6,
+     {{"take notes", 2}}},
+    {"TabSeparatesWords32", Dialect::k32, false, nullptr, "take notes\n", "take\tnotes.\t", 2, {{"take notes", 1}}},
+    {"TabReadsAsTheBlankOfTheSettings", Dialect::k64, false, kTabBlankSettings.c_str(), "take notes\n",
+     "\ttake\tnotes\t", 4, {{"take notes", 1}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScanCaseTest, ::testing::ValuesIn(kScanCases),

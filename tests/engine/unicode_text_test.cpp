@@ -35,14 +35,14 @@ Fixture row(const char* name, std::string list, std::string text, int collocatio
 
 class UnicodeRun {
  public:
-  UnicodeRun(const Fixture& f, bool unicode) {
+  UnicodeRun(const Fixture& f, bool unicode, Dialect dialect = Dialect::k64) {
     dir_.write("BaseCollo1.txt", f.list);
     dir_.write("text.txt", f.text);
     if (!f.letters.empty()) dir_.write("tolvane.txt", f.letters);
     RunContext& ctx = engine_.context();
     ctx.G_BASEWRDMAX = 1;
     ctx.G_SAVENAME = dir_.file("result_collo.txt");
-    ctx.settings.dialect = Dialect::k64;
+    ctx.settings.dialect = dialect;
     ctx.settings.text = TextReading{unicode, f.encoding};
     host_.files = {dir_.file("text.txt")};
   }
@@ -96,6 +96,9 @@ const Fixture kFixtures[] = {
     row("decomposed accent against precomposed", "na\u00efve realism\r\n", "a NAI\u0308VE REALISM\r\n", 1),
     row("typographic apostrophe read as the ASCII one", "don\u2019t know\r\n", "I don't know.\r\n", 1,
      Encoding::kAuto, kApostropheLetter),
+    row("dashes, slashes, brackets and quotation marks end words", "take notes\r\n",
+     "take notes\u2014and take/notes, \u00abtake notes\u00bb (take\u2026notes) \u201etake\u2022notes\u201c\r\n", 5),
+    row("a colon after an unspaced script", "\u7ecf\u6d4e \u53d1\u5c55\r\n", "\u7ecf\u6d4e:\u53d1\u5c55\r\n", 1),
     row("no-break space between words", "caf\u00e9 au lait\r\n", "un caf\u00e9\u00a0au\u00a0lait\r\n", 1),
     row("byte-order marks", "\xEF\xBB\xBF" "caf\u00e9 au lait\r\n", "\xEF\xBB\xBF" "caf\u00e9 au lait\r\n", 1),
     row("UTF-16 LE", utf16_bytes(u"caf\u00e9 au lait\r\n", false),
@@ -124,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(Languages, UnicodeFixtures, ::testing::ValuesIn(kFixtur
                              name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
                            return name;
                          });
+
+// The sentence marks of other scripts act as the ASCII ones in either
+// tokenizer: the 64-bit one finds "take notes" across them, as across "!",
+// the 32-bit one never.
+TEST(UnicodeText, SentenceMarksOfEveryScriptActAsTheAsciiOnes) {
+  struct Row {
+    const char* text;
+    int found64;
+  };
+  const Row rows[] = {
+      {"take!notes", 1},      {"take\u0964notes", 1},         {"take\u061fnotes", 1},
+      {"take\u3002notes", 1}, {"take \u0964 notes", 0},  // a free-standing mark is an empty token
+      {"\u7ecf\u6d4e!\u53d1\u5c55", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const Fixture f = row("", "take notes\r\n\u7ecf\u6d4e \u53d1\u5c55\r\n", std::string(r.text) + "\r\n", 0);
+    UnicodeRun run64(f, true, Dialect::k64);
+    ASSERT_TRUE(run64.run());
+    EXPECT_NE(run64.result().find(found_line(r.found64)), std::string::npos) << run64.result();
+    UnicodeRun run32(f, true, Dialect::k32);
+    ASSERT_TRUE(run32.run());
+    EXPECT_NE(run32.result().find(found_line(0)), std::string::npos) << run32.result();
+  }
+}
 
 TEST(UnicodeText, OffGivesWhatBytesAloneGive) {
   // "d" + "cision": the accented letter's bytes are no letters, dropped
