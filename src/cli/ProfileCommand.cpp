@@ -21,7 +21,7 @@ std::string ProfileCommand::help() const {
   return std::string(
              "Usage: brixtel profile [--root DIR] [--lists N] [--off K]... [--sort alpha|freq|range|none]\n"
              "                       [--update] [--zero] [--no-backup] [--ignore-angle] [--batch] [--out FILE]\n"
-             "                       [--dialect 64|32] [--threads N] [--rename-misnamed]\n"
+             "                       [--dialect 64|32] [--threads N] [--rename-misnamed] [--sentences]\n"
              "                       [--tables[=DIR]] [--tables-format tsv|csv] [--workbook] [--kwic FILE]\n"
              "                       [--hits-per-type N]\n"
              "                       [--utf8] [--encoding utf-8|utf-16|windows-1252|auto] INPUT...\n"
@@ -49,6 +49,9 @@ std::string ProfileCommand::help() const {
              "                     this run replace the counts in the lists\n"
              "  --no-backup        (with --update) keep no backups of the lists\n"
              "  --ignore-angle     tick \"Ignore '<>'\": \"<\" and \">\" end words\n"
+             "  --sentences        tick \"Within sentences\": no collocation spans a sentence\n"
+             "                     end (\". ! ?\", with --utf8 those of every script too);\n"
+             "                     a comma ends none\n"
              "  --batch            tick \"BatchFiles\": every input file gets a result file of\n"
              "                     its own beside it, essay1.txt giving essay1_collo.txt;\n"
              "                     inputs whose results or tables would share a name\n"

@@ -116,6 +116,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Zero_base = true;
       } else if (option == "--ignore-angle") {
         settings.Ignore_Angle = true;
+      } else if (option == "--sentences") {
+        settings.within_sentences = true;
       } else if (option == "--workbook") {
         settings.save_workbook = true;
       } else if (option == "--batch") {

@@ -33,6 +33,7 @@ struct RunSettings {
   bool Udate_Basewords = false; // "Update Basecollos"
   bool Zero_base = false;       // "Zero Basecollos"
   bool Ignore_Angle = false;    // "Ignore '<>'"
+  bool within_sentences = false;  // "Within sentences": no collocation spans a sentence end
   bool BatchFiles = false;      // "BatchFiles"
   Dialect dialect = default_dialect();
   // Threads that scan an input file's lines: 0 for one a core. The result

@@ -31,6 +31,14 @@ namespace {
 
 constexpr const char* kNoFilesBox = "No files selected for processing, cannot run";
 
+// With an option that changes how collocations are counted, the result file
+// (and the log) begins by saying so, for whoever reads its figures later;
+// empty with none.
+std::string counting_line(const RunSettings& settings) {
+  if (!settings.within_sentences) return {};
+  return "Collocations counted within sentences";
+}
+
 void remove_quietly(const std::string& path) {
   std::error_code ec;
   fs::remove(path, ec);
@@ -354,6 +362,8 @@ bool Engine::OPEN_SAVE_FILE() {
   }
   if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) return true;
   ctx_.OUTFILE.emplace(ctx_.G_SAVENAME, TextWriter::Mode::kWhole);
+  if (const std::string counting = counting_line(ctx_.settings); !counting.empty())
+    ctx_.log.WRITE_MSG(counting, "", 0);
   return true;
 }
 

@@ -151,7 +151,8 @@ void RunScan::read_block(InputFile& file) {
   for (size_t c = 0; c < chunks; ++c) {
     const size_t job = scanners_.add([&ctx, in = block.get(), c] {
       const RunSettings& settings = ctx.settings;
-      LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+      LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle,
+                          settings.within_sentences);
       ScannedChunk& chunk = in->chunks[c];
       std::vector<FoundSpan>* spans = ctx.hits.keeping() ? &chunk.spans : nullptr;
       const size_t begin = in->chunked_from + c * kChunkLines;
@@ -238,7 +239,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       ctx_.stop.check();
       if (!long_line_)
         long_line_ = std::make_unique<LineScanner>(ctx_.G_BASETREE, ctx_.G_VALID_CHARS, ctx_.settings.dialect,
-                                                   ctx_.settings.Ignore_Angle);
+                                                   ctx_.settings.Ignore_Angle, ctx_.settings.within_sentences);
       if (!block.continues) {
         long_line_->start_line(ctx_.hits.keeping());
         long_line_start_ = block.offset;

@@ -53,6 +53,7 @@ struct MainWindowControls {
   QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
   QCheckBox* SaveWorkbook;  // "Workbook (.xlsx)": the tables also as a workbook, usable while they are saved
   QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
+  QCheckBox* Within_Sentences;
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;

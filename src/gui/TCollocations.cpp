@@ -387,6 +387,7 @@ void TCollocations::take_settings() {
   s.save_tables = ui_.SaveTables->isChecked();
   s.save_workbook = ui_.SaveWorkbook->isChecked();
   s.text.unicode = ui_.Unicode_Text->isChecked();
+  s.within_sentences = ui_.Within_Sentences->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
 }
 

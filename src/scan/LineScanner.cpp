@@ -50,8 +50,8 @@ void LineScanner::Candidate::extend(const Tokens& tokens, size_t k, size_t cap) 
 }
 
 LineScanner::LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect,
-                         bool ignore_angle)
-    : set_(set), tokenizer_(G_VALID_CHARS, dialect, ignore_angle) {}
+                         bool ignore_angle, bool sentences)
+    : set_(set), tokenizer_(G_VALID_CHARS, dialect, ignore_angle, sentences) {}
 
 int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<FoundSpan>* spans) {
   pieces_ = false;

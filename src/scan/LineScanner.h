@@ -28,7 +28,9 @@ struct FoundSpan {
 class LineScanner {
  public:
   // The set and the table must outlive the scanner.
-  LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle);
+  // sentences: no collocation spans a sentence end (see Tokenizer).
+  LineScanner(const SearchSet& set, const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle,
+              bool sentences = false);
 
   // Appends the collocations of line to found, in line order, and returns the
   // line's number of words. With spans, appends where each of them lies too.

@@ -1,5 +1,8 @@
 #include "scan/Tokenizer.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 
 #include "io/Text.h"
@@ -12,6 +15,15 @@ namespace {
 constexpr char kCloseTag = '>';
 constexpr uint8_t kLetterClass = 2;  // the class whose action is kAppend
 constexpr std::string_view kFullStopToken = ".";
+constexpr std::string_view kSentenceMarks = ".!?";
+
+// Whether the UTF-8 character is a sentence terminal of some script.
+bool is_sentence_terminal(std::string_view character) {
+  UChar32 c = 0;
+  int32_t i = 0;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(character.data()), i, static_cast<int32_t>(character.size()), c);
+  return c >= 0 && u_hasBinaryProperty(c, UCHAR_S_TERM);
+}
 
 // The byte a word keeps for each byte of the line: A to Z lower-cased, and
 // a TAB read as the blank it stands for in text copied out of tables.
@@ -87,10 +99,22 @@ Tokenizer::Action Tokenizer::action_of(uint8_t cls, Dialect dialect, bool ignore
   }
 }
 
-Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle)
-    : G_VALID_CHARS_(G_VALID_CHARS), dialect_(dialect), ignore_angle_(ignore_angle) {
+Tokenizer::Action Tokenizer::ending_sentence(Action action) {
+  if (action == Action::kClose) return Action::kCloseWithStop;
+  if (action == Action::kSeparate) return Action::kSeparateWithStop;
+  return action;
+}
+
+Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle, bool sentences)
+    : G_VALID_CHARS_(G_VALID_CHARS), dialect_(dialect), ignore_angle_(ignore_angle), sentences_(sentences) {
   for (size_t code = 0; code < actions_.size(); ++code)
     actions_[code] = action_of(G_VALID_CHARS[fold(static_cast<char>(code))], dialect, ignore_angle);
+  if (sentences) {
+    for (const char mark : kSentenceMarks) {
+      Action& action = actions_[static_cast<unsigned char>(mark)];
+      action = ending_sentence(action);
+    }
+  }
   if (G_VALID_CHARS.unicode) {
     form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
     for (size_t code = 0x80; code < actions_.size(); ++code) actions_[code] = Action::kUnicode;
@@ -200,6 +224,8 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
       size_t length = 1;
       action = action_of(G_VALID_CHARS_.class_at(line_, i, length), dialect_, ignore_angle_);
       character = std::string_view(&line_[i], length);
+      if (sentences_ && (action == Action::kClose || action == Action::kSeparate) && is_sentence_terminal(character))
+        action = ending_sentence(action);
       i += length - 1;
     }
     switch (action) {
@@ -237,6 +263,10 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
         break;
       case Action::kCloseWithStop:
         close_word(out, i);
+        out.add(kFullStopToken, hash_text(0, kFullStopToken), place(i), place(i + 1));
+        break;
+      case Action::kSeparateWithStop:
+        if (wrd_visible_) close_word(out, i);
         out.add(kFullStopToken, hash_text(0, kFullStopToken), place(i), place(i + 1));
         break;
       case Action::kSkipTag:

@@ -21,8 +21,11 @@ namespace brixtel {
 
 class Tokenizer {
  public:
-  // The table must outlive the tokenizer.
-  Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle);
+  // The table must outlive the tokenizer. With sentences, a sentence end
+  // (". ! ?" and, with Unicode text, every script's sentence terminals,
+  // where their class ends words) also adds a full-stop token, which no
+  // collocation spans; the words counted stay the same.
+  Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle, bool sentences = false);
 
   // Replaces out with the tokens of line, as if a blank were appended to it.
   // Returns the number of words recorded (a full-stop token and the word it
@@ -69,10 +72,13 @@ class Tokenizer {
     kSeparate,       // ends a word that is not blank
     kClose,          // ends the word, even an empty one
     kCloseWithStop,  // ends the word, even an empty one, and adds a full-stop token
+    kSeparateWithStop,  // ends a word that is not blank and adds a full-stop token
     kSkipTag,        // dropped with everything up to the next ">"
     kUnicode,        // a byte above 127 with Unicode text on: the character's class decides
   };
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
+  // The action of a sentence end whose class gives `action`.
+  static Action ending_sentence(Action action);
 
   // Splits text, a line or a part of one (places from base_ on); the
   // end blank only at the line's end.
@@ -91,6 +97,7 @@ class Tokenizer {
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
   const Dialect dialect_;
   const bool ignore_angle_;
+  const bool sentences_;
   std::array<Action, 256> actions_{};  // by byte of the line before lower-casing
   std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
   std::string formed_;                 // the UnicodeForm of the line

@@ -308,6 +308,32 @@ class TestWindowRun : public QObject {
     QVERIFY2(text.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(text));
   }
 
+  // Under letter settings where "." parts words as a blank does, in either
+  // tokenizer: "take. notes" is found unless the box keeps collocations
+  // within sentences.
+  void scan_boxes_reach_the_run_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("collocations");
+    QTest::newRow("none ticked") << "" << "2";
+    QTest::newRow("within sentences") << "Within_Sentences" << "1";
+  }
+  void scan_boxes_reach_the_run() {
+    QFETCH(QString, box);
+    QFETCH(QString, collocations);
+    std::string letters = " 3\r\n.3\r\n";
+    for (char c = 'a'; c <= 'z'; ++c) letters += std::string(1, c) + "2\r\n";
+    fixture_->write("tolvane.txt", letters);
+    fixture_->write("BaseCollo1.txt", "take notes\t0\r\n");
+    fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\n");
+    if (!box.isEmpty()) find<QCheckBox>(qPrintable(box))->click();
+    save_as("result");
+    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+  }
+
   void encoding_list_follows_the_box_and_reaches_the_run_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("collocations");

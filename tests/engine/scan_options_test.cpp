@@ -1,0 +1,120 @@
+// The options that change how text is read into collocations: within
+// sentences. Whole runs over a small list and text, each against the same
+// run with the option off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeHost.h"
+#include "TempDir.h"
+#include "engine/Engine.h"
+
+namespace brixtel::test {
+namespace {
+
+// A letter settings file: a to z letters, the blank a separator, and the lines given.
+std::string letters_and(const std::string& extra) {
+  std::string text = " 3\n";
+  for (char c = 'a'; c <= 'z'; ++c) text += std::string(1, c) + "2\n";
+  return text + extra;
+}
+
+class ScanOptionsTest : public ::testing::Test {
+ protected:
+  struct Counted {
+    int64_t words = 0;
+    int64_t collocations = 0;
+    bool operator==(const Counted&) const = default;
+  };
+
+  ScanOptionsTest() {
+    RunContext& ctx = engine.context();
+    ctx.G_BASEWRDMAX = 1;
+    ctx.G_SAVENAME = dir.file("result_collo.txt");
+    host.files = {dir.file("text.txt")};
+  }
+
+  // Profiles text against list with the settings given.
+  Counted run(const std::string& list, const std::string& text, const RunSettings& settings) {
+    dir.write("BaseCollo1.txt", list);
+    dir.write("text.txt", text);
+    RunContext& ctx = engine.context();
+    ctx.settings = settings;
+    EXPECT_TRUE(engine.PROCESS_FILESCLICK());
+    return Counted{ctx.state.WHOLE_WORDS, ctx.state.WHOLE_COLLOS};
+  }
+  std::string result() const { return dir.read("result_collo.txt"); }
+
+  TempDir dir;
+  FakeHost host;
+  Engine engine{host, dir.path(), dir.path()};
+};
+
+RunSettings settings_of(Dialect dialect, bool unicode = false) {
+  RunSettings settings;
+  settings.dialect = dialect;
+  settings.text.unicode = unicode;
+  return settings;
+}
+
+struct SentenceCase {
+  const char* name;
+  Dialect dialect;
+  const char* letters;  // tolvane.txt, or none
+  bool unicode;
+  std::string text;
+  int64_t without;  // collocations found without the option
+  int64_t within;   // and with it
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kDotSeparates = letters_and(".3\n");
+
+const SentenceCase kSentenceCases[] = {
+    {"FullStop", Dialect::k64, nullptr, false, "We take. Notes were taken.", 1, 0},
+    {"FullStop32", Dialect::k32, nullptr, false, "We take. Notes were taken.", 0, 0},
+    {"ExclamationAndQuestion", Dialect::k64, nullptr, false, "take! notes take? notes take ? notes", 2, 0},
+    {"CommaEndsNoSentence", Dialect::k64, nullptr, false, "take, notes", 1, 1},
+    {"CommaEndsNoSentence32", Dialect::k32, nullptr, false, "take, notes", 1, 1},
+    {"ColonEndsNoSentence", Dialect::k64, nullptr, false, "take: notes", 1, 1},
+    {"InsideASentence", Dialect::k64, nullptr, false, "Take notes. Take notes!", 2, 2},
+    {"MarkOfClassThree", Dialect::k64, kDotSeparates.c_str(), false, "take. notes take.notes", 2, 0},
+    {"MarkOfClassThree32", Dialect::k32, kDotSeparates.c_str(), false, "take. notes take.notes", 2, 0},
+    {"MarkMadeALetter", Dialect::k64, letters_and(".2\n").c_str(), false, "take notes.", 0, 0},
+    {"OtherScripts", Dialect::k64, nullptr, true, "take\u0964 notes take\u061f notes take\u3002notes", 3, 0},
+    {"OtherScripts32", Dialect::k32, kDotSeparates.c_str(), true, "take\u0964 notes take\uff01notes", 0, 0},
+    {"AsciiMarksUnderUnicode", Dialect::k64, nullptr, true, "take. notes take/notes", 2, 1},
+};
+
+class SentenceTest : public ScanOptionsTest, public ::testing::WithParamInterface<SentenceCase> {};
+
+// No collocation spans a sentence end; the words counted stay the same.
+TEST_P(SentenceTest, NoCollocationSpansASentenceEnd) {
+  const SentenceCase& c = GetParam();
+  if (c.letters != nullptr) dir.write("tolvane.txt", c.letters);
+  RunSettings settings = settings_of(c.dialect, c.unicode);
+  const Counted without = run("take notes\r\n", c.text + "\r\n", settings);
+  EXPECT_EQ(without.collocations, c.without);
+  settings.within_sentences = true;
+  const Counted within = run("take notes\r\n", c.text + "\r\n", settings);
+  EXPECT_EQ(within.collocations, c.within);
+  EXPECT_EQ(within.words, without.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SentenceTest, ::testing::ValuesIn(kSentenceCases),
+                         [](const ::testing::TestParamInfo<SentenceCase>& row) { return std::string(row.param.name); });
+
+// The result file says how collocations were counted when an option changed
+// it, and nothing new without one.
+TEST_F(ScanOptionsTest, ResultFileTellsTheCountingOptions) {
+  RunSettings settings = settings_of(Dialect::k64);
+  run("take notes\r\n", "take notes\r\n", settings);
+  EXPECT_EQ(result().rfind("\r\n Input File Name: ", 0), 0u) << result();
+  settings.within_sentences = true;
+  run("take notes\r\n", "take notes\r\n", settings);
+  EXPECT_EQ(result().rfind(" Collocations counted within sentences\r\n\r\n Input File Name: ", 0), 0u) << result();
+}
+
+}  // namespace
+}  // namespace brixtel::test
