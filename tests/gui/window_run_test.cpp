@@ -327,7 +327,7 @@ class TestWindowRun : public QObject {
     fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\n");
     if (!box.isEmpty()) find<QCheckBox>(qPrintable(box))->click();
     save_as("result");
-    find<QPlainTextEdit>("ListFiles")->setPlainText(fixture_->path("corpus.txt"));
+    fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
     const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
