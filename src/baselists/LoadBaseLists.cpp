@@ -72,7 +72,9 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   const auto counted_as = [&](const std::string& text) {
     return ctx.G_BASETREE.counted_as(BASELINES[static_cast<size_t>(LINENUM - 1)], text);
   };
+  PhaseLooks looks(ctx.stop, RunPhase::kLists);
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
+    looks.step();
     strip_trailing_count(head);
     const std::string head_counted = counted_as(head);
     bool BAD = false;

@@ -81,7 +81,9 @@ void commit_list_updates(RunContext& ctx) {
 void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, TextWriter& UPDATE_TABLE) {
   ctx.trees.DEPTH = 0;
   const bool zero = ctx.state.FLAGS.ZERO_BASE;
+  PhaseLooks looks(ctx.stop, RunPhase::kLists);
   for (size_t i = 0; i < lines.size(); ++i) {
+    looks.step();
     std::string line = lines[i];
     if (read_as_comment(line)) {
       UPDATE_TABLE.write_line(line);

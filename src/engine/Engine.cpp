@@ -180,15 +180,26 @@ void Engine::finish_report(bool later_report) {
   // report writes the rest of the result file.
   std::optional<TablesJob> tables;
   std::optional<ReportReader> reader;
-  WRITE_REPORT(ctx_, [this, &tables, &reader, &grouped] {
+  std::optional<ConcordanceSave> concordance;
+  const auto lists_loaded = [this, &tables, &reader, &grouped] {
     grouped();
     if (ctx_.settings.save_tables) tables.emplace(ctx_);
     if (report_reader_) reader.emplace(report_reader_, ctx_);
-  });
+  };
+  // The tables and the concordance are written before the result file takes
+  // its name, and every output is put in place only after the last look at
+  // a stop: a stop anywhere before changes no file.
+  const auto before_close = [this, &tables, &concordance, &grouped, later_report] {
+    grouped();
+    if (tables) tables->write();
+    if (!ctx_.settings.kwic_file.empty()) concordance.emplace(ctx_, later_report);
+    ctx_.stop.check();
+  };
+  WRITE_REPORT(ctx_, lists_loaded, before_close);
   grouped();
   if (reader) reader->finish();
-  if (tables) tables->finish();
-  if (!ctx_.settings.kwic_file.empty()) SAVE_CONCORDANCE(ctx_, later_report);
+  if (tables) tables->commit();
+  if (concordance) concordance->commit();
   CLOSE_TEMP_FILES();
   // The last step of a report: a failure anywhere before leaves every list as it was.
   commit_list_updates(ctx_);

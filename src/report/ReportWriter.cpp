@@ -57,7 +57,7 @@ void sort_store(RunContext& ctx) {
   // thousand comparisons. The store is scratch, so a sort left half-way harms nothing.
   uint32_t compared = 0;
   const COMPARE_TYPE compare = [&](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
-    if (++compared % 4096 == 0) ctx.stop.check();
+    if (++compared % 4096 == 0) ctx.stop.check(RunPhase::kSort);
     return order(NODE1, NODE2);
   };
   SORT_BY_NUMBER(store, compare, 1, store.SIZEOFTREE);
@@ -184,7 +184,8 @@ void write_time_and_statistics(RunContext& ctx) {
 
 }  // namespace
 
-void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded) {
+void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded,
+                  const std::function<void()>& before_close) {
   const FLAGS_REC& flags = ctx.state.FLAGS;
   if (!ctx.settings.BatchFiles) write_run_totals(ctx);
   ctx.stop.check();
@@ -205,6 +206,7 @@ void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded) {
   write_time_and_statistics(ctx);
   ctx.log.WRITE_MSG("", "", 1);
   ctx.log.WRITE_MSG("...Finished", "", 0);
+  if (before_close) before_close();
   ctx.OUTFILE->close();
   ctx.OUTFILE.reset();
   ctx.store.release_cache();

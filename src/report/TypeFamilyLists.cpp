@@ -65,10 +65,12 @@ void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32
 class TreeWalk {
  public:
   TreeWalk(RunContext& ctx, int32_t WHICH_BASE, bool family)
-      : ctx_(ctx), WHICH_BASE_(WHICH_BASE), family_(family), tag_(family ? "writefamlist" : "writetypelist") {}
+      : ctx_(ctx), WHICH_BASE_(WHICH_BASE), family_(family), tag_(family ? "writefamlist" : "writetypelist"),
+        looks_(ctx.stop, RunPhase::kReport) {}
 
   void walk(int32_t root, size_t level) {
     if (root == -1) return;
+    looks_.step();
     if (lines_.size() <= level) lines_.resize(level + 1);
     const NODE_TYPE& NODE = ctx_.store.VIEW_NODE(root, tag_);
     const int32_t left = NODE.LEFTPTR;
@@ -86,6 +88,7 @@ class TreeWalk {
   const bool family_;
   const char* const tag_;
   std::vector<std::string> lines_;  // by tree level
+  PhaseLooks looks_;
 };
 
 }  // namespace
@@ -102,7 +105,9 @@ void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE) {
   const bool family = is_family_list(BASE);
   const int32_t last = ctx.store.SIZEOFTREE;
   std::string line;
+  PhaseLooks looks(ctx.stop, RunPhase::kReport);
   for (int32_t n = 1; n <= last; ++n) {
+    looks.step();
     const NODE_TYPE& NODE = ctx.store.VIEW_NODE(n, "dump sort");
     if (NODE.WHICH_BASE != BASE || !shown(NODE, BASE)) continue;
     format_item_line(ctx, NODE, family, SPACING, line);

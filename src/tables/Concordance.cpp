@@ -104,7 +104,7 @@ std::vector<PlacedContext> place_contexts(const std::filesystem::path& path, con
     const int64_t begin = std::max<int64_t>(hits[i]->begin, 0);
     const int64_t end = std::max(hits[i]->end, begin);
     while (!at_end && start + static_cast<int64_t>(window.size()) < end + margin) {
-      if (stop) stop->check();
+      if (stop) stop->check(RunPhase::kConcordance);
       if (!in.next(block)) {
         at_end = true;
         break;
@@ -208,10 +208,28 @@ TablesFormat concordance_format(const RunSettings& settings) {
   return csv_name ? TablesFormat::kCsv : settings.tables_format;
 }
 
-void SAVE_CONCORDANCE(const RunContext& ctx, bool append) {
-  TextWriter out(ctx.settings.kwic_file, append ? TextWriter::Mode::kAppend : TextWriter::Mode::kWhole);
-  write_delimited(concordance_table(ctx), concordance_format(ctx.settings), out, !append);
+ConcordanceSave::ConcordanceSave(const RunContext& ctx, bool append)
+    : path_(ctx.settings.kwic_file), appended_(append ? partial_name(path_) : std::string()) {
+  out_.emplace(append ? appended_ : path_, append ? TextWriter::Mode::kCreate : TextWriter::Mode::kWhole);
+  PhaseLooks looks(ctx.stop, RunPhase::kConcordance);
+  write_delimited(concordance_table(ctx), concordance_format(ctx.settings), *out_, !append, &looks);
+}
+
+ConcordanceSave::~ConcordanceSave() {
+  out_.reset();
+  std::error_code ignored;
+  if (!appended_.empty()) std::filesystem::remove(appended_, ignored);
+}
+
+void ConcordanceSave::commit() {
+  out_->close();
+  out_.reset();
+  if (appended_.empty()) return;
+  TextWriter out(path_, TextWriter::Mode::kAppend);
+  out.write(read_file(appended_));
   out.close();
 }
+
+void SAVE_CONCORDANCE(const RunContext& ctx, bool append) { ConcordanceSave(ctx, append).commit(); }
 
 }  // namespace brixtel

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <string>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "figures/RunHits.h"
 #include "io/TextDecoding.h"
+#include "io/TextFile.h"
 #include "run/RunContext.h"
 #include "tables/Table.h"
 
@@ -49,6 +51,28 @@ Table concordance_table(const RunContext& ctx);
 // CSV when the tables are CSV or the concordance file's name ends in ".csv";
 // else TSV.
 TablesFormat concordance_format(const RunSettings& settings);
+
+// The concordance file of a report, in two steps: written whole to a
+// temporary file (looking at a stop every few hundred rows), then put in
+// place, so that a stop while it is written leaves the file as it was.
+class ConcordanceSave {
+ public:
+  // Writes the rows for RunSettings::kwic_file in concordance_format, with
+  // one header row unless `append`, which adds the rows of a later report of
+  // a batch run. Throws IoError, or StopReached.
+  ConcordanceSave(const RunContext& ctx, bool append);
+  ~ConcordanceSave();  // removes what was not put in place
+  ConcordanceSave(const ConcordanceSave&) = delete;
+  ConcordanceSave& operator=(const ConcordanceSave&) = delete;
+
+  // The new file takes the name, or the rows are appended to it. Throws IoError.
+  void commit();
+
+ private:
+  std::string path_;
+  std::string appended_;  // append: where the rows wait
+  std::optional<TextWriter> out_;
+};
 
 // Writes the concordance to RunSettings::kwic_file with one header row, in
 // concordance_format; `append` adds the rows of a later report of a batch

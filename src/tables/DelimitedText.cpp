@@ -112,13 +112,16 @@ class DelimitedSink : public RowSink {
 
 }  // namespace
 
-void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header) {
+void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header, PhaseLooks* looks) {
   DelimitedSink sink(format, out);
   if (header) {
     for (const std::string& name : table.header) sink.text(name);
     sink.end_row();
   }
-  for (size_t row = 0; row < table.rows; ++row) table.write_row(row, sink);
+  for (size_t row = 0; row < table.rows; ++row) {
+    if (looks) looks->step();
+    table.write_row(row, sink);
+  }
   sink.flush();
 }
 

@@ -10,14 +10,17 @@
 #pragma once
 
 #include "core/RunSettings.h"
+#include "core/StopRequest.h"
 #include "io/TextFile.h"
 #include "tables/Table.h"
 
 namespace brixtel {
 
 // Writes the table row after row to `out`, after its header row unless
-// `header` is false. Throws IoError.
-void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header = true);
+// `header` is false, looking at a stop every few hundred rows when given
+// looks. Throws IoError, or StopReached.
+void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header = true,
+                     PhaseLooks* looks = nullptr);
 
 // ".tsv" or ".csv".
 const char* table_extension(TablesFormat format);

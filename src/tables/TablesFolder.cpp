@@ -63,10 +63,10 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
 // the rows out.
 class TablesJob::Workbook {
  public:
-  Workbook(std::string scratch, const std::vector<Table>& tables)
-      : scratch_(std::move(scratch)), thread_([this, &tables] {
+  Workbook(std::string scratch, const std::vector<Table>& tables, const StopRequest& stop)
+      : scratch_(std::move(scratch)), thread_([this, &tables, &stop] {
           try {
-            write_workbook(scratch_, tables, dropped_);
+            write_workbook(scratch_, tables, dropped_, &stop);
           } catch (...) {
             error_ = std::current_exception();
           }
@@ -111,7 +111,7 @@ TablesJob::TablesJob(RunContext& ctx)
     for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
       outs_.push_back(&replacements_.add(file));
     if (ctx.settings.save_workbook)
-      workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_);
+      workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_, ctx.stop);
   } catch (...) {
     replacements_.discard();
     remove_new_folder();
@@ -142,12 +142,19 @@ void TablesJob::remove_new_folder() {
   if (made_folder_) fs::remove(folder_, ignored);  // only when empty
 }
 
-void TablesJob::finish() {
-  for (size_t i = 0; i < tables_.size(); ++i) write_delimited(tables_[i], ctx_.settings.tables_format, outs_[i]->out());
+void TablesJob::write() {
+  PhaseLooks looks(ctx_.stop, RunPhase::kTables);
+  for (size_t i = 0; i < tables_.size(); ++i)
+    write_delimited(tables_[i], ctx_.settings.tables_format, outs_[i]->out(), true, &looks);
   if (workbook_) {
-    outs_.back()->out().write(read_file(workbook_->finished()));
+    const std::string& written = workbook_->finished();
+    ctx_.stop.check();  // a workbook stopped half-way is no workbook
+    outs_.back()->out().write(read_file(written));
     workbook_.reset();
   }
+}
+
+void TablesJob::commit() {
   replacements_.commit(false);
   finished_ = true;
   ctx_.log.WRITE_MSG(coverage_line(coverage_, corpus_words(ctx_.figures)), "", 0);

@@ -48,10 +48,18 @@ class TablesJob {
   TablesJob(const TablesJob&) = delete;
   TablesJob& operator=(const TablesJob&) = delete;
 
-  // Writes the delimited tables, waits for any workbook and puts all of them
-  // in place together, then logs the coverage line and the folder. Throws
-  // IoError when a file cannot be written.
-  void finish();
+  // Writes the delimited tables and waits for any workbook, looking at a
+  // stop every few hundred rows. Throws IoError when a file cannot be
+  // written, or StopReached.
+  void write();
+  // Puts all of them in place together, then logs the coverage line and the
+  // folder. REQUIRES: write(). Throws IoError.
+  void commit();
+  // write() and commit().
+  void finish() {
+    write();
+    commit();
+  }
 
  private:
   class Workbook;

@@ -49,12 +49,15 @@ class Sheet : public RowSink {
   Sheet(lxw_workbook* book, lxw_worksheet* sheet, lxw_format* bold, std::vector<lxw_format*>& decimals)
       : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals) {}
 
-  void write(const Table& table, const std::atomic<bool>& dropped) {
+  void write(const Table& table, const std::atomic<bool>& dropped, const StopRequest* stop) {
     columns_ = sheet_columns(table);
     widths_.assign(columns_, 0);
     for (col_ = 0; col_ < columns_; ++col_) string(table.header[col_], bold_);
     end_row();
-    for (size_t row = 0; row < table.rows && !dropped.load(std::memory_order_relaxed); ++row)
+    const auto go_on = [&] {
+      return !dropped.load(std::memory_order_relaxed) && !(stop && stop->requested(RunPhase::kWorkbook));
+    };
+    for (size_t row = 0; row < table.rows && go_on(); ++row)
       table.write_row(row, *this);
     worksheet_freeze_panes(sheet_, 1, 0);
     const auto last_col = static_cast<lxw_col_t>(std::max<size_t>(columns_, 1) - 1);
@@ -121,7 +124,8 @@ class Sheet : public RowSink {
 
 }  // namespace
 
-void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped) {
+void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
+                    const StopRequest* stop) {
   // Rows go to a temporary file as they are written, so memory stays small
   // however long the tables are; the sheets are written row after row.
   lxw_workbook_options options{};
@@ -137,7 +141,7 @@ void write_workbook(const std::string& path, const std::vector<Table>& tables, c
       workbook_close(book);
       throw IoError("Cannot write", path, "no sheet " + table.name);
     }
-    Sheet(book, sheet, bold, decimals).write(table, dropped);
+    Sheet(book, sheet, bold, decimals).write(table, dropped, stop);
   }
   const lxw_error error = workbook_close(book);
   if (error != LXW_NO_ERROR) throw IoError("Cannot write", path, lxw_strerror(error));

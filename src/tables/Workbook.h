@@ -12,14 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "core/StopRequest.h"
 #include "tables/Table.h"
 
 namespace brixtel {
 
 inline constexpr size_t kWorkbookFileColumns = 20;
 
-// Once `dropped` is set (by another thread) the rows not yet written are left
-// out. Throws IoError when the workbook cannot be written.
-void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped);
+// Once `dropped` is set (by another thread), or a stop asked for through
+// `stop` when given, the rows not yet written are left out. Throws IoError
+// when the workbook cannot be written.
+void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
+                    const StopRequest* stop = nullptr);
 
 }  // namespace brixtel

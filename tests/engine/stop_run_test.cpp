@@ -31,6 +31,7 @@ class StoppingHost : public test::FakeHost {
  public:
   int add_log_line(std::string_view text) override {
     if (!stop_at.empty() && text.starts_with(stop_at)) stop->request();
+    if (!arm_at.empty() && text.starts_with(arm_at)) stop_at = kAtProgress;
     return FakeHost::add_log_line(text);
   }
   void set_progress(int percent) override {
@@ -40,6 +41,7 @@ class StoppingHost : public test::FakeHost {
 
   StopRequest* stop = nullptr;
   std::string stop_at;  // empty: never
+  std::string arm_at;   // a log line from which on the stop comes at the next move of the bar
 };
 
 class StopRunTest : public ::testing::Test {
@@ -137,8 +139,8 @@ TEST_F(StopRunTest, ReportStopsBetweenPhasesAlsoAfterTheListsWereUpdated) {
 
 TEST_F(StopRunTest, BatchRunStoppedAtItsSecondFileKeepsTheFirstResultWhole) {
   engine.context().settings.BatchFiles = true;
-  // Asked for as the first file's report ends; seen at the second file.
-  host.stop_at = " ...Finished";
+  // Asked for as the second file's scan begins, once the first report has ended.
+  host.arm_at = " ...Finished";
   EXPECT_FALSE(run(test::kProfileEssays));
   EXPECT_TRUE(engine.stopped());
   EXPECT_NE(dir.read("essay1_collo.txt").find(" ...Finished\r\n"), std::string::npos);

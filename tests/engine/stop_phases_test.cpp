@@ -1,0 +1,118 @@
+// A stop asked for in the middle of each long phase of a run (loading and
+// updating the lists, the sort, the report's lists, the tables, the workbook,
+// the concordance) ends the run at once with " Stopped.": the result, the
+// lists, the tables folder and the concordance file stay as they were. The
+// stop is asked for from the look hook, half-way through the phase's looks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "ProfileBed.h"
+#include "TempDir.h"
+#include "engine/Engine.h"
+
+namespace brixtel {
+namespace {
+
+constexpr const char* kOlderResult = "an older result\r\n";
+constexpr int kFamilies = 700;  // a few looks in every phase
+
+struct PhaseCase {
+  const char* name;
+  RunPhase phase;
+};
+
+class StopPhasesTest : public ::testing::TestWithParam<PhaseCase> {
+ protected:
+  StopPhasesTest() {
+    std::string list, text;
+    for (int i = 0; i < kFamilies; ++i) {
+      const std::string word = "q" + test::letters_of(i);
+      list += word + " za\r\n\t" + word + " zb\r\n";
+      text += "we " + word + " za and " + word + " zb now.\r\n";
+    }
+    dir.write("BaseCollo1.txt", list);
+    dir.write("essay.txt", text);
+    dir.write("result_collo.txt", kOlderResult);
+    ctx().G_SAVENAME = dir.file("result_collo.txt");
+    RunSettings& settings = ctx().settings;
+    settings.Basewrd2_on = settings.Basewrd3_on = false;
+    settings.dialect = Dialect::k64;
+    settings.Udate_Basewords = true;
+    settings.sortbyalpha = false;
+    settings.sortbyfreq = true;
+    settings.save_tables = true;
+    settings.save_workbook = true;
+    settings.kwic_file = dir.file("kwic.tsv");
+    settings.hits_per_type = 1;
+    host.files = {dir.file("essay.txt")};
+  }
+
+  RunContext& ctx() { return engine.context(); }
+
+  // Counts the looks of each phase; asks for the stop at look `stop_at` of
+  // `stop_in`.
+  void hook(RunPhase stop_in, int stop_at) {
+    ctx().stop.set_look_hook([this, stop_in, stop_at](RunPhase phase) {
+      const std::lock_guard<std::mutex> hold(mutex);  // the workbook looks on a thread of its own
+      if (++looks[phase] == stop_at && phase == stop_in) ctx().stop.request();
+    });
+  }
+
+  test::TempDir dir;
+  test::FakeHost host;
+  Engine engine{host, dir.path(), dir.path()};
+  std::mutex mutex;
+  std::map<RunPhase, int> looks;
+};
+
+TEST_P(StopPhasesTest, StopHalfWayThroughThePhaseEndsTheRunWithNothingChanged) {
+  const RunPhase phase = GetParam().phase;
+  const std::string list = dir.read("BaseCollo1.txt");
+  int whole = 0;
+  {
+    // A run of its own in another folder counts the phase's looks.
+    test::TempDir other;
+    test::FakeHost other_host;
+    Engine counting(other_host, other.path(), other.path());
+    other.write("BaseCollo1.txt", list);
+    other.write("essay.txt", dir.read("essay.txt"));
+    counting.settings() = ctx().settings;
+    counting.settings().kwic_file = other.file("kwic.tsv");
+    counting.context().G_SAVENAME = other.file("result_collo.txt");
+    other_host.files = {other.file("essay.txt")};
+    std::mutex count_mutex;
+    counting.context().stop.set_look_hook([&](RunPhase seen) {
+      const std::lock_guard<std::mutex> hold(count_mutex);
+      whole += seen == phase ? 1 : 0;
+    });
+    ASSERT_TRUE(counting.PROCESS_FILESCLICK());
+  }
+  ASSERT_GE(whole, 2);  // the phase looks inside, not only at its ends
+
+  hook(phase, (whole + 1) / 2);
+  EXPECT_FALSE(engine.PROCESS_FILESCLICK());
+  EXPECT_TRUE(engine.stopped());
+  EXPECT_EQ(host.pane.back(), " Stopped.");
+  EXPECT_TRUE(dir.read("result_collo.txt") == kOlderResult);
+  EXPECT_TRUE(dir.read("BaseCollo1.txt") == list);
+  EXPECT_FALSE(dir.exists("result_collo_tables"));
+  EXPECT_FALSE(dir.exists("kwic.tsv"));
+  EXPECT_FALSE(dir.exists("tree.dvp"));
+  EXPECT_TRUE(dir.hidden().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, StopPhasesTest,
+                         ::testing::Values(PhaseCase{"Lists", RunPhase::kLists}, PhaseCase{"Sort", RunPhase::kSort},
+                                           PhaseCase{"Report", RunPhase::kReport},
+                                           PhaseCase{"Tables", RunPhase::kTables},
+                                           PhaseCase{"Workbook", RunPhase::kWorkbook},
+                                           PhaseCase{"Concordance", RunPhase::kConcordance}),
+                         [](const ::testing::TestParamInfo<PhaseCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace brixtel
