@@ -5,6 +5,8 @@
 
 #include "cli/ArgReader.h"
 #include "cli/Command.h"
+#include "core/RunRecipe.h"
+#include "io/IoError.h"
 #include "io/FileNames.h"
 
 namespace brixtel::cli {
@@ -29,6 +31,25 @@ void set_sort(RunSettings& settings, const std::string& order) {
 bool names_tables_folder(const std::string& arg) {
   const bool txt = arg.size() >= 4 && equals_nocase(arg.substr(arg.size() - 4), ".txt");
   return !txt && !std::filesystem::is_regular_file(arg);
+}
+
+// "--settings FILE": the run the file keeps, as the options before it and
+// after it would give it; its inputs are kept apart, as inputs given on the
+// command line replace them.
+void read_settings_file(ProfileOptions& options, const std::string& path, std::vector<std::string>& inputs) {
+  RunRecipe recipe;
+  try {
+    recipe = read_run_recipe_file(path);
+  } catch (const IoError& error) {
+    throw UsageError(std::string("--settings: ") + error.what());
+  } catch (const RunRecipeError& error) {
+    throw UsageError(std::string("--settings: ") + error.what());
+  }
+  options.root = recipe.lists_folder;
+  options.lists = recipe.lists;
+  options.settings = recipe.settings;
+  options.out = recipe.result;
+  inputs = recipe.inputs;
 }
 
 }  // namespace
@@ -72,13 +93,16 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   ArgReader reader(args);
   bool tables_format_given = false;
   std::optional<int> hits_per_type;
+  std::vector<std::string> settings_inputs;
   while (reader.next()) {
     if (!reader.at_option()) {
       options.inputs.push_back(reader.plain());
       continue;
     }
     const std::string& option = reader.option();
-    if (option == "--root") {
+    if (option == "--settings") {
+      read_settings_file(options, reader.value(), settings_inputs);
+    } else if (option == "--root") {
       options.root = reader.value();
       if (options.root.empty()) throw UsageError("--root needs a folder");
     } else if (option == "--lists") {
@@ -137,6 +161,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   if (settings.save_workbook && !settings.save_tables) throw UsageError("--workbook needs --tables");
   if (hits_per_type && settings.kwic_file.empty()) throw UsageError("--hits-per-type needs --kwic");
   if (!settings.kwic_file.empty()) settings.hits_per_type = static_cast<size_t>(hits_per_type.value_or(kDefaultHitsPerType));
+  if (options.inputs.empty()) options.inputs = settings_inputs;
   if (options.inputs.empty()) throw UsageError("no input file given");
   return options;
 }

@@ -20,6 +20,8 @@ struct ProfileOptions {
   std::vector<std::string> inputs;  // the "Files to process", as given
 };
 
+// "--settings FILE" gives what the file keeps where it stands: options after
+// it change it, and input files on the command line take the place of its.
 // Throws UsageError.
 ProfileOptions parse_profile_options(const std::vector<std::string>& args);
 

@@ -36,4 +36,8 @@ QComboBox* make_encoding_choice(QCheckBox& unicode, QWidget* area, int left, int
 
 Encoding chosen_encoding(const QComboBox& choice) { return static_cast<Encoding>(choice.currentData().toInt()); }
 
+void choose_encoding(QComboBox& choice, Encoding encoding) {
+  choice.setCurrentIndex(choice.findData(static_cast<int>(encoding)));
+}
+
 }  // namespace brixtel

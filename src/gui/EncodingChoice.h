@@ -16,5 +16,7 @@ namespace brixtel {
 QComboBox* make_encoding_choice(QCheckBox& unicode, QWidget* area, int left, int top);
 
 Encoding chosen_encoding(const QComboBox& choice);
+// Shows encoding as the choice made.
+void choose_encoding(QComboBox& choice, Encoding encoding);
 
 }  // namespace brixtel

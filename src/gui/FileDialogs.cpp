@@ -55,6 +55,20 @@ QString FileDialogs::save_file_name(const QString& folder) {
   return names.isEmpty() ? QString() : names.front();
 }
 
+QString FileDialogs::run_settings_file(bool to_save, const QString& folder) {
+  last_start_folder_ = folder;
+  if (to_save && !save_answers_.empty()) return save_file_name(folder);
+  if (!to_save && !open_answers_.empty()) {
+    const QStringList names = open_file_names(folder);
+    return names.isEmpty() ? QString() : names.front();
+  }
+  const QString filter = QObject::tr("Run settings (*.run-settings);;All files (*)");
+  if (!to_save) return QFileDialog::getOpenFileName(&window_, QObject::tr("Open Run Settings"), folder, filter);
+  QString name = QFileDialog::getSaveFileName(&window_, QObject::tr("Save Run Settings"), folder, filter);
+  if (!name.isEmpty() && !name.endsWith(".run-settings")) name += ".run-settings";
+  return name;
+}
+
 QString FileDialogs::existing_folder(const QString& caption, const QString& folder) {
   last_start_folder_ = folder;
   if (!folder_answers_.empty()) {

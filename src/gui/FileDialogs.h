@@ -24,6 +24,10 @@ class FileDialogs {
   QStringList open_file_names(const QString& folder);
   // The name chosen in the save dialog, started in folder; empty on Cancel.
   QString save_file_name(const QString& folder);
+  // A run settings file to open (to_save false) or to save, chosen in a
+  // dialog started in folder; empty on Cancel. Answered in advance like the
+  // open dialog (its first name) and the save dialog.
+  QString run_settings_file(bool to_save, const QString& folder);
   // The folder chosen in a folder dialog titled caption, started in folder;
   // empty on Cancel.
   QString existing_folder(const QString& caption, const QString& folder);

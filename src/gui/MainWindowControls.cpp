@@ -114,6 +114,8 @@ void build_menu(MainWindowControls& c, QMainWindow& window) {
   c.File1->setObjectName("File1");
   c.Open1 = add_command(c.File1, "Open1", "Open");
   c.Save1 = add_command(c.File1, "Save1", "Save");
+  c.OpenRunSettings1 = add_command(c.File1, "OpenRunSettings1", QObject::tr("Open Run Settings…"));
+  c.SaveRunSettings1 = add_command(c.File1, "SaveRunSettings1", QObject::tr("Save Run Settings…"));
   c.CopyNewBaseList1 = add_command(c.File1, "CopyNewBaseList1", "Move/Copy Base Collocations");
   c.MakeHeadWordList1 = add_command(c.File1, "MakeHeadWordList1", "Make Head Collocation List");
   c.RemoveDupColloc = add_command(c.File1, "RemoveDupColloc", "Remove duplicate collocations");

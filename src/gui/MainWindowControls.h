@@ -65,6 +65,8 @@ struct MainWindowControls {
   QMenu* File1;
   QAction* Open1;
   QAction* Save1;
+  QAction* OpenRunSettings1;  // "Open Run Settings…"
+  QAction* SaveRunSettings1;  // "Save Run Settings…"
   QAction* CopyNewBaseList1;
   QAction* MakeHeadWordList1;
   QAction* RemoveDupColloc;

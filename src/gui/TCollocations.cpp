@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "core/ResultNames.h"
+#include "core/RunRecipe.h"
 #include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
@@ -97,6 +98,8 @@ void TCollocations::connect_handlers() {
   connect(ui_.Udate_Basewords, &QCheckBox::clicked, this, &TCollocations::UDATE_BASEWORDSCLICK);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
   connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
+  connect(ui_.OpenRunSettings1, &QAction::triggered, this, &TCollocations::open_run_settings);
+  connect(ui_.SaveRunSettings1, &QAction::triggered, this, &TCollocations::save_run_settings);
   connect(lists_ui_.ListsFolder1, &QAction::triggered, this, &TCollocations::choose_lists_folder);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::update_lists_line);
   for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on}) {
@@ -284,6 +287,7 @@ void TCollocations::PROCESS_FILESCLICK() {
     return;
   }
   if (!inputs_confirmed() || !result_name_confirmed()) return;
+  run_recipe_ = recipe_shown();
   start_job([this] { engine_->PROCESS_FILESCLICK(); }, true);
 }
 
@@ -391,6 +395,92 @@ void TCollocations::take_settings() {
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
 }
 
+void TCollocations::show_settings(const RunSettings& s) {
+  ui_.Basewrd1_on->setChecked(s.Basewrd1_on);
+  ui_.Basewrd2_on->setChecked(s.Basewrd2_on);
+  ui_.Basewrd3_on->setChecked(s.Basewrd3_on);
+  // The sort boxes as their clicks leave them: a ticked one disables the others.
+  ui_.sortbyalpha->setChecked(s.sortbyalpha);
+  ui_.sortbyfreq->setChecked(s.sortbyfreq);
+  ui_.sortbyrange->setChecked(s.sortbyrange);
+  const bool sorted = s.sortbyalpha || s.sortbyfreq || s.sortbyrange;
+  for (QCheckBox* box : {ui_.sortbyalpha, ui_.sortbyfreq, ui_.sortbyrange}) box->setEnabled(!sorted || box->isChecked());
+  ui_.Udate_Basewords->setChecked(s.Udate_Basewords);
+  ui_.Zero_base->setChecked(s.Udate_Basewords && s.Zero_base);
+  ui_.Zero_base->setEnabled(s.Udate_Basewords);
+  ui_.Ignore_Angle->setChecked(s.Ignore_Angle);
+  ui_.BatchFiles->setChecked(s.BatchFiles);
+  ui_.SaveTables->setChecked(s.save_tables);
+  ui_.SaveWorkbook->setChecked(s.save_workbook);
+  ui_.Unicode_Text->setChecked(s.text.unicode);
+  choose_encoding(*ui_.Text_Encoding, s.text.encoding);
+}
+
+RunRecipe TCollocations::recipe_shown() {
+  take_settings();
+  RunRecipe recipe;
+  recipe.lists_folder = to_bytes(lists_folder_.path());
+  recipe.lists = engine_->context().G_BASEWRDMAX;
+  recipe.settings = engine_->settings();
+  recipe.result = result_name_.name();
+  recipe.inputs = host_.file_list();
+  return recipe;
+}
+
+void TCollocations::show_recipe(const RunRecipe& recipe) {
+  if (!recipe.lists_folder.empty()) {
+    const QString folder = from_bytes(recipe.lists_folder);
+    if (QFileInfo(folder).isDir()) {
+      lists_folder_.choose(folder);
+      engine_->context().G_ROOT = lists_folder_.root();
+      update_title();
+    } else {
+      boxes_.show_error(tr("The lists folder %1 of these settings was not found; the lists are read from %2.")
+                            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(lists_folder_.path())));
+    }
+  }
+  ui_.BaseWrdNum->setText(QString::number(recipe.lists));
+  show_settings(recipe.settings);
+  QStringList inputs;
+  for (const std::string& input : recipe.inputs) inputs << from_bytes(input);
+  ui_.ListFiles->set_names(inputs);
+  if (!recipe.result.empty()) result_name_.choose(recipe.result);
+  update_lists_line();
+}
+
+void TCollocations::open_run_settings() {
+  const QString chosen = dialogs_.run_settings_file(false, dialog_folder(memory_.save_folder()));
+  if (chosen.isEmpty()) return;
+  try {
+    show_recipe(read_run_recipe_file(to_bytes(chosen)));
+  } catch (const std::exception& failure) {
+    boxes_.show_error(tr("The run settings could not be read: %1").arg(from_bytes(failure.what())));
+  }
+}
+
+void TCollocations::save_run_settings() {
+  const std::string result = result_name_.name();
+  const QString folder = result.empty() ? dialog_folder(memory_.save_folder())
+                                        : QFileInfo(from_bytes(result)).absolutePath();
+  const QString chosen = dialogs_.run_settings_file(true, folder);
+  if (chosen.isEmpty()) return;
+  try {
+    write_run_recipe_file(to_bytes(chosen), recipe_shown());
+  } catch (const std::exception& failure) {
+    boxes_.show_error(tr("The run settings could not be saved: %1").arg(from_bytes(failure.what())));
+  }
+}
+
+void TCollocations::keep_run_recipe() {
+  const std::string path = run_recipe_name(engine_->context().G_SAVENAME);
+  try {
+    write_run_recipe_file(path, run_recipe_);
+    host_.add_log_line(" Run settings saved in " + path);
+  } catch (const std::exception& failure) {
+    host_.add_log_line("ERROR The run settings could not be saved: " + std::string(failure.what()));
+  }
+}
+
 void TCollocations::set_work_enabled(bool enabled) {
   ui_.GroupBox1->setEnabled(enabled);
   // The settings one by one, as the Process Files button among them stays
@@ -407,8 +497,8 @@ void TCollocations::set_work_enabled(bool enabled) {
     }
     disabled_for_job_.clear();
   }
-  for (QAction* command : {ui_.Open1, ui_.Save1, lists_ui_.ListsFolder1, ui_.CopyNewBaseList1, ui_.MakeHeadWordList1,
-                           ui_.RemoveDupColloc}) {
+  for (QAction* command : {ui_.Open1, ui_.Save1, ui_.OpenRunSettings1, ui_.SaveRunSettings1, lists_ui_.ListsFolder1,
+                           ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc}) {
     command->setEnabled(enabled);
   }
 }
@@ -456,6 +546,8 @@ void TCollocations::on_job_done(std::exception_ptr error) {
     results_.run_ended(*engine_, error != nullptr);
     // What this window wrote it may write again without asking.
     if (!error && !ui_.BatchFiles->isChecked()) result_name_.allow_replacing(engine_->context().G_SAVENAME);
+    // A run that made its result can be made again from the file beside it.
+    if (!error && !engine_->stopped() && file_exists(engine_->context().G_SAVENAME)) keep_run_recipe();
   }
   if (was_run && !error && !engine_->lists_missing().empty()) {
     boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));

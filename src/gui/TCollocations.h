@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/RunRecipe.h"
 #include "engine/Engine.h"
 #include "gui/FileDialogs.h"
 #include "gui/ListsFolder.h"
@@ -109,6 +110,16 @@ class TCollocations : public QMainWindow {
   // Asks the work in progress to end; on_job_done follows once it has.
   void stop_work();
   void take_settings();
+  // The controls set as settings gives them, as clicks would leave them.
+  void show_settings(const RunSettings& settings);
+  // File > "Save Run Settings…" and "Open Run Settings…": the inputs, lists
+  // folder, result name and settings shown, kept in a file and shown again.
+  RunRecipe recipe_shown();
+  void show_recipe(const RunRecipe& recipe);
+  void save_run_settings();
+  void open_run_settings();
+  // The recipe of the run that ended, beside its result.
+  void keep_run_recipe();
   // The folder a file dialog starts in: where the last one was left, while
   // it exists, else G_ROOT.
   QString dialog_folder(const QString& remembered) const;
@@ -127,6 +138,7 @@ class TCollocations : public QMainWindow {
   std::unique_ptr<Engine> engine_;
   WorkerRun worker_;
   WindowFigures figures_;
+  RunRecipe run_recipe_;  // of the run in progress, as it started
   bool run_in_title_ = false;  // a profiling run is working: its percent leads the title
   bool close_pending_ = false;  // the window closes once the run has ended
   // The controls a job disabled, enabled again when it ends; controls that

@@ -154,7 +154,7 @@ class TestWindowControls : public QObject {
     QCOMPARE(file->title(), QString("File"));
     QStringList captions;
     for (const QAction* command : file->actions()) captions << command->text();
-    QCOMPARE(captions, QStringList({"Open", "Save", "Lists Folder…", "Move/Copy Base Collocations", "Make Head Collocation List",
+    QCOMPARE(captions, QStringList({"Open", "Save", "Open Run Settings…", "Save Run Settings…", "Lists Folder…", "Move/Copy Base Collocations", "Make Head Collocation List",
                                     "Remove duplicate collocations", "Exit"}));
   }
 

@@ -267,7 +267,8 @@ class TestWindowRun : public QObject {
     QVERIFY(!fixture_->dir().exists("result_collo_tables/tables.xlsx"));  // not asked for
     const QString log = find<QPlainTextEdit>("Progress")->toPlainText();
     QVERIFY2(log.endsWith("\n Coverage: list 1 42.86 %, lists 1-2 57.14 %, lists 1-3 71.43 % of 14 running words\n"
-                          " Tables: " + fixture_->path("result_collo_tables")),
+                          " Tables: " + fixture_->path("result_collo_tables") +
+                          "\n Run settings saved in " + fixture_->path("result_collo.run-settings")),
              qPrintable(log));
 
     // Unticked, the next run saves none.
@@ -276,7 +277,8 @@ class TestWindowRun : public QObject {
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
     QCOMPARE(fixture_->dir().read("result_collo_tables/summary.tsv"), std::string("old"));
-    QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(" ...Finished"));
+    QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(
+        " ...Finished\n Run settings saved in " + fixture_->path("result_collo.run-settings")));
     QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
 
     // Ticked with the tables, the workbook joins them.
