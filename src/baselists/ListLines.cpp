@@ -10,13 +10,19 @@
 namespace brixtel {
 
 std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_CHARS_TYPE& G_VALID_CHARS,
-                                         const TextReading& reading) {
+                                         const TextReading& reading, std::vector<int32_t>* numbers) {
   std::vector<std::string> lines;
+  int32_t number = 0;
+  const auto kept = [&] {
+    if (numbers != nullptr) numbers->push_back(number);
+  };
   if (reading.unicode) {
     UnicodeForm form(G_VALID_CHARS);
     std::string formed;
     for (std::string& line : read_text_lines(path, LineEnds::kLfOrCrLf, reading)) {
+      ++number;
       if (is_blank(line)) continue;
+      kept();
       if (form.apply(line, formed)) {
         line.swap(formed);
       } else {
@@ -29,7 +35,9 @@ std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_
   LineReader BASE_TABLE(path);
   std::string line;
   while (BASE_TABLE.next(line)) {
+    ++number;
     if (is_blank(line)) continue;
+    kept();
     lower_in_place(line);
     lines.push_back(std::move(line));
   }

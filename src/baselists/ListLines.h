@@ -16,10 +16,11 @@ namespace brixtel {
 
 // Every line of the list file that is not blank (codes up to 32 only),
 // lower-cased (A to Z), in file order. With Unicode text on, the file is
-// decoded and every line is taken in its UnicodeForm instead. Throws IoError
-// on a read error.
+// decoded and every line is taken in its UnicodeForm instead. With numbers,
+// the line number in the file (from 1) of each line kept is put there.
+// Throws IoError on a read error.
 std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_CHARS_TYPE& G_VALID_CHARS,
-                                         const TextReading& reading);
+                                         const TextReading& reading, std::vector<int32_t>* numbers = nullptr);
 
 // When the line begins with decimal digits, removes them and the one character
 // after them and returns their value; 0 when there are none or when the value

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "baselists/ColloHeader.h"
+#include "baselists/ListEntryCheck.h"
 #include "baselists/ListLines.h"
 #include "figures/FigureGathering.h"
 #include "io/FileNames.h"
@@ -43,11 +45,17 @@ void report_used(RunContext& ctx, const char* what, const std::string& text, int
 
 void READBASELISTS(RunContext& ctx) {
   ctx.state.FLAGS.ABORT = false;
+  ListEntryCheck check(ctx.G_VALID_CHARS, ctx.settings);
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(ctx.state.FLAGS, N)) continue;
     const std::string name = base_list_name(ctx.G_ROOT, N);
     ctx.log.WRITE_MSG(" Reading: " + name, "", 0);
-    INSERT_BASE_WRDS(ctx, read_list_lines(resolve_name(name), ctx.G_VALID_CHARS, ctx.settings.text), N);
+    std::vector<int32_t> numbers;
+    std::vector<std::string> lines = read_list_lines(resolve_name(name), ctx.G_VALID_CHARS, ctx.settings.text, &numbers);
+    // Said only of a list that has such entries.
+    const std::vector<UnfindableEntry> unfindable = check.check(N, lines, numbers);
+    if (!unfindable.empty()) ctx.log.WRITE_MSG(unfindable_line(base_list_name("", N), unfindable), "WARNING", 0);
+    INSERT_BASE_WRDS(ctx, std::move(lines), N);
   }
 }
 

@@ -6,6 +6,7 @@
 // know" reads as "don t know", which is what a text holding it gives.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,24 +14,43 @@
 #include "scan/CharClasses.h"
 #include "scan/Tokenizer.h"
 #include "scan/Tokens.h"
+#include "scan/UnicodeForm.h"
 
 namespace brixtel {
 
 class EntryWords {
  public:
-  // The table must outlive the reader.
+  // The table must outlive the reader; with its Unicode text on, entries are
+  // read in their UnicodeForm.
   EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle);
 
-  // The words of text joined by single blanks; valid until the next call.
-  // Text is lower-cased by the tokenizer, as input lines are.
+  // The entry of a list line, lower-cased (with Unicode text, in its
+  // UnicodeForm): the line without a family total before it and a count
+  // after it, split into words, from the first to the last word that is not
+  // empty. Returns the entry as spelled in the line, from the first byte of
+  // its first word to the last of its last, and puts its words in words();
+  // empty when it has none. Valid until the next call.
+  std::string_view entry_of(std::string_view line);
+  // The words of the entry read last, or of text, joined by single blanks;
+  // valid until the next call. Text is lower-cased by the tokenizer, as
+  // input lines are.
+  std::string_view words() const { return words_; }
   std::string_view words(std::string_view text);
-  // The tokens of the text split last.
+  // The tokens of the text split last, without the empty ones entry_of
+  // leaves out.
   const Tokens& tokens() const { return tokens_; }
 
  private:
+  // Joins tokens_[first, last) into words_, keeping only those.
+  void join(size_t first, size_t last);
+
+  const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
   Tokenizer tokenizer_;
   Tokens tokens_;
   std::string words_;
+  std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
+  std::string formed_;
+  std::string entry_;
 };
 
 }  // namespace brixtel

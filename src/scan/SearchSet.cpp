@@ -9,6 +9,7 @@
 #include "io/Text.h"
 #include "io/TextFile.h"
 #include "scan/TextHash.h"
+#include "store/ItemTrees.h"
 
 namespace brixtel {
 
@@ -28,22 +29,6 @@ uint64_t mix(uint64_t hash) {
   hash *= 0xBF58476D1CE4E5B9ULL;
   hash ^= hash >> 29;
   return hash;
-}
-
-// The byte range of text from its first to its last letter of any script;
-// empty when it has none.
-std::pair<size_t, size_t> unicode_letter_span(std::string_view text, const G_VALID_CHARS_TYPE& classes) {
-  size_t first = text.size();
-  size_t last = 0;
-  for (size_t i = 0, length = 1; i < text.size(); i += length) {
-    const auto code = static_cast<unsigned char>(text[i]);
-    length = 1;
-    const bool letter = code < 0x80 ? is_letter(text[i]) : classes.class_at(text, i, length) == 2;
-    if (!letter) continue;
-    first = std::min(first, i);
-    last = i + length;
-  }
-  return first < last ? std::pair{first, last} : std::pair{size_t{0}, size_t{0}};
 }
 
 size_t slot_index(uint64_t hash, size_t mask) { return static_cast<size_t>(mix(hash)) & mask; }
@@ -139,9 +124,7 @@ void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextR
                           word_classes_ == G_VALID_CHARS.classes && word_named_ == G_VALID_CHARS.named &&
                           word_dialect_ == dialect && word_ignore_angle_ == ignore_angle;
   if (!same_words || reading.unicode || reading_.unicode) built_ = false;
-  unicode_classes_ = &G_VALID_CHARS;
   reading_ = reading;
-  form_ = reading.unicode ? std::make_unique<UnicodeForm>(G_VALID_CHARS) : nullptr;
   words_ = std::make_unique<EntryWords>(G_VALID_CHARS, dialect, ignore_angle);
   word_classes_ = G_VALID_CHARS.classes;
   word_named_ = G_VALID_CHARS.named;
@@ -149,30 +132,26 @@ void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextR
   word_ignore_angle_ = ignore_angle;
 }
 
-std::string_view SearchSet::letter_span(std::string_view line) {
+SearchSet::Entry SearchSet::entry_of(std::string_view line) {
+  if (words_) {
+    const std::string_view spelling = words_->entry_of(line);
+    return Entry{spelling, words_->words()};
+  }
   size_t first = 0;
   size_t last = line.size();
-  if (form_ && form_->apply(line, formed_)) {
-    line = formed_;
-    std::tie(first, last) = unicode_letter_span(line, *unicode_classes_);
-  } else {
-    while (first < line.size() && !is_letter(line[first])) ++first;
-    while (last > first && !is_letter(line[last - 1])) --last;
-  }
+  while (first < line.size() && !is_letter(line[first])) ++first;
+  while (last > first && !is_letter(line[last - 1])) --last;
   spelling_.assign(line.substr(first, last - first));
   for (char& c : spelling_)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return spelling_;
+  return Entry{spelling_, spelling_};
 }
-
-std::string_view SearchSet::words_of(std::string_view span) { return words_ ? words_->words(span) : span; }
 
 void SearchSet::add_list_line(std::string_view line) {
   built_ = false;
-  const std::string_view span = letter_span(line);
-  if (span.empty() || span.size() > kLongestCandidate) return;
-  const std::string_view words = words_of(span);
-  if (words.empty() || words.size() > kLongestCandidate) return;
+  const auto [span, words] = entry_of(line);
+  // Hits are counted in the type tree of the spelling's first letter.
+  if (!has_tree(span) || span.size() > kLongestCandidate || words.size() > kLongestCandidate) return;
 
   const auto offset = static_cast<uint32_t>(keys_.size());
   const auto length = static_cast<uint16_t>(words.size());
@@ -205,10 +184,8 @@ std::string_view SearchSet::spelling(std::string_view listed) const {
 
 std::string SearchSet::counted_as(std::string_view line, std::string_view fallback) {
   if (!words_) return std::string(fallback);
-  const std::string_view span = letter_span(line);
-  if (span.empty()) return std::string(fallback);
-  const std::string_view words = words_of(span);
-  if ((lookup(hash_of(words), words) & kListed) == 0) return std::string(fallback);
+  const std::string_view words = entry_of(line).words;
+  if (words.empty() || (lookup(hash_of(words), words) & kListed) == 0) return std::string(fallback);
   return std::string(spelling(words));
 }
 

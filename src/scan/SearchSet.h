@@ -63,10 +63,10 @@ class SearchSet {
   void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
                    bool ignore_angle);
 
-  // Adds the entry of one list line: the line lower-cased, from its first to
-  // its last letter a-z (with Unicode text, a letter of any script), read
-  // into words. A line without such a letter, or whose words are none,
-  // adds nothing.
+  // Adds the entry of one list line: read into words by EntryWords or, when
+  // entries are kept as spelled, the line lower-cased from its first to its
+  // last letter a-z. A line without words, or whose spelling begins with a
+  // character no type tree holds, adds nothing.
   void add_list_line(std::string_view line);
 
   // The text the hits of a listed text are counted under: its spelling when
@@ -98,10 +98,14 @@ class SearchSet {
   static uint64_t hash_of(std::string_view text);
 
  private:
-  // The lower-cased letter span of line, in spelling_; empty when it has none.
-  std::string_view letter_span(std::string_view line);
-  // The words of the span: the span itself when entries are kept as spelled.
-  std::string_view words_of(std::string_view span);
+  // The entry of a list line: as spelled, and its words (EntryWords). Kept
+  // as spelled, both are the line's lower-cased letter span. Valid until the
+  // next call.
+  struct Entry {
+    std::string_view spelling;
+    std::string_view words;
+  };
+  Entry entry_of(std::string_view line);
 
   struct Slot {
     uint64_t hash = 0;
@@ -137,12 +141,8 @@ class SearchSet {
   size_t used_ = 0;
   std::vector<std::pair<uint16_t, uint64_t>> prefixes_;  // add_list_line's scratch
 
-  // With Unicode text: the classes of the letters, the decoding and the form.
-  const G_VALID_CHARS_TYPE* unicode_classes_ = nullptr;
-  TextReading reading_;
-  std::unique_ptr<UnicodeForm> form_;
-  std::string formed_;
-  std::string spelling_;
+  TextReading reading_;      // how the list files are decoded
+  std::string spelling_;     // entry_of's, for entries kept as spelled
   // The tokenizer entries are read with, and the settings it was made for.
   std::unique_ptr<EntryWords> words_;
   std::array<uint8_t, 256> word_classes_{};
