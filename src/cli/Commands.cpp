@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CandidatesCommand.h"
+#include "cli/CheckListsCommand.h"
 #include "cli/CleanCommand.h"
 #include "cli/DedupeCommand.h"
 #include "cli/FormsCommand.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Command>> make_commands() {
   commands.push_back(std::make_unique<DedupeCommand>());
   commands.push_back(std::make_unique<MoveCommand>());
   commands.push_back(std::make_unique<HeadsCommand>());
+  commands.push_back(std::make_unique<CheckListsCommand>());
   commands.push_back(std::make_unique<CandidatesCommand>());
   commands.push_back(std::make_unique<CleanCommand>());
   commands.push_back(std::make_unique<FormsCommand>());

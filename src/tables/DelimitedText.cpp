@@ -14,7 +14,7 @@ constexpr size_t kBlock = 1 << 16;
 
 class DelimitedSink : public RowSink {
  public:
-  DelimitedSink(TablesFormat format, TextWriter& out) : tsv_(format == TablesFormat::kTsv), out_(out) {
+  DelimitedSink(TablesFormat format, const ByteSink& out) : tsv_(format == TablesFormat::kTsv), out_(out) {
     text_.reserve(kBlock + 1024);
   }
 
@@ -46,7 +46,7 @@ class DelimitedSink : public RowSink {
   }
 
   void flush() {
-    out_.write(text_);
+    out_(text_);
     text_.clear();
   }
 
@@ -105,7 +105,7 @@ class DelimitedSink : public RowSink {
   }
 
   bool tsv_;
-  TextWriter& out_;
+  const ByteSink& out_;
   std::string text_;
   bool first_ = true;
 };
@@ -113,6 +113,10 @@ class DelimitedSink : public RowSink {
 }  // namespace
 
 void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header, PhaseLooks* looks) {
+  write_delimited(table, format, [&out](std::string_view bytes) { out.write(bytes); }, header, looks);
+}
+
+void write_delimited(const Table& table, TablesFormat format, const ByteSink& out, bool header, PhaseLooks* looks) {
   DelimitedSink sink(format, out);
   if (header) {
     for (const std::string& name : table.header) sink.text(name);

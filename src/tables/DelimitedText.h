@@ -9,6 +9,9 @@
 // whatever the locale.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "core/RunSettings.h"
 #include "core/StopRequest.h"
 #include "io/TextFile.h"
@@ -20,6 +23,10 @@ namespace brixtel {
 // `header` is false, looking at a stop every few hundred rows when given
 // looks. Throws IoError, or StopReached.
 void write_delimited(const Table& table, TablesFormat format, TextWriter& out, bool header = true,
+                     PhaseLooks* looks = nullptr);
+// The same to any taker of bytes, such as standard output.
+using ByteSink = std::function<void(std::string_view bytes)>;
+void write_delimited(const Table& table, TablesFormat format, const ByteSink& out, bool header = true,
                      PhaseLooks* looks = nullptr);
 
 // ".tsv" or ".csv".
