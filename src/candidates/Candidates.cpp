@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -9,6 +11,8 @@
 #include "candidates/ListedTexts.h"
 #include "figures/Association.h"
 #include "figures/Measures.h"
+#include "candidates/ShareCount.h"
+#include "core/UsableCores.h"
 #include "ngrams/SequenceCounter.h"
 #include "scan/CharClasses.h"
 
@@ -18,25 +22,6 @@ namespace {
 
 constexpr char kSeparator = SequenceCounter::kSeparator;
 constexpr int kMaxWords = 5;
-
-// Feeds the single words and the longer sequences to their counters.
-class Counting : public WordSink {
- public:
-  Counting(SequenceCounter& words, SequenceCounter& sequences) : words_(words), sequences_(sequences) {}
-  void start_file(int32_t file) {
-    words_.start_file(file);
-    sequences_.start_file(file);
-  }
-  void word(std::string_view text) override {
-    words_.add_word(text);
-    sequences_.add_word(text);
-  }
-  void boundary() override { sequences_.break_sequence(); }
-
- private:
-  SequenceCounter& words_;
-  SequenceCounter& sequences_;
-};
 
 double key_of(const Candidate& c, CandidateMeasure measure) {
   switch (measure) {
@@ -98,49 +83,24 @@ bool ranks_before(const Candidate& a, const Candidate& b, CandidateMeasure measu
   return a.text < b.text;
 }
 
-CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& options) {
-  const RunSettings& settings = ctx.settings;
-  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, settings.dialect, settings.text);
-  const ListedTexts listed(ctx);
+namespace {
 
-  // Every sequence from two words up is counted: a sequence's first words
-  // give its measures even when shorter ones are not reported.
-  const int longest = std::min(options.longest, kMaxWords);
-  SequenceCounter words(1, 1, options.memory_bytes / 4, ctx.work_dir);
-  SequenceCounter sequences(2, std::max(2, longest), options.memory_bytes - options.memory_bytes / 4, ctx.work_dir);
-  Counting counting(words, sequences);
-  CandidateFigures figures;
-  std::vector<int64_t> file_words;
-  for (const std::string& name : ctx.host.file_list()) {
-    if (name.empty()) continue;
-    counting.start_file(static_cast<int32_t>(figures.files.size()));
-    const int64_t count = read_corpus_words(ctx, name, counting);
-    figures.files.push_back(name);
-    file_words.push_back(count);
-    figures.words += count;
-    ctx.log.WRITE_MSG("Input File Name: " + name + "\t" + std::to_string(count) + " words", "", 0);
-  }
-
-  // Only a word at least as frequent as the threshold can be part of a
-  // sequence that passes it.
-  std::unordered_map<std::string, int64_t> word_frequency;
-  words.merge([&](std::string_view key, std::span<const FileTally> counts) {
-    int64_t total = 0;
-    for (const FileTally& c : counts) total += c.count;
-    if (total >= options.min_frequency) word_frequency.emplace(key, total);
-  });
+// The rows of one share that pass the thresholds: its sequences come in key
+// order, where the n - 1 words a sequence begins with come just before it.
+std::vector<Candidate> measure_share(ShareCount& share, const CandidateOptions& options, int longest,
+                                     const std::unordered_map<std::string, int64_t>& word_frequency,
+                                     const ListedTexts& listed, const std::vector<int64_t>& file_words,
+                                     int64_t words) {
   const auto frequency_of_word = [&word_frequency](std::string_view word) {
     const auto it = word_frequency.find(std::string(word));
     return it == word_frequency.end() ? int64_t{0} : it->second;
   };
-
-  // The last key of each length met, with its frequency: the n - 1 words a
-  // sequence begins with.
+  // The last key of each length met, with its frequency.
   std::array<std::string, kMaxWords + 1> last_key;
   std::array<int64_t, kMaxWords + 1> last_frequency{};
   BestRows best(options.top, options.rank_by);
-  std::vector<int64_t> dense(figures.files.size());
-  sequences.merge([&](std::string_view key, std::span<const FileTally> counts) {
+  std::vector<int64_t> dense(file_words.size());
+  share.merge_sequences([&](std::string_view key, std::span<const FileTally> counts) {
     const auto n = static_cast<int32_t>(std::count(key.begin(), key.end(), kSeparator) + 1);
     int64_t frequency = 0;
     for (const FileTally& c : counts) frequency += c.count;
@@ -154,13 +114,13 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
     const int64_t head_frequency = n == 2 ? frequency_of_word(head)
                                    : last_key[n - 1] == head ? last_frequency[n - 1]
                                                              : 0;
-    const PairCounts pair{frequency, head_frequency, frequency_of_word(last), figures.words};
+    const PairCounts pair{frequency, head_frequency, frequency_of_word(last), words};
     Candidate row;
     row.text = words_text(key);
     row.n = n;
     row.frequency = frequency;
     row.range = static_cast<int64_t>(counts.size());
-    row.per_million = per_million(frequency, figures.words);
+    row.per_million = per_million(frequency, words);
     std::fill(dense.begin(), dense.end(), 0);
     for (const FileTally& c : counts) dense[static_cast<size_t>(c.file)] = c.count;
     row.dp = dp_normalised(dense, file_words);
@@ -171,6 +131,82 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
     row.in_list = listed.lists_of(row.text);
     best.add(std::move(row));
   });
+  return best.ranked();
+}
+
+}  // namespace
+
+namespace {
+
+// Reads every file into the shares' counters, one reading.
+void read_corpus(RunContext& ctx, const std::vector<std::string>& names,
+                 const std::vector<std::unique_ptr<ShareCount>>& shares, std::vector<int64_t>* file_words) {
+  std::vector<CountingSink*> sinks;
+  for (const auto& share : shares) sinks.push_back(share.get());
+  ParallelWords feed(sinks);
+  for (size_t i = 0; i < names.size(); ++i) {
+    feed.start_file(static_cast<int32_t>(i));
+    const int64_t words = read_corpus_words(ctx, names[i], feed);
+    if (file_words == nullptr) continue;
+    file_words->push_back(words);
+    ctx.log.WRITE_MSG("Input File Name: " + names[i] + "\t" + std::to_string(words) + " words", "", 0);
+  }
+  feed.finish();
+}
+
+unsigned shares_for(const RunSettings& settings) {
+  constexpr unsigned kMostShares = 8;
+  return std::clamp(settings.threads > 0 ? settings.threads : usable_cores(), 1u, kMostShares);
+}
+
+}  // namespace
+
+CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& options) {
+  const RunSettings& settings = ctx.settings;
+  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, settings.dialect, settings.text);
+  const ListedTexts listed(ctx);
+
+  // Every sequence from two words up is counted: a sequence's first words
+  // give its measures even when shorter ones are not reported. The corpus is
+  // read twice (ShareCount): the many sequences met once or twice take no
+  // room and no time in the exact count. Each share of the sequences is
+  // counted on a thread of its own.
+  const int longest = std::min(options.longest, kMaxWords);
+  const int sequences_longest = std::max(2, longest);
+  const unsigned share_count = shares_for(settings);
+  std::vector<std::unique_ptr<ShareCount>> shares;
+  for (unsigned i = 0; i < share_count; ++i)
+    shares.push_back(std::make_unique<ShareCount>(Shard{i, share_count}, sequences_longest,
+                                                  options.memory_bytes / share_count, ctx.work_dir));
+  CandidateFigures figures;
+  for (const std::string& name : ctx.host.file_list())
+    if (!name.empty()) figures.files.push_back(name);
+  std::vector<int64_t> file_words;
+  read_corpus(ctx, figures.files, shares, &file_words);
+  for (const int64_t words : file_words) figures.words += words;
+
+  // Only a word at least as frequent as the threshold can be part of a
+  // sequence that passes it.
+  std::unordered_map<std::string, int64_t> word_frequency;
+  for (const auto& share : shares) {
+    share->merge_words([&](std::string_view key, std::span<const FileTally> counts) {
+      int64_t total = 0;
+      for (const FileTally& c : counts) total += c.count;
+      if (total >= options.min_frequency) word_frequency.emplace(key, total);
+    });
+    share->start_second_reading(options.min_frequency);
+  }
+  read_corpus(ctx, figures.files, shares, nullptr);
+
+  // The shares' sequences are measured side by side.
+  std::vector<std::future<std::vector<Candidate>>> measured;
+  for (const auto& share : shares)
+    measured.push_back(std::async(std::launch::async, [&, s = share.get()] {
+      return measure_share(*s, options, longest, word_frequency, listed, file_words, figures.words);
+    }));
+  BestRows best(options.top, options.rank_by);
+  for (auto& rows : measured)
+    for (Candidate& row : rows.get()) best.add(std::move(row));
   figures.rows = best.ranked();
   return figures;
 }

@@ -1,7 +1,7 @@
 #include "ngrams/SequenceCounter.h"
 
 #include <algorithm>
-#include <functional>
+#include <utility>
 #include <limits>
 
 namespace brixtel {
@@ -12,7 +12,13 @@ constexpr size_t kFirstSlots = size_t{1} << 10;
 // The arena of keys stays addressable by 32-bit offsets.
 constexpr size_t kMaxKeyBytes = size_t{std::numeric_limits<uint32_t>::max()} - (size_t{1} << 16);
 
-uint64_t hash_of(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// The first eight bytes of key, the first the highest, 0 for those beyond
+// its end: numbers in the order of the keys, but for keys that share them.
+uint64_t leading_bytes(std::string_view key) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < 8; ++i) value = (value << 8) | (i < key.size() ? static_cast<uint8_t>(key[i]) : 0u);
+  return value;
+}
 
 }  // namespace
 
@@ -20,43 +26,63 @@ SequenceCounter::SequenceCounter(int shortest, int longest, size_t memory_bytes,
     : shortest_(shortest),
       longest_(longest),
       memory_bytes_(memory_bytes),
-      slots_(kFirstSlots, kNone),
+      window_(longest),
+      slots_(kFirstSlots, kEmptySlot),
       runs_(std::move(folder)) {}
 
 void SequenceCounter::start_file(int32_t file) {
   break_sequence();
+  flush();
   file_ = file;
 }
 
-void SequenceCounter::break_sequence() {
-  recent_.clear();
-  starts_.clear();
-}
+void SequenceCounter::break_sequence() { window_.clear(); }
 
 void SequenceCounter::add_word(std::string_view word) {
-  // Only the last `longest_` words can begin a sequence ending here.
-  if (starts_.size() == static_cast<size_t>(longest_)) {
-    const uint32_t dropped = starts_[1];
-    recent_.erase(0, dropped);
-    starts_.erase(starts_.begin());
-    for (uint32_t& start : starts_) start -= dropped;
+  window_.add(word);
+  for (size_t n = static_cast<size_t>(shortest_); n <= static_cast<size_t>(longest_) && n <= window_.size(); ++n) {
+    if (!shard_.holds(window_.first_word_hash(n))) continue;
+    const uint64_t hash = window_.hash(n);
+    // Looked at a few sequences later, once the filter's bit and the table's
+    // slot have been fetched from memory.
+    if (filter_ != nullptr) filter_->prefetch(hash);
+    __builtin_prefetch(&slots_[static_cast<size_t>(hash) & (slots_.size() - 1)]);
+    Pending& pending = pending_[pending_count_++ % kPending];
+    if (pending_count_ > kPending) take(pending);
+    pending.hash = hash;
+    pending.key.assign(window_.key(n));
   }
-  if (!starts_.empty()) recent_.push_back(kSeparator);
-  starts_.push_back(static_cast<uint32_t>(recent_.size()));
-  recent_.append(word);
-  const size_t words = starts_.size();
-  for (int n = shortest_; n <= longest_ && static_cast<size_t>(n) <= words; ++n)
-    count(std::string_view(recent_).substr(starts_[words - static_cast<size_t>(n)]));
 }
 
-void SequenceCounter::count(std::string_view key) {
-  const uint64_t hash = hash_of(key);
+void SequenceCounter::take(const Pending& pending) {
+  if (filter_ == nullptr || filter_->may_reach(pending.hash)) count(pending.key, pending.hash);
+}
+
+void SequenceCounter::flush() {
+  for (size_t i = 0; i < std::min(pending_count_, kPending); ++i) take(pending_[i]);
+  pending_count_ = 0;
+}
+
+void SequenceCounter::count(std::string_view key, uint64_t hash) {
   const size_t mask = slots_.size() - 1;
+  const uint64_t tag = hash & kTagMask;
   size_t slot = static_cast<size_t>(hash) & mask;
-  while (slots_[slot] != kNone) {
-    Tally& tally = tallies_[slots_[slot]];
+  while (slots_[slot] != kEmptySlot) {
+    // The tally is looked at only when the slot's part of the hash agrees.
+    if ((slots_[slot] & kTagMask) != tag) {
+      slot = (slot + 1) & mask;
+      continue;
+    }
+    Tally& tally = tallies_[static_cast<uint32_t>(slots_[slot])];
     if (tally.hash == hash && key_of(tally) == key) {
       if (tally.file != file_) {
+        // A fuller list of earlier files must fit too.
+        if (earlier_.size() == earlier_.capacity() &&
+            memory_after(0) + earlier_.capacity() * sizeof(Earlier) > memory_bytes_) {
+          spill();
+          count(key, hash);
+          return;
+        }
         earlier_.push_back(Earlier{tally.file, tally.earlier, tally.count});
         tally.earlier = static_cast<uint32_t>(earlier_.size() - 1);
         tally.file = file_;
@@ -69,10 +95,10 @@ void SequenceCounter::count(std::string_view key) {
   }
   if (!tallies_.empty() && (memory_after(key.size()) > memory_bytes_ || keys_.size() + key.size() > kMaxKeyBytes)) {
     spill();
-    count(key);
+    count(key, hash);
     return;
   }
-  slots_[slot] = static_cast<uint32_t>(tallies_.size());
+  slots_[slot] = tag | static_cast<uint32_t>(tallies_.size());
   tallies_.push_back(Tally{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(key.size()), file_, kNone, 1});
   keys_.append(key);
   // At most half the slots in use.
@@ -90,31 +116,36 @@ size_t grown(size_t capacity, size_t size, size_t more) {
 
 size_t SequenceCounter::memory_after(size_t key_bytes) const {
   const size_t slots = 2 * (tallies_.size() + 1) > slots_.size() ? 2 * slots_.size() : slots_.size();
+  static_assert(sizeof(slots_[0]) == sizeof(uint64_t));
   return grown(keys_.capacity(), keys_.size(), key_bytes) +
          grown(tallies_.capacity(), tallies_.size(), 1) * sizeof(Tally) + earlier_.capacity() * sizeof(Earlier) +
-         slots * sizeof(uint32_t);
+         slots * sizeof(uint64_t);
 }
 
 void SequenceCounter::grow() {
-  std::vector<uint32_t> slots(slots_.size() * 2, kNone);
+  std::vector<uint64_t> slots(slots_.size() * 2, kEmptySlot);
   const size_t mask = slots.size() - 1;
   for (uint32_t i = 0; i < tallies_.size(); ++i) {
     size_t slot = static_cast<size_t>(tallies_[i].hash) & mask;
-    while (slots[slot] != kNone) slot = (slot + 1) & mask;
-    slots[slot] = i;
+    while (slots[slot] != kEmptySlot) slot = (slot + 1) & mask;
+    slots[slot] = (tallies_[i].hash & kTagMask) | i;
   }
   slots_.swap(slots);
 }
 
 void SequenceCounter::spill() {
   if (tallies_.empty()) return;
-  std::vector<uint32_t> order(tallies_.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [this](uint32_t a, uint32_t b) { return key_of(tallies_[a]) < key_of(tallies_[b]); });
+  // Sorted by the keys' first eight bytes as a number, the whole keys
+  // compared only where those agree.
+  std::vector<std::pair<uint64_t, uint32_t>> order(tallies_.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = {leading_bytes(key_of(tallies_[i])), i};
+  std::sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return key_of(tallies_[a.second]) < key_of(tallies_[b.second]);
+  });
   runs_.start_run();
   std::vector<FileTally> counts;
-  for (const uint32_t i : order) {
+  for (const auto& [leading, i] : order) {
     const Tally& tally = tallies_[i];
     counts.clear();
     for (uint32_t e = tally.earlier; e != kNone; e = earlier_[e].next)
@@ -129,10 +160,11 @@ void SequenceCounter::spill() {
   tallies_.clear();
   earlier_.clear();
   keys_.clear();
-  std::fill(slots_.begin(), slots_.end(), kNone);
+  std::fill(slots_.begin(), slots_.end(), kEmptySlot);
 }
 
 void SequenceCounter::merge(const CountRuns::KeySink& sink) {
+  flush();
   spill();
   runs_.merge(sink);
 }

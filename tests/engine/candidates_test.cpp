@@ -22,6 +22,8 @@ namespace {
 // other sequence is found once. take and notes 5 times each, we and and twice.
 class CandidatesTest : public ::testing::Test {
  protected:
+  static constexpr size_t kMemory = size_t{16} << 20;
+
   void SetUp() override {
     write("a.txt", "Take notes\nWe take notes here\nand take\nnotes now\n");
     write("b.txt", "we take notes and take notes\n");
@@ -30,6 +32,7 @@ class CandidatesTest : public ::testing::Test {
     write("Basecollo2.txt", "and take\n");
     host.files = {dir.file("a.txt"), dir.file("b.txt")};
     options.min_frequency = 2;
+    options.memory_bytes = kMemory;
   }
   void write(const std::string& name, const std::string& text) {
     TextWriter out(dir.file(name), TextWriter::Mode::kCreate);
@@ -38,6 +41,7 @@ class CandidatesTest : public ::testing::Test {
   }
   CandidateFigures find() {
     RunContext ctx(host, dir.path(), dir.path());
+    ctx.settings.threads = threads;
     return find_candidates(ctx, options);
   }
   static std::string texts(const CandidateFigures& figures) {
@@ -58,6 +62,7 @@ class CandidatesTest : public ::testing::Test {
   test::TempDir dir;
   test::FakeHost host;
   CandidateOptions options;
+  unsigned threads = 0;
 };
 
 TEST_F(CandidatesTest, CountsMeasuresAndListsOfAHandWorkedCorpus) {
@@ -108,15 +113,21 @@ TEST_F(CandidatesTest, ThresholdsLengthsAndRanking) {
   for (const Case& c : cases) {
     options = CandidateOptions();
     options.min_frequency = 2;
+    options.memory_bytes = kMemory;
     c.change(options);
     EXPECT_EQ(texts(find()), c.expected) << c.name;
   }
 }
 
-TEST_F(CandidatesTest, ScratchRunsGiveTheSameFiguresAsOneTable) {
+TEST_F(CandidatesTest, SharesAndScratchRunsGiveTheSameFiguresAsOneTable) {
+  threads = 1;
   const std::string whole = rendered(find());
-  options.memory_bytes = 1024;  // a run for nearly every sequence
-  EXPECT_EQ(rendered(find()), whole);
+  ASSERT_NE(whole, "");
+  for (const unsigned shares : {1u, 3u}) {
+    threads = shares;
+    options.memory_bytes = 1024;  // a run for nearly every sequence
+    EXPECT_EQ(rendered(find()), whole) << shares << " shares";
+  }
 }
 
 }  // namespace

@@ -93,3 +93,43 @@ TEST(SequenceCounterTest, LengthsOutsideTheRangeAreNotCounted) {
 
 }  // namespace
 }  // namespace brixtel
+
+namespace brixtel {
+namespace {
+
+// The filter may let rare sequences through, never hold back one that
+// reaches the threshold: what the exact count keeps of those is exact.
+TEST(SequenceFilterTest, EverySequenceReachingTheThresholdIsCountedExactly) {
+  for (const size_t filter_bytes : {size_t{1} << 10, size_t{1} << 20}) {
+    test::TempDir dir;
+    SequenceFilter filter(2, 3, filter_bytes);
+    SequenceCounter counter(2, 3, size_t{1} << 20, dir.path());
+    std::mt19937 random(11);
+    std::vector<std::string> words;
+    for (int i = 0; i < 2000; ++i) words.push_back("w" + std::to_string(random() % 15));
+    for (const std::string& word : words) filter.add_word(word);
+    filter.settle(4);
+    counter.count_only(filter);
+    Model model;
+    for (size_t i = 0; i < words.size(); ++i) {
+      counter.add_word(words[i]);
+      for (size_t n = 2; n <= 3 && n <= i + 1; ++n) ++model[key_of(words, i + 1 - n, i + 1)][0];
+    }
+    const Model counted = merged(counter);
+    size_t reaching = 0;
+    for (const auto& [key, counts] : model) {
+      if (counts.at(0) < 4) continue;
+      ++reaching;
+      ASSERT_TRUE(counted.count(key)) << filter_bytes;
+      EXPECT_EQ(counted.at(key), counts);
+    }
+    EXPECT_GT(reaching, 10u);
+    // A filter of room enough keeps out nearly all that do not reach it.
+    if (filter_bytes == (size_t{1} << 20)) {
+      EXPECT_LT(counted.size(), reaching + reaching / 10 + 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brixtel
