@@ -171,6 +171,23 @@ class FdCloser {
   int fd_;
 };
 
+// Writes all size bytes of data to fd, over as many calls as it takes.
+// Returns false on a failure, with errno set by the call that failed (a
+// write cut short by a full disk fails at the next call).
+bool write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
 // Copies count bytes from offset of in to the current end of out, in the
 // kernel, or through a buffer where the kernel cannot copy between the two.
 // Returns false on a failure, with errno set.
@@ -189,7 +206,7 @@ bool copy_bytes(int in, off_t offset, int out, off_t count) {
     } else {
       if (!buffer) buffer = std::make_unique<char[]>(kBufferSize);
       copied = ::pread(in, buffer.get(), std::min<size_t>(kBufferSize, static_cast<size_t>(count)), offset);
-      if (copied > 0 && ::write(out, buffer.get(), static_cast<size_t>(copied)) != copied) return false;
+      if (copied > 0 && !write_all(out, buffer.get(), static_cast<size_t>(copied))) return false;
       offset += copied;
     }
     if (copied < 0) return false;

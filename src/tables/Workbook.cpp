@@ -3,7 +3,11 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "io/IoError.h"
 #include "tables/CellText.h"
@@ -17,6 +21,25 @@ constexpr double kMinWidth = 8;
 constexpr double kMaxWidth = 60;
 // The most characters a cell of a sheet holds.
 constexpr size_t kMaxCellText = 32767;
+
+// The rows a sheet holds below its header row.
+constexpr size_t kMaxSheetRows = LXW_ROW_MAX - 1;
+
+// The library's reason for error, and for the errors of a failed call of
+// the system, the system's (errno, set to 0 before the library was called).
+std::string reason_of(lxw_error error) {
+  std::string reason = lxw_strerror(error);
+  const bool system_call = error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE ||
+                           error == LXW_ERROR_READING_TMPFILE || error == LXW_ERROR_ZIP_FILE_OPERATION ||
+                           error == LXW_ERROR_ZIP_FILE_ADD || error == LXW_ERROR_ZIP_CLOSE;
+  if (system_call && errno != 0) reason += std::string(" (") + std::strerror(errno) + ")";
+  return reason;
+}
+
+// Throws IoError for path unless error is LXW_NO_ERROR.
+void check(lxw_error error, const std::string& path) {
+  if (error != LXW_NO_ERROR) throw IoError("cannot write", path, reason_of(error));
+}
 
 // The number format of a decimal with `places` places ("0.00").
 lxw_format* decimal_format(lxw_workbook* book, std::vector<lxw_format*>& formats, int places) {
@@ -46,8 +69,9 @@ size_t sheet_columns(const Table& table) {
 // sheet's columns are left out.
 class Sheet : public RowSink {
  public:
-  Sheet(lxw_workbook* book, lxw_worksheet* sheet, lxw_format* bold, std::vector<lxw_format*>& decimals)
-      : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals) {}
+  Sheet(lxw_workbook* book, lxw_worksheet* sheet, lxw_format* bold, std::vector<lxw_format*>& decimals,
+        const std::string& path)
+      : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals), path_(path) {}
 
   void write(const Table& table, const std::atomic<bool>& dropped, const StopRequest* stop) {
     columns_ = sheet_columns(table);
@@ -57,14 +81,16 @@ class Sheet : public RowSink {
     const auto go_on = [&] {
       return !dropped.load(std::memory_order_relaxed) && !(stop && stop->requested(RunPhase::kWorkbook));
     };
-    for (size_t row = 0; row < table.rows && go_on(); ++row)
-      table.write_row(row, *this);
+    const size_t rows = std::min(table.rows, kMaxSheetRows);
+    for (size_t row = 0; row < rows && go_on(); ++row) table.write_row(row, *this);
     worksheet_freeze_panes(sheet_, 1, 0);
     const auto last_col = static_cast<lxw_col_t>(std::max<size_t>(columns_, 1) - 1);
-    worksheet_autofilter(sheet_, 0, 0, static_cast<lxw_row_t>(table.rows), last_col);
+    check(worksheet_autofilter(sheet_, 0, 0, static_cast<lxw_row_t>(rows), last_col), path_);
     for (size_t col = 0; col < columns_; ++col)
-      worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                           std::min(std::max(static_cast<double>(widths_[col]), kMinWidth) + 2, kMaxWidth), nullptr);
+      check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                 std::min(std::max(static_cast<double>(widths_[col]), kMinWidth) + 2, kMaxWidth),
+                                 nullptr),
+            path_);
   }
 
   void text(std::string_view value) override {
@@ -74,7 +100,8 @@ class Sheet : public RowSink {
 
   void whole(int64_t value) override {
     if (col_ < columns_) {
-      worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), static_cast<double>(value), nullptr);
+      check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), static_cast<double>(value), nullptr),
+            path_);
       char digits[24];
       widen(static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
     }
@@ -83,8 +110,9 @@ class Sheet : public RowSink {
 
   void decimal(double value, int places) override {
     if (col_ < columns_) {
-      worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), value,
-                             decimal_format(book_, decimals_, places));
+      check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), value,
+                                   decimal_format(book_, decimals_, places)),
+            path_);
       char digits[kDecimalChars];
       widen(static_cast<size_t>(decimal_chars(digits, value, places) - digits));
     }
@@ -106,7 +134,7 @@ class Sheet : public RowSink {
       while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
       text.resize(cut);
     }
-    worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(col_), text.c_str(), format);
+    check(worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(col_), text.c_str(), format), path_);
     widen(width_of(text));
   }
 
@@ -116,6 +144,7 @@ class Sheet : public RowSink {
   lxw_worksheet* sheet_;
   lxw_format* bold_;
   std::vector<lxw_format*>& decimals_;
+  const std::string& path_;
   size_t columns_ = 0;
   std::vector<size_t> widths_;
   lxw_row_t row_ = 0;
@@ -126,25 +155,33 @@ class Sheet : public RowSink {
 
 void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
                     const StopRequest* stop) {
-  // Rows go to a temporary file as they are written, so memory stays small
-  // however long the tables are; the sheets are written row after row.
+  // Rows go to temporary files as they are written, so memory stays small
+  // however long the tables are; the sheets are written row after row. The
+  // temporary files are made beside the workbook, not in the system's
+  // temporary folder: the library does not notice when they cannot be
+  // written, but where they are the workbook is too, and that it notices.
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-  if (book == nullptr) throw IoError("Cannot create", path, "the workbook could not be started");
-  lxw_format* bold = workbook_add_format(book);
+  options.tmpdir = folder.data();
+  errno = 0;
+  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new_opt(path.c_str(), &options),
+                                                                     lxw_workbook_free);
+  if (!book) throw IoError("cannot create", path, errno != 0 ? std::strerror(errno) : "the workbook could not be started");
+  lxw_format* bold = workbook_add_format(book.get());
+  if (bold == nullptr) throw IoError("cannot write", path, "out of memory");
   format_set_bold(bold);
   std::vector<lxw_format*> decimals;
   for (const Table& table : tables) {
-    lxw_worksheet* sheet = workbook_add_worksheet(book, table.name.c_str());
-    if (sheet == nullptr) {
-      workbook_close(book);
-      throw IoError("Cannot write", path, "no sheet " + table.name);
-    }
-    Sheet(book, sheet, bold, decimals).write(table, dropped, stop);
+    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), table.name.c_str());
+    if (sheet == nullptr) throw IoError("cannot write", path, "no sheet " + table.name);
+    Sheet(book.get(), sheet, bold, decimals, path).write(table, dropped, stop);
   }
-  const lxw_error error = workbook_close(book);
-  if (error != LXW_NO_ERROR) throw IoError("Cannot write", path, lxw_strerror(error));
+  // The close writes the file and frees the workbook, whatever it returns.
+  lxw_workbook* const closing = book.release();
+  errno = 0;
+  check(workbook_close(closing), path);
 }
 
 }  // namespace brixtel

@@ -4,7 +4,9 @@
 // A sheet has the per-file columns of its table only when the run had at
 // most kWorkbookFileColumns input files: beyond that they make the workbook
 // many times larger and slower to write than all else, and a sheet that
-// wide is of little use; the delimited tables always have them.
+// wide is of little use; the delimited tables always have them. Likewise a
+// sheet holds at most the first 1,048,575 rows of its table, all a sheet
+// can hold.
 #pragma once
 
 #include <atomic>
@@ -20,8 +22,9 @@ namespace brixtel {
 inline constexpr size_t kWorkbookFileColumns = 20;
 
 // Once `dropped` is set (by another thread), or a stop asked for through
-// `stop` when given, the rows not yet written are left out. Throws IoError
-// when the workbook cannot be written.
+// `stop` when given, the rows not yet written are left out. The library's
+// temporary files go to the folder of path. Throws IoError when the workbook
+// cannot be written, with the library's reason and the system's.
 void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
                     const StopRequest* stop = nullptr);
 

@@ -23,6 +23,7 @@
 #include "tables/DelimitedText.h"
 #include "tables/ListCoverage.h"
 #include "tables/TablesFolder.h"
+#include "tables/Workbook.h"
 
 namespace brixtel {
 namespace {
@@ -440,6 +441,17 @@ TEST_F(EssayTablesTest, TablesDirInBatchModeHoldsEachFilesFolder) {
     EXPECT_TRUE(bed.dir.exists(folder + "types.csv")) << folder;
     EXPECT_TRUE(bed.dir.exists(folder + "tables.xlsx")) << folder;
     EXPECT_FALSE(bed.dir.exists(folder + "types.tsv")) << folder;
+  }
+}
+
+// The library's errors come with the system's reason for them.
+TEST(WorkbookTest, AWorkbookThatCannotBeWrittenSaysWhy) {
+  const std::atomic<bool> dropped = false;
+  try {
+    write_workbook("/nonexistent-folder/tables.xlsx", {}, dropped);
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
   }
 }
 
