@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
   if (!paths) return 2;
 
   brixtel::TCollocations window;
-  window.resize(1100, 800);
   window.show();
   prepare_run(window, paths->root);
   run_to_end(window);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -89,9 +90,9 @@ class TestResultsView : public QObject {
     QCOMPARE(view().types().rowCount(), 27);
     QCOMPARE(view().families().rowCount(), 21);
     QCOMPARE(row_of(view().types(), "type", "a wide range of"),
-             QStringList({"2", "wide range", "a wide range of", "2", "2", "9345.79", "0.5172"}));
+             QStringList({"2", "wide range", "a wide range of", "2", "2", "9345.79", "0.5172", "0.5000"}));
     QCOMPARE(row_of(view().families(), "head", "take notes"),
-             QStringList({"1", "take notes", "took notes", "2", "1", "9345.79", "0.9586"}));
+             QStringList({"1", "take notes", "took notes", "2", "1", "9345.79", "0.9586", "0.0000"}));
     // Until the user sorts by a column, the view keeps that order.
     for (int row = 0; row < view().types().rowCount(); ++row)
       QCOMPARE(cell(view().types_shown(), row, "type"),
@@ -166,6 +167,25 @@ class TestResultsView : public QObject {
     QCOMPARE(view().list_choice().count(), lists.size() + 1);
   }
 
+  // At the window's smallest size every column shows, and the hits take
+  // little room until a type is chosen.
+  void the_tables_take_the_room_at_the_smallest_size() {
+    QCOMPARE(fixture_->window().size(), QSize(800, 600));
+    run();
+    QTableView& types = view().types_view();
+    const int last = view().types().columnCount() - 1;
+    QCOMPARE(view().types().headerData(last, Qt::Horizontal, Qt::DisplayRole).toString(), QString("D"));
+    QVERIFY(view().types().headerData(last, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith("Juilland's D"));
+    const int digits = types.fontMetrics().horizontalAdvance("0.0000");
+    QVERIFY2(types.columnViewportPosition(last) + digits <= types.viewport()->width(),
+             qPrintable(QString::number(types.columnViewportPosition(last))));
+    const int parts = view().parts().height();
+    QVERIFY(view().parts().sizes().at(1) < parts / 6);
+    QVERIFY(types.height() > parts / 2);
+    select_type("a wide range of");
+    QVERIFY(view().parts().sizes().at(1) > parts / 3);
+  }
+
   void hits_of_the_selected_type() {
     run();
     select_type("a wide range of");
@@ -186,7 +206,11 @@ class TestResultsView : public QObject {
       const auto file = static_cast<size_t>(hit.file);
       QVERIFY(strip.place(hit) > strip.file_start(file));
       QVERIFY(strip.place(hit) < (file + 1 < 3 ? strip.file_start(file + 1) : 1.0));
+      QCOMPARE(strip.file_at(strip.place(hit)), hit.file);
     }
+    // The strip names the files it draws where their names fit.
+    for (size_t file = 0; file < 3; ++file) QCOMPARE(strip.label(file, 900), QString(kTexts[file]));
+    QVERIFY(strip.label(0, 20).isEmpty());
 
     // A double-click opens the file at the hit's line with the hit highlighted.
     QTableView& hits = pane.hits_view();

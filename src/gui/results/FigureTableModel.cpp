@@ -51,6 +51,10 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+    const Column& column = columns_.at(static_cast<size_t>(section));
+    return column.tip.isEmpty() ? QVariant() : QVariant(column.tip);
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   return columns_.at(static_cast<size_t>(section)).title;

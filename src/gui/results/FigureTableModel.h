@@ -22,6 +22,7 @@ class FigureTableModel : public QAbstractTableModel {
   struct Column {
     std::string field;  // the engine table's header name
     QString title;      // the view's
+    QString tip = {};   // its header's tooltip: what a short title stands for
   };
 
   explicit FigureTableModel(std::vector<Column> columns, QObject* parent = nullptr);

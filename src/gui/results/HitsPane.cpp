@@ -72,16 +72,20 @@ HitsPane::HitsPane(QWidget* parent)
 void HitsPane::start(const RunContext& ctx) {
   ctx_ = &ctx;
   texts_.reset(ctx.settings.text);
+  QStringList names;
   std::vector<int64_t> lines;
-  for (const FileFigures& file : ctx.figures.files) lines.push_back(file.lines);
-  strip_->set_files(std::move(lines));
+  for (const FileFigures& file : ctx.figures.files) {
+    names << from_bytes(file.path);
+    lines.push_back(file.lines);
+  }
+  strip_->set_files(names, std::move(lines));
   show_types({}, {});
 }
 
 void HitsPane::clear() {
   ctx_ = nullptr;
   texts_.reset({});
-  strip_->set_files({});
+  strip_->set_files({}, {});
   hits_.clear();
   viewer_->clear();
   line_->setText(tr("Select a type to see its hits"));

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/ControlTips.h"
 #include "gui/QtText.h"
@@ -21,6 +22,20 @@
 #include "gui/results/SummaryPanel.h"
 
 namespace brixtel {
+
+namespace {
+
+constexpr int kSummaryWidth = 255;
+constexpr int kHitsClosed = 56;      // the hits line and the strip
+constexpr double kHitsOpened = 0.4;  // of the parts' height, once a row is chosen
+constexpr int kListWidth = 30;
+constexpr int kHeadWidth = 92;
+constexpr int kTypeWidth = 100;
+constexpr int kHeaderRoom = 13;  // beside a header's caption: the sort mark and the margins
+constexpr const char* kWidestNumber = "0.0000";  // a column of figures is at least as wide
+constexpr int kRowsMeasured = 100;  // the figures' columns fit the first rows
+
+}  // namespace
 
 ResultsView::ResultsView(QWidget* parent)
     : QWidget(parent),
@@ -30,12 +45,14 @@ ResultsView::ResultsView(QWidget* parent)
       export_(new QPushButton(tr("Export tables…"), this)),
       open_result_(new QPushButton(tr("Open result file"), this)),
       summary_(new SummaryPanel(this)),
+      warnings_(new QLabel(this)),
       filter_(new QLineEdit(this)),
       list_choice_(new QComboBox(this)),
       tables_(new QTabWidget(this)),
       types_view_(make_table("TypesTable", types_filter_)),
       families_view_(make_table("FamiliesTable", families_filter_)),
-      hits_(new HitsPane(this)) {
+      hits_(new HitsPane(this)),
+      parts_(new QSplitter(Qt::Vertical, this)) {
   setObjectName("Results");
   types_filter_.setSourceModel(&types_);
   families_filter_.setSourceModel(&families_);
@@ -63,16 +80,29 @@ ResultsView::ResultsView(QWidget* parent)
   tables_layout->setContentsMargins(0, 0, 0, 0);
   tables_layout->addLayout(narrow);
   tables_layout->addWidget(tables_);
+  warnings_->setObjectName("RunWarnings");
+  warnings_->setWordWrap(true);
+  warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  warnings_->setStyleSheet(QStringLiteral("QLabel { color: #a04000; }"));
+  auto* beside = new QWidget(this);
+  auto* beside_layout = new QVBoxLayout(beside);
+  beside_layout->setContentsMargins(0, 0, 0, 0);
+  beside_layout->addWidget(summary_);
+  beside_layout->addWidget(warnings_);
+  beside_layout->addStretch();
   auto* upper = new QSplitter(Qt::Horizontal, this);
-  upper->addWidget(summary_);
+  upper->addWidget(beside);
   upper->addWidget(tables);
-  upper->setSizes({340, 760});
-  auto* whole = new QSplitter(Qt::Vertical, this);
-  whole->addWidget(upper);
-  whole->addWidget(hits_);
+  upper->setStretchFactor(1, 1);
+  upper->setSizes({kSummaryWidth, 1000});
+  parts_->addWidget(upper);
+  parts_->addWidget(hits_);
+  parts_->setStretchFactor(0, 1);
+  // Down to its line and strip, below the smallest its panes would ask for.
+  hits_->setMinimumHeight(kHitsClosed);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(whole, 1);
+  layout->addWidget(parts_, 1);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     types_filter_.set_text(text);
@@ -118,10 +148,34 @@ QTableView* ResultsView::make_table(const char* name, FigureFilter& filter) {
 }
 
 void ResultsView::set_widths(QTableView& view) {
-  // Set widths: fitting columns to their contents would read every row.
-  view.setColumnWidth(0, 45);
-  view.setColumnWidth(1, 140);
-  view.setColumnWidth(2, 160);
+  // Set widths: fitting columns to their contents would read every row. The
+  // numbers' columns are as wide as their captions.
+  view.setColumnWidth(0, kListWidth);
+  view.setColumnWidth(1, kHeadWidth);
+  view.setColumnWidth(2, kTypeWidth);
+  const QFontMetrics metrics = view.horizontalHeader()->fontMetrics();
+  QAbstractItemModel& model = *view.model();
+  const int rows = std::min(model.rowCount(), kRowsMeasured);
+  for (int column = 3; column < model.columnCount(); ++column) {
+    int width = std::max(metrics.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString()),
+                         metrics.horizontalAdvance(kWidestNumber));
+    for (int row = 0; row < rows; ++row)
+      width = std::max(width, metrics.horizontalAdvance(model.index(row, column).data().toString()));
+    view.setColumnWidth(column, width + kHeaderRoom);
+  }
+}
+
+void ResultsView::show_warnings(const QStringList& warnings) {
+  warnings_->setText(warnings.isEmpty() ? QString() : tr("Warnings:") + "\n• " + warnings.join("\n• "));
+  warnings_->setVisible(!warnings.isEmpty());
+}
+
+void ResultsView::open_hits() {
+  if (hits_opened_) return;
+  hits_opened_ = true;
+  const int whole = parts_->height();
+  const int lower = std::max(hits_->height(), static_cast<int>(whole * kHitsOpened));
+  parts_->setSizes({whole - lower, lower});
 }
 
 void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) {
@@ -142,6 +196,8 @@ void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) 
   types_filter_.set_list(0);
   families_filter_.set_list(0);
   hits_->start(ctx);
+  hits_opened_ = false;
+  parts_->setSizes({std::max(parts_->height(), 1000) - kHitsClosed, kHitsClosed});
   const QString result = QDir::toNativeSeparators(from_bytes(result_file_));
   run_line_->setText(batch ? tr("Batch run: the results of the last file, saved in %1").arg(result)
                            : tr("Saved in %1").arg(result));
@@ -157,6 +213,7 @@ void ResultsView::clear() {
   families_.fill(Table{});
   summary_->fill(Table{});
   run_line_->setText(tr("The results show here when a run ends"));
+  show_warnings({});
   export_->setEnabled(false);
   open_result_->setEnabled(false);
 }
@@ -172,6 +229,7 @@ void ResultsView::select(QTableView& view) {
   const auto row = static_cast<size_t>(current.row());
   const RunFigures& figures = ctx_->figures;
   const RunTexts& texts = hits_->texts();
+  open_hits();
   if (&view == types_view_ && row < figures.types.size()) {
     const TypeFigures& type = figures.types[row];
     hits_->show_types(texts.shown(type.text), {type.node});

@@ -5,6 +5,7 @@
 // the result file.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -17,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTabWidget;
 
@@ -38,6 +40,9 @@ class ResultsView : public QWidget {
   void show_run(const RunContext& ctx, bool batch, RunTables tables);
   // Shows nothing and reads ctx no more (a new run is starting).
   void clear();
+  // What the run warned of (binary inputs, invalid bytes, …), beside the
+  // summary; none hides the place.
+  void show_warnings(const QStringList& warnings);
   bool shown() const { return ctx_ != nullptr; }
 
   FigureTableModel& types() { return types_; }
@@ -51,6 +56,10 @@ class ResultsView : public QWidget {
   SummaryPanel& summary() { return *summary_; }
   HitsPane& hits() { return *hits_; }
   QLabel& run_line() { return *run_line_; }
+  QLabel& warnings() { return *warnings_; }
+  // The tables above, the hits and the viewer below: the lower part stays
+  // small until a type or family is first chosen.
+  QSplitter& parts() { return *parts_; }
   // The result file of the run shown ("" when none is).
   const std::string& result_file() const { return result_file_; }
 
@@ -60,7 +69,10 @@ class ResultsView : public QWidget {
 
  private:
   QTableView* make_table(const char* name, FigureFilter& filter);
+  // Widths that show every column at the window's smallest size.
   static void set_widths(QTableView& view);
+  // Gives the hits and the viewer room, once a run, when a row is chosen.
+  void open_hits();
   // The hits of the row selected in `view`: a type's, or a family's head's
   // and members'.
   void select(QTableView& view);
@@ -76,12 +88,15 @@ class ResultsView : public QWidget {
   QPushButton* export_;
   QPushButton* open_result_;
   SummaryPanel* summary_;
+  QLabel* warnings_;
   QLineEdit* filter_;
   QComboBox* list_choice_;
   QTabWidget* tables_;
   QTableView* types_view_;
   QTableView* families_view_;
   HitsPane* hits_;
+  QSplitter* parts_;
+  bool hits_opened_ = false;  // since the run shown, a row was chosen
 };
 
 }  // namespace brixtel

@@ -11,23 +11,32 @@ namespace {
 
 enum TableIndex { kSummary, kTypes, kFamilies };
 
+// The figures' columns have short titles, so that every column shows at the
+// window's smallest size; their tooltips say them in full.
+std::vector<FigureTableModel::Column> figure_columns(const char* frequency) {
+  return {{frequency, QObject::tr("Freq."), QObject::tr("Frequency: occurrences in all files")},
+          {"range", QObject::tr("Range"), QObject::tr("Range: the number of files it occurs in")},
+          {"per_million", QObject::tr("Per M"), QObject::tr("Occurrences per million running words")},
+          {"dp", QObject::tr("DP"), QObject::tr("Deviation of proportions: 0 spread evenly over the files, "
+                                                "near 1 in one file only")},
+          {"juilland_d", QObject::tr("D"), QObject::tr("Juilland's D: 1 spread evenly over the files, 0 in one "
+                                                       "file only")}};
+}
+
 }  // namespace
 
 std::vector<FigureTableModel::Column> type_columns() {
-  return {{"list", QObject::tr("List")},          {"head", QObject::tr("Head")},
-          {"type", QObject::tr("Type")},          {"frequency", QObject::tr("Frequency")},
-          {"range", QObject::tr("Range")},        {"per_million", QObject::tr("Per million")},
-          {"dp", QObject::tr("DP")}};
+  std::vector<FigureTableModel::Column> columns = {
+      {"list", QObject::tr("List")}, {"head", QObject::tr("Head")}, {"type", QObject::tr("Type")}};
+  for (FigureTableModel::Column& column : figure_columns("frequency")) columns.push_back(std::move(column));
+  return columns;
 }
 
 std::vector<FigureTableModel::Column> family_columns() {
-  return {{"list", QObject::tr("List")},
-          {"head", QObject::tr("Head")},
-          {"members", QObject::tr("Members found")},
-          {"family_frequency", QObject::tr("Frequency")},
-          {"range", QObject::tr("Range")},
-          {"per_million", QObject::tr("Per million")},
-          {"dp", QObject::tr("DP")}};
+  std::vector<FigureTableModel::Column> columns = {
+      {"list", QObject::tr("List")}, {"head", QObject::tr("Head")}, {"members", QObject::tr("Members found")}};
+  for (FigureTableModel::Column& column : figure_columns("family_frequency")) columns.push_back(std::move(column));
+  return columns;
 }
 
 RunTables read_run_tables(const RunContext& ctx) {

@@ -121,8 +121,12 @@ QString TableColumns::text(size_t row, size_t column) const {
   switch (found->kind) {
     case Cell::Kind::kWhole:
       return QString::number(found->whole);
-    case Cell::Kind::kDecimal:
-      return QString::number(found->decimal, 'f', columns_[column].places);
+    case Cell::Kind::kDecimal: {
+      // A value a rounding short of zero shows as the tables write it: 0.0000, not -0.0000.
+      QString shown = QString::number(found->decimal, 'f', columns_[column].places);
+      if (shown.startsWith('-') && shown.count('0') == shown.size() - (shown.contains('.') ? 2 : 1)) shown.remove(0, 1);
+      return shown;
+    }
     case Cell::Kind::kText:
       return text_of(columns_[column], *found);
     case Cell::Kind::kNone:
