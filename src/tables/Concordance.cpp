@@ -74,35 +74,44 @@ ContextEnds append_in_context(std::string& out, std::string_view text, const Hit
   return ends;
 }
 
-// Where one hit's context went in the text it was appended to.
-struct PlacedContext {
+// A hit, and where its context went in the text it was appended to.
+struct PlacedHit {
+  const Hit* hit = nullptr;
   size_t start = 0;
   ContextEnds ends;
 };
 
-// Appends the context of each hit of the file at path to `out` and returns
-// where each went. The file is read block by block, as the run read it; of
-// the text only what the hits still to come may need is held, so memory stays
-// that of a block and the contexts whatever the length of a line. Looks at
-// stop, when given, at every block.
-std::vector<PlacedContext> place_contexts(const std::filesystem::path& path, const TextReading& reading,
-                                          const std::vector<const Hit*>& hits, size_t characters,
-                                          size_t block_bytes, std::string& out, const StopRequest* stop) {
-  std::vector<size_t> order(hits.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&hits](size_t a, size_t b) { return hits[a]->begin < hits[b]->begin; });
+// Appends the context of each hit of the file at path to `out` and notes in
+// each where it went. The file is read block by block, as the run read it;
+// of the text only what the hits still to come may need is held, so memory
+// stays that of a block and the contexts whatever the length of a line.
+// Looks at stop, when given, at every block.
+void place_contexts(const std::filesystem::path& path, const TextReading& reading, std::vector<PlacedHit*> hits,
+                    size_t characters, size_t block_bytes, std::string& out, const StopRequest* stop) {
+  // In text order, each hit's place copied beside it: the sort, and the walk
+  // through a few million hits, then read no hit at random.
+  struct Placing {
+    int64_t begin;
+    int64_t end;
+    PlacedHit* placed;
+  };
+  std::vector<Placing> order;
+  order.reserve(hits.size());
+  for (PlacedHit* placed : hits) {
+    const int64_t begin = std::max<int64_t>(placed->hit->begin, 0);
+    order.push_back(Placing{begin, std::max(placed->hit->end, begin), placed});
+  }
+  std::vector<PlacedHit*>().swap(hits);
+  std::sort(order.begin(), order.end(), [](const Placing& a, const Placing& b) { return a.begin < b.begin; });
   // The most bytes a context of `characters` characters takes: four a
   // character, a line break (CR LF) two; and one byte to see a CR before it.
   const auto margin = static_cast<int64_t>(4 * characters + 8);
-  std::vector<PlacedContext> placed(hits.size());
   InputText in(path, reading, block_bytes);
   std::string window;  // the text from `start` on
   int64_t start = 0;
   bool at_end = false;
   std::string block;
-  for (const size_t i : order) {
-    const int64_t begin = std::max<int64_t>(hits[i]->begin, 0);
-    const int64_t end = std::max(hits[i]->end, begin);
+  for (const auto& [begin, end, placed] : order) {
     while (!at_end && start + static_cast<int64_t>(window.size()) < end + margin) {
       if (stop) stop->check(RunPhase::kConcordance);
       if (!in.next(block)) {
@@ -116,11 +125,10 @@ std::vector<PlacedContext> place_contexts(const std::filesystem::path& path, con
       start += static_cast<int64_t>(drop);
       window += block;
     }
-    const Hit local{hits[i]->file, hits[i]->line, begin - start, end - start};
-    placed[i].start = out.size();
-    placed[i].ends = append_in_context(out, window, local, characters, reading.unicode);
+    const Hit local{0, 0, begin - start, end - start};
+    placed->start = out.size();
+    placed->ends = append_in_context(out, window, local, characters, reading.unicode);
   }
-  return placed;
 }
 
 }  // namespace
@@ -133,12 +141,16 @@ HitInContext hit_in_context(std::string_view text, const Hit& hit, size_t charac
 
 std::vector<HitInContext> hits_in_context(const std::filesystem::path& path, const TextReading& reading,
                                           const std::vector<Hit>& hits, size_t characters, size_t block_bytes) {
-  std::vector<const Hit*> pointers;
-  for (const Hit& hit : hits) pointers.push_back(&hit);
+  std::vector<PlacedHit> placed(hits.size());
+  std::vector<PlacedHit*> pointers;
+  for (size_t i = 0; i < hits.size(); ++i) {
+    placed[i].hit = &hits[i];
+    pointers.push_back(&placed[i]);
+  }
   std::string all;
-  const std::vector<PlacedContext> placed = place_contexts(path, reading, pointers, characters, block_bytes, all, nullptr);
+  place_contexts(path, reading, std::move(pointers), characters, block_bytes, all, nullptr);
   std::vector<HitInContext> contexts;
-  for (const PlacedContext& at : placed)
+  for (const PlacedHit& at : placed)
     contexts.push_back(HitInContext{all.substr(at.start, at.ends.left - at.start),
                                     all.substr(at.ends.left, at.ends.hit - at.ends.left),
                                     all.substr(at.ends.hit, at.ends.right - at.ends.hit)});
@@ -151,9 +163,7 @@ Table concordance_table(const RunContext& ctx) {
   // one after the other from `start`: no allocation per row.
   struct Row {
     const TypeFigures* type;
-    const Hit* hit;
-    size_t start = 0;
-    ContextEnds ends;
+    PlacedHit placed;
   };
   struct Rows {
     std::vector<Row> rows;
@@ -167,32 +177,26 @@ Table concordance_table(const RunContext& ctx) {
   auto table = std::make_shared<Rows>();
   std::vector<Row>& rows = table->rows;
   for (const TypeFigures* type : types)
-    for (const Hit& hit : hits.of(type->node)) rows.push_back(Row{type, &hit, 0, {}});
+    for (const Hit& hit : hits.of(type->node)) rows.push_back(Row{type, PlacedHit{&hit, 0, {}}});
 
   // Each file is read once, for all of its hits.
-  std::vector<std::vector<Row*>> by_file(hits.files().size());
-  for (Row& row : rows) by_file[static_cast<size_t>(row.hit->file)].push_back(&row);
+  std::vector<std::vector<PlacedHit*>> by_file(hits.files().size());
+  for (Row& row : rows) by_file[static_cast<size_t>(row.placed.hit->file)].push_back(&row.placed);
   for (size_t f = 0; f < by_file.size(); ++f) {
     if (by_file[f].empty()) continue;
-    std::vector<const Hit*> file_hits;
-    for (const Row* row : by_file[f]) file_hits.push_back(row->hit);
-    const std::vector<PlacedContext> placed =
-        place_contexts(hits.files()[f], ctx.settings.text, file_hits, kContextCharacters, InputText::kBlockBytes,
-                       table->contexts, &ctx.stop);
-    for (size_t k = 0; k < placed.size(); ++k) {
-      by_file[f][k]->start = placed[k].start;
-      by_file[f][k]->ends = placed[k].ends;
-    }
+    place_contexts(hits.files()[f], ctx.settings.text, std::move(by_file[f]), kContextCharacters,
+                   InputText::kBlockBytes, table->contexts, &ctx.stop);
   }
   return Table{kConcordanceName,
                {"list", "type", "file", "line", "left_context", "hit", "right_context"},
                rows.size(),
                0,
                [table, &files = hits.files()](size_t i, RowSink& sink) {
-                 const Row& row = table->rows[i];
+                 const PlacedHit& row = table->rows[i].placed;
+                 const TypeFigures& type = *table->rows[i].type;
                  const std::string_view contexts = table->contexts;
-                 sink.whole(row.type->list);
-                 sink.text(row.type->text);
+                 sink.whole(type.list);
+                 sink.text(type.text);
                  sink.text(files[static_cast<size_t>(row.hit->file)]);
                  sink.whole(row.hit->line);
                  sink.text(contexts.substr(row.start, row.ends.left - row.start));
