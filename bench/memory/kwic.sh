@@ -4,6 +4,7 @@
 # --utf8, side by side in one go and pinned to two cores (CORES, default 0,1).
 # Usage: bash bench/memory/kwic.sh [TOTAL_MB]
 #        BEFORE=/path/to/older/brixtel bash bench/memory/kwic.sh 128   # that one too
+#        HITS=1 bash bench/memory/kwic.sh   # --hits-per-type 1 (default: the program's 50)
 #
 # The corpus is the one-line shape of bench/memory/run.sh (make_corpus.py),
 # kept in build-memory/ between runs; the Release `brixtel` is built as there
@@ -40,16 +41,16 @@ profile() {
 }
 
 {
-  echo "1 file of one $TOTAL_MB MB line, pinned to cores $CORES; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "1 file of one $TOTAL_MB MB line, --hits-per-type ${HITS:-50}, pinned to cores $CORES; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo
   echo "| run | peak RSS (MB) | seconds | kwic rows |"
   echo "|---|---|---|---|"
 } >"$OUT/kwic.md"
 for text in "" "--utf8"; do
   profile "${text:-bytes}, without --kwic" "$BRIXTEL" $text
-  profile "${text:-bytes}, --kwic" "$BRIXTEL" $text --kwic kwic.tsv
+  profile "${text:-bytes}, --kwic" "$BRIXTEL" $text --kwic kwic.tsv ${HITS:+--hits-per-type $HITS}
   if [ -n "${BEFORE:-}" ]; then
-    profile "before, ${text:-bytes}, --kwic" "$BEFORE" $text --kwic kwic.tsv
+    profile "before, ${text:-bytes}, --kwic" "$BEFORE" $text --kwic kwic.tsv ${HITS:+--hits-per-type $HITS}
   fi
 done
 cat "$OUT/kwic.md"
