@@ -142,6 +142,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Ignore_Angle = true;
       } else if (option == "--sentences") {
         settings.within_sentences = true;
+      } else if (option == "--across-lines") {
+        settings.across_lines = true;
       } else if (option == "--workbook") {
         settings.save_workbook = true;
       } else if (option == "--batch") {

@@ -34,6 +34,9 @@ struct RunSettings {
   bool Zero_base = false;       // "Zero Basecollos"
   bool Ignore_Angle = false;    // "Ignore '<>'"
   bool within_sentences = false;  // "Within sentences": no collocation spans a sentence end
+  // "Across line ends": within a paragraph a line end reads as a blank; an
+  // empty line or one of blanks ends the paragraph.
+  bool across_lines = false;
   bool BatchFiles = false;      // "BatchFiles"
   Dialect dialect = default_dialect();
   // Threads that scan an input file's lines: 0 for one a core. The result

@@ -35,8 +35,11 @@ constexpr const char* kNoFilesBox = "No files selected for processing, cannot ru
 // (and the log) begins by saying so, for whoever reads its figures later;
 // empty with none.
 std::string counting_line(const RunSettings& settings) {
-  if (!settings.within_sentences) return {};
-  return "Collocations counted within sentences";
+  if (settings.across_lines && settings.within_sentences)
+    return "Collocations counted across line ends within paragraphs, and within sentences";
+  if (settings.across_lines) return "Collocations counted across line ends within paragraphs";
+  if (settings.within_sentences) return "Collocations counted within sentences";
+  return {};
 }
 
 void remove_quietly(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "io/InputText.h"
 #include "io/IoError.h"
 #include "io/Text.h"
+#include "scan/BlockLayout.h"
 #include "scan/InputLines.h"
 #include "scan/LineScanner.h"
 #include "scan/ScanAhead.h"
@@ -79,22 +80,61 @@ struct RunScan::ScannedChunk {
   TextList found;
   std::vector<uint32_t> found_by_line_end;
   std::vector<FoundSpan> spans;  // where each was found, when hits are kept
+  std::vector<uint32_t> lines;   // of a stretch: the line of it each begins on
 };
 
 // A block of an input file's lines, queued for scanning chunk by chunk. A
 // line longer than a block comes in pieces, each in a block of its own but
 // its last, which goes on with whole lines: the pieces are scanned in order
-// on the counting thread, the block's whole lines in chunks.
+// on the counting thread, the block's whole lines in chunks. Across line
+// ends, so are the lines of a paragraph the block's edge cuts.
 struct RunScan::Block {
   std::string text;  // the lines view it
   std::vector<std::string_view> lines;
   bool continues = false;  // lines[0] goes on with the line of the block before
   bool open = false;       // lines[0], the only line, goes on in the next block
-  size_t chunked_from = 0;  // the first line scanned in the chunks
+  BlockLayout layout;
   int64_t offset = 0;  // where the block begins in the file's text
   std::vector<ScannedChunk> chunks;
   size_t first_job = 0;  // the scanning job of chunk 0
+
+  // Where line i begins in the block's text, and where the line after it does.
+  int64_t line_start(size_t i) const { return lines[i].data() - text.data(); }
+  int64_t next_line_start(size_t i) const {
+    return i + 1 < lines.size() ? line_start(i + 1) : static_cast<int64_t>(text.size());
+  }
+  // Scans lines [begin, end) into chunk: each line by itself, or across line
+  // ends each paragraph as one stretch, whose spans lie in the block's text.
+  void scan(LineScanner& scanner, size_t begin, size_t end, bool across, bool keep_spans, ScannedChunk& chunk) const;
 };
+
+void RunScan::Block::scan(LineScanner& scanner, size_t begin, size_t end, bool across, bool keep_spans,
+                          ScannedChunk& chunk) const {
+  std::vector<FoundSpan>* spans = keep_spans ? &chunk.spans : nullptr;
+  for (size_t i = begin; i < end;) {
+    if (!across || blank_line(lines[i])) {
+      chunk.words += scanner.scan(lines[i], chunk.found, spans);
+      chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
+      ++i;
+      continue;
+    }
+    size_t last = i;  // the paragraph: lines [i, last)
+    while (last < end && !blank_line(lines[last])) ++last;
+    const size_t first_found = chunk.found.size();
+    chunk.lines.clear();
+    scanner.start_line(keep_spans, line_start(i));
+    for (size_t m = i; m < last; ++m)
+      chunk.words +=
+          scanner.scan_paragraph_piece(lines[m], true, next_line_start(m), chunk.found, spans, &chunk.lines);
+    scanner.end_paragraph(chunk.found, spans, &chunk.lines);
+    size_t k = 0;
+    for (size_t m = i; m < last; ++m) {
+      while (k < chunk.lines.size() && chunk.lines[k] <= m - i) ++k;
+      chunk.found_by_line_end.push_back(static_cast<uint32_t>(first_found + k));
+    }
+    i = last;
+  }
+}
 
 // An input file read a few blocks ahead of its counting: only those blocks
 // are held, whatever the file's size.
@@ -106,6 +146,7 @@ struct RunScan::InputFile {
   int64_t read = 0;               // bytes of the text read so far
   bool read_all = false;
   bool open = false;  // the block read last ends inside a line
+  bool paragraph_open = false;  // across line ends: the block read last ends inside a paragraph
   std::deque<std::unique_ptr<Block>> blocks;  // read and queued, not yet counted
 };
 
@@ -144,8 +185,10 @@ void RunScan::read_block(InputFile& file) {
   block->continues = file.open;
   block->open = file.text->line_open();
   file.open = block->open;
-  block->chunked_from = block->continues || block->open ? 1 : 0;
-  const size_t chunks = (block->lines.size() - block->chunked_from + kChunkLines - 1) / kChunkLines;
+  block->layout = lay_out_block(block->lines, block->continues, block->open, ctx_.settings.across_lines,
+                                file.paragraph_open, kChunkLines);
+  file.paragraph_open = block->layout.paragraph_open;
+  const size_t chunks = block->layout.chunk_starts.size();
   block->chunks.resize(chunks);
   const RunContext& ctx = ctx_;
   for (size_t c = 0; c < chunks; ++c) {
@@ -153,14 +196,9 @@ void RunScan::read_block(InputFile& file) {
       const RunSettings& settings = ctx.settings;
       LineScanner scanner(ctx.G_BASETREE, ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle,
                           settings.within_sentences);
-      ScannedChunk& chunk = in->chunks[c];
-      std::vector<FoundSpan>* spans = ctx.hits.keeping() ? &chunk.spans : nullptr;
-      const size_t begin = in->chunked_from + c * kChunkLines;
-      const size_t end = std::min(in->lines.size(), begin + kChunkLines);
-      for (size_t i = begin; i < end; ++i) {
-        chunk.words += scanner.scan(in->lines[i], chunk.found, spans);
-        chunk.found_by_line_end.push_back(static_cast<uint32_t>(chunk.found.size()));
-      }
+      const std::vector<size_t>& starts = in->layout.chunk_starts;
+      const size_t end = c + 1 < starts.size() ? starts[c + 1] : in->layout.tail;
+      in->scan(scanner, starts[c], end, settings.across_lines, ctx.hits.keeping(), in->chunks[c]);
     });
     if (c == 0) block->first_job = job;
   }
@@ -214,11 +252,11 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   int64_t I = 0;
   int last_percent = -1;
   const auto count_found = [&](const ScannedChunk& chunk, size_t from, size_t to, std::string_view line,
-                               int64_t line_start) {
+                               int64_t line_start, const auto& line_index) {
     for (size_t k = from; k < to; ++k) {
       const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
       // The type's FREQ counts its occurrences in file and line order, this one last.
-      if (ctx_.hits.wanted(counted.FREQ)) keep_hit(chunk, k, counted, line, line_start, I, hit_file);
+      if (ctx_.hits.wanted(counted.FREQ)) keep_hit(chunk, k, counted, line, line_start, line_index(k), hit_file);
     }
   };
   const auto line_counted = [&] {
@@ -230,27 +268,53 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     last_percent = percent;
     report_run_progress(ctx_, I, std::max(I, lines));
   };
+  // The stretch scanned here: a line longer than a block, or a paragraph a
+  // block's edge cuts. Its spans lie in the file's text.
+  const bool across = ctx_.settings.across_lines;
+  const auto count_stretch = [&](const ScannedChunk& piece) {
+    count_found(piece, 0, piece.found.size(), std::string_view(), 0, [&](size_t k) {
+      return stretch_first_line_ + (piece.lines.empty() ? 0 : piece.lines[k]);
+    });
+  };
+  const auto end_stretch = [&] {
+    if (!stretch_open_) return;
+    ScannedChunk piece;
+    stretch_->end_paragraph(piece.found, ctx_.hits.keeping() ? &piece.spans : nullptr, &piece.lines);
+    count_stretch(piece);
+    stretch_open_ = false;
+  };
+  const auto scan_in_stretch = [&](const Block& block, size_t i) {
+    ctx_.stop.check();
+    if (!stretch_)
+      stretch_ = std::make_unique<LineScanner>(ctx_.G_BASETREE, ctx_.G_VALID_CHARS, ctx_.settings.dialect,
+                                               ctx_.settings.Ignore_Angle, ctx_.settings.within_sentences);
+    if (!stretch_open_) {
+      stretch_->start_line(ctx_.hits.keeping(), block.offset + block.line_start(i));
+      stretch_open_ = true;
+      stretch_first_line_ = I;
+    }
+    const bool line_end = !(i + 1 == block.lines.size() && block.open);
+    ScannedChunk piece;
+    std::vector<FoundSpan>* spans = ctx_.hits.keeping() ? &piece.spans : nullptr;
+    if (across) {
+      piece.words = stretch_->scan_paragraph_piece(block.lines[i], line_end, block.offset + block.next_line_start(i),
+                                                   piece.found, spans, &piece.lines);
+    } else {
+      piece.words = stretch_->scan_piece(block.lines[i], line_end, piece.found, spans);
+      stretch_open_ = !line_end;
+    }
+    totals.TOTAL_WORDS += piece.words;
+    count_stretch(piece);
+    if (line_end) line_counted();
+  };
   while (!current_->blocks.empty()) {
     while (!current_->read_all && current_->blocks.size() <= kBlocksAhead) read_block(*current_);
     read_ahead();
     const Block& block = *current_->blocks.front();
+    const BlockLayout& layout = block.layout;
+    for (size_t i = 0; i < layout.head; ++i) scan_in_stretch(block, i);
+    if (layout.head < block.lines.size()) end_stretch();
     const int64_t first_line = I;
-    if (block.chunked_from > 0) {
-      ctx_.stop.check();
-      if (!long_line_)
-        long_line_ = std::make_unique<LineScanner>(ctx_.G_BASETREE, ctx_.G_VALID_CHARS, ctx_.settings.dialect,
-                                                   ctx_.settings.Ignore_Angle, ctx_.settings.within_sentences);
-      if (!block.continues) {
-        long_line_->start_line(ctx_.hits.keeping());
-        long_line_start_ = block.offset;
-      }
-      ScannedChunk piece;
-      piece.words = long_line_->scan_piece(block.lines[0], !block.open, piece.found,
-                                           ctx_.hits.keeping() ? &piece.spans : nullptr);
-      totals.TOTAL_WORDS += piece.words;
-      count_found(piece, 0, piece.found.size(), block.lines[0], long_line_start_);
-      if (!block.open) line_counted();
-    }
     for (size_t c = 0; c < block.chunks.size(); ++c) {
       ctx_.stop.check();
       scanners_.await(block.first_job + c);
@@ -258,14 +322,18 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
       totals.TOTAL_WORDS += chunk.words;
       size_t k = 0;
       for (const uint32_t line_end : chunk.found_by_line_end) {
-        const std::string_view line = block.lines[static_cast<size_t>(I - first_line)];
-        count_found(chunk, k, line_end, line, block.offset + (line.data() - block.text.data()));
+        const size_t at = layout.head + static_cast<size_t>(I - first_line);
+        // Across line ends a paragraph's spans lie in the block's text.
+        count_found(chunk, k, line_end, block.lines[at], block.offset + (across ? 0 : block.line_start(at)),
+                    [&](size_t) { return I; });
         k = line_end;
         line_counted();
       }
     }
+    for (size_t i = layout.tail; i < block.lines.size(); ++i) scan_in_stretch(block, i);
     current_->blocks.pop_front();
   }
+  end_stretch();
   totals.TOTAL_LINES = I;
 
   report_run_progress(ctx_, totals.TOTAL_LINES, totals.TOTAL_LINES);

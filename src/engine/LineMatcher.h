@@ -57,8 +57,11 @@ class RunScan {
   std::unique_ptr<InputFile> current_;
   std::unique_ptr<InputFile> ahead_;  // the next file, read and queued for scanning
   std::unique_ptr<UnicodeForm> form_;  // places of hits in Unicode lines, made when first needed
-  std::unique_ptr<LineScanner> long_line_;  // a line longer than a block, scanned piece by piece here
-  int64_t long_line_start_ = 0;             // where it begins in the file's text
+  // A line longer than a block, or across line ends a paragraph a block's
+  // edge cuts, scanned piece by piece here.
+  std::unique_ptr<LineScanner> stretch_;
+  bool stretch_open_ = false;
+  int64_t stretch_first_line_ = 0;  // its first line's index in the file
   ScanAhead scanners_;                // last: stopped before the files its jobs fill go
 };
 

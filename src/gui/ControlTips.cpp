@@ -42,6 +42,8 @@ const QHash<QString, QString>& tips() {
       {"SaveWorkbook", QObject::tr("With \"Also save tables\": also write the tables as one workbook (.xlsx)")},
       {"Unicode_Text", QObject::tr("Read the texts as Unicode, so letters of every script count; off, only a to z "
                                    "are letters")},
+      {"Across_Lines", QObject::tr("Find collocations wrapped onto the next line; an empty line ends a "
+                                   "paragraph, and no collocation crosses it")},
       {"Within_Sentences", QObject::tr("Find no collocation across a sentence end (. ! ?); a comma ends none")},
       // The menu's commands.
       {"Open1", QObject::tr("Add text files to the list of files to process")},

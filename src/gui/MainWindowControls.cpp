@@ -95,6 +95,7 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.SaveWorkbook->setEnabled(false);
   QObject::connect(c.SaveTables, &QCheckBox::toggled, c.SaveWorkbook, &QWidget::setEnabled);
   c.Unicode_Text = place_check("Unicode_Text", "Unicode (UTF-8) text", false, area, 255, 80);
+  c.Across_Lines = place_check("Across_Lines", "Across line ends", false, area, 15, 104);
   c.Within_Sentences = place_check("Within_Sentences", "Within sentences", false, area, 135, 104);
   c.Text_Encoding = make_encoding_choice(*c.Unicode_Text, area, 255, 10);
   c.Label2 = make_label("Label2", "File to save a result as", area);

@@ -53,7 +53,8 @@ struct MainWindowControls {
   QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
   QCheckBox* SaveWorkbook;  // "Workbook (.xlsx)": the tables also as a workbook, usable while they are saved
   QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
-  QCheckBox* Within_Sentences;
+  QCheckBox* Within_Sentences;  // "Within sentences"
+  QCheckBox* Across_Lines;      // "Across line ends"
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;

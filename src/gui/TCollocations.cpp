@@ -392,6 +392,7 @@ void TCollocations::take_settings() {
   s.save_workbook = ui_.SaveWorkbook->isChecked();
   s.text.unicode = ui_.Unicode_Text->isChecked();
   s.within_sentences = ui_.Within_Sentences->isChecked();
+  s.across_lines = ui_.Across_Lines->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
 }
 

@@ -61,29 +61,48 @@ int32_t LineScanner::scan(std::string_view line, TextList& found, std::vector<Fo
   return words;
 }
 
-void LineScanner::start_line(bool spans) {
+void LineScanner::start_line(bool spans, int64_t offset) {
   pieces_ = true;
   skip_ = 0;
   tokens_.clear();
-  tokenizer_.start_line(spans);
+  tokenizer_.start_line(spans, offset);
 }
 
 int32_t LineScanner::scan_piece(std::string_view piece, bool line_end, TextList& found,
                                 std::vector<FoundSpan>* spans) {
   const int32_t words = tokenizer_.add_piece(piece, line_end, tokens_);
-  // Before the line's end, the last tokens wait for the rest of their windows.
+  match_arrived(line_end, found, spans, nullptr);
+  return words;
+}
+
+int32_t LineScanner::scan_paragraph_piece(std::string_view piece, bool line_end, int64_t next_line,
+                                          TextList& found, std::vector<FoundSpan>* spans,
+                                          std::vector<uint32_t>* lines) {
+  const int32_t words = tokenizer_.add_piece(piece, line_end, tokens_);
+  match_arrived(false, found, spans, lines);
+  if (line_end) tokenizer_.next_line(next_line);
+  return words;
+}
+
+void LineScanner::end_paragraph(TextList& found, std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines) {
+  match_arrived(true, found, spans, lines);
+}
+
+void LineScanner::match_arrived(bool stretch_end, TextList& found, std::vector<FoundSpan>* spans,
+                                std::vector<uint32_t>* lines) {
+  // Before the stretch's end, the last tokens wait for the rest of their windows.
   const size_t n = tokens_.size();
-  const size_t ready = line_end ? n : n - std::min(n, kWindowTail);
-  match(ready, found, spans);
+  const size_t ready = stretch_end ? n : n - std::min(n, kWindowTail);
+  match(ready, found, spans, lines);
   tokens_.drop_front(ready);
   // The parts the tokens held lie in, from the first, are kept for their places.
   tokenizer_.keep_parts_from(tokens_.size() > 0 ? tokens_.begin(0) : tokenizer_.place_now());
-  return words;
 }
 
 // At each start position the longest listed candidate within the window is
 // taken, and the tokens it covers are stepped over.
-void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* spans) {
+void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* spans,
+                        std::vector<uint32_t>* lines) {
   const size_t n = tokens_.size();
   for (size_t j = 0; j < ready; ++j) {
     if (skip_ > 0) {
@@ -109,6 +128,7 @@ void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* s
       // An entry whose words differ from its spelling is counted under the spelling.
       found.add((flags & SearchSet::kRespelled) ? set_.spelling(wrd_.text) : std::string_view(wrd_.text));
       if (spans != nullptr) spans->push_back(span_of(j, k));
+      if (lines != nullptr) lines->push_back(static_cast<uint32_t>(tokenizer_.line_of(tokens_.begin(j))));
       // The tokens WRD covers after its start token.
       skip_ = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
       break;

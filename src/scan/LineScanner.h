@@ -39,9 +39,19 @@ class LineScanner {
   // A line too long to be held whole, given in pieces: start_line(), then
   // scan_piece() for each piece in order, the last with line_end. Together
   // they find what scan() finds in the whole line, each collocation once the
-  // tokens after it have arrived; spans are given in the line as given.
-  void start_line(bool spans);
+  // tokens after it have arrived; spans are given in the text the line lies
+  // in, its first byte at `offset`.
+  void start_line(bool spans, int64_t offset = 0);
   int32_t scan_piece(std::string_view piece, bool line_end, TextList& found, std::vector<FoundSpan>* spans = nullptr);
+
+  // The lines of a paragraph, read across their ends: start_line(), then
+  // scan_paragraph_piece() for each piece of each line in order, a line's
+  // last with line_end and where the next line begins, then
+  // end_paragraph(). A line end reads as a blank. With lines, appends the
+  // line of the paragraph (from 0) each collocation found begins on.
+  int32_t scan_paragraph_piece(std::string_view piece, bool line_end, int64_t next_line, TextList& found,
+                               std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines);
+  void end_paragraph(TextList& found, std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines);
 
  private:
   // A candidate text built from tokens, with its TextHash hash kept up to date.
@@ -58,7 +68,10 @@ class LineScanner {
   };
 
   // Tries the start tokens before `ready`, whose windows have arrived.
-  void match(size_t ready, TextList& found, std::vector<FoundSpan>* spans);
+  void match(size_t ready, TextList& found, std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines = nullptr);
+  // Tries the start tokens of a stretch given in pieces whose windows have
+  // arrived (all of them at its end) and lets them go.
+  void match_arrived(bool stretch_end, TextList& found, std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines);
   FoundSpan span_of(size_t j, size_t k);
   bool worth_trying(size_t j) const;
   bool longer_listed(size_t from, size_t last);

@@ -137,14 +137,15 @@ int32_t Tokenizer::split(std::string_view line, Tokens& out) {
   return words_;
 }
 
-void Tokenizer::start_line(bool keep_text) {
+void Tokenizer::start_line(bool keep_text, int64_t offset) {
   words_ = 0;
   reset_word();
   in_tag_ = false;
   formed_line_ = false;
   parts_.clear();
   base_ = 0;
-  offset_ = 0;
+  offset_ = offset;
+  lines_ = 0;
   carried_.clear();
   keep_text_ = keep_text;
 }
@@ -173,6 +174,17 @@ int32_t Tokenizer::add_piece(std::string_view piece, bool line_end, Tokens& out)
   return words_ - before;
 }
 
+void Tokenizer::next_line(int64_t offset) {
+  offset_ = offset;
+  ++lines_;
+}
+
+int64_t Tokenizer::line_of(uint32_t place) const {
+  auto part = parts_.rbegin();
+  while (!holds(*part, place)) ++part;
+  return part->line;
+}
+
 int64_t Tokenizer::line_place(uint32_t place, bool end) {
   // Places count on modulo 2^32: the parts held span far less.
   auto part = parts_.rbegin();
@@ -193,13 +205,15 @@ void Tokenizer::add_part(std::string_view text, int64_t offset, bool line_end, T
   if (!parts_.empty()) base_ = parts_.back().base + parts_.back().length;
   Part& part = parts_.emplace_back();
   part.offset = offset;
+  part.line = lines_;
   part.base = base_;
   if (form_ && form_->apply(text, formed_)) {
     part.formed = true;
     if (keep_text_) part.text.assign(text);
     text = formed_;
   }
-  part.length = static_cast<uint32_t>(text.size());
+  // The blank a line's end is read as has a place of its own.
+  part.length = static_cast<uint32_t>(text.size() + (line_end ? 1 : 0));
   run(text, line_end, out);
 }
 

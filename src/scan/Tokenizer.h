@@ -41,11 +41,21 @@ class Tokenizer {
   // start_line(), then add_piece() for each piece, the last with line_end.
   // The pieces together give the tokens and words of split() on the whole
   // line. With keep_text, where each token lies can be told by line_place()
-  // until keep_parts_from() lets its part go.
-  void start_line(bool keep_text);
+  // until keep_parts_from() lets its part go. The line's first byte lies at
+  // `offset` of the text the caller places it in.
+  //
+  // Lines read across their ends are given alike as one stretch: after the
+  // piece that ends a line (line_end, read as followed by a blank),
+  // next_line() goes on with the next line, and line_of() tells the line of
+  // the stretch (from 0) a place lies in.
+  void start_line(bool keep_text, int64_t offset = 0);
+  // REQUIRES: the piece given last ended a line. `offset`: where the next
+  // line begins, after the line end's bytes.
+  void next_line(int64_t offset);
+  int64_t line_of(uint32_t place) const;
   // Appends the tokens the piece completes to out; returns the words they record.
   int32_t add_piece(std::string_view piece, bool line_end, Tokens& out);
-  // Where place lies in the line given: the byte it names, as a byte of the
+  // Where place lies in the text given: the byte it names, as a byte of the
   // original text (for an end, just after the last byte of its character).
   int64_t line_place(uint32_t place, bool end);
   // Lets the parts before the one `place` lies in go, but for one a word
@@ -58,9 +68,10 @@ class Tokenizer {
   // A part of a line given in pieces, split by itself: cut where its
   // UnicodeForm is that of the whole line's at those bytes.
   struct Part {
-    int64_t offset = 0;  // where it begins in the line
+    int64_t offset = 0;  // where it begins in the text given
+    int64_t line = 0;    // the line of the stretch it belongs to
     uint32_t base = 0;   // the place of its first byte, as split
-    uint32_t length = 0;  // its bytes, as split
+    uint32_t length = 0;  // its bytes, as split, with the blank after a line's end
     bool formed = false;
     std::string text;    // formed, with keep_text: the part as given
   };
@@ -108,7 +119,8 @@ class Tokenizer {
   // A line given in pieces:
   std::deque<Part> parts_;  // the last of them being split
   uint32_t base_ = 0;       // the place of the first byte of the part being split
-  int64_t offset_ = 0;      // bytes of the line given before the carried ones
+  int64_t offset_ = 0;      // where the carried bytes begin in the text given
+  int64_t lines_ = 0;       // lines of the stretch ended
   std::string carried_;     // with Unicode text on: bytes not yet split, for lack of a place to cut
   bool keep_text_ = false;
   // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest dropped.

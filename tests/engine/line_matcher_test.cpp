@@ -453,6 +453,96 @@ TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
   EXPECT_EQ(without_folder(four_host.pane, four_dir.path()), without_folder(one_host.pane, one_dir.path()));
 }
 
+// Across line ends a file finds what the same text finds with each
+// paragraph joined into one line: over every kind of line end and blank
+// line, chunks of lines on several threads, and a paragraph longer than a
+// block, scanned in pieces. Each hit belongs to the line it starts on.
+TEST_F(LineMatcherTest, AcrossLineEndsFindsWhatJoinedParagraphsFind) {
+  const std::vector<std::string> words = {"take", "Part", "look", "up", "to", "date", "back.", "x,", "we"};
+  const std::vector<std::string> line_ends = {"\n", "\r\n", "\r"};
+  const std::vector<std::string> breaks = {"\n\n", "\r\n \t\r\n", "\r\r"};
+  std::mt19937 rng(7);
+  std::string text;
+  std::string joined;
+  // Paragraphs of 1 to 30 lines, and one of about 5 MB: more than a block.
+  for (int p = 0; p < 400; ++p) {
+    const int lines = p == 200 ? 400000 : 1 + static_cast<int>(rng() % 30);
+    for (int l = 0; l < lines; ++l) {
+      std::string line;
+      for (int w = 0, n = 1 + static_cast<int>(rng() % 5); w < n; ++w)
+        line += (w > 0 ? " " : "") + words[rng() % words.size()];
+      text += line + (l + 1 < lines ? line_ends[rng() % line_ends.size()] : "");
+      joined += line + (l + 1 < lines ? " " : "");
+    }
+    text += breaks[rng() % breaks.size()];
+    joined += "\n";
+  }
+  ASSERT_GT(text.size(), InputText::kBlockBytes + (InputText::kBlockBytes >> 2));
+  const auto run = [&](const std::string& input, bool across, test::TempDir& folder, test::FakeHost& front) {
+    folder.write("Basecollo1.txt", kWorkedList + "take part\npart look\nx we take\n");
+    folder.write("input.txt", input);
+    auto run_ctx = std::make_unique<RunContext>(front, folder.path(), folder.path());
+    run_ctx->settings.threads = 4;
+    run_ctx->settings.dialect = Dialect::k64;
+    run_ctx->settings.across_lines = across;
+    run_ctx->state.FLAGS.BASEONE = true;
+    run_ctx->G_BASEWRDMAX = 1;
+    run_ctx->store.reset(run_ctx->scratch_path("tree.dvp"));
+    run_ctx->trees.reset();
+    run_ctx->hits.reset(size_t{1} << 30);
+    run_ctx->state.G_FILENUM = 1;
+    CUSTOMISELETTERS(run_ctx->G_VALID_CHARS, run_ctx->G_ROOT, Dialect::k64);
+    PROCESS_FILE(*run_ctx, folder.file("input.txt"));
+    return run_ctx;
+  };
+  test::TempDir across_dir;
+  test::TempDir joined_dir;
+  test::FakeHost across_host;
+  test::FakeHost joined_host;
+  const auto across = run(text, true, across_dir, across_host);
+  const auto plain = run(joined, false, joined_dir, joined_host);
+
+  EXPECT_EQ(across->state.WHOLE_COLLOS, plain->state.WHOLE_COLLOS);
+  EXPECT_GT(across->state.WHOLE_COLLOS, 50000);
+  EXPECT_EQ(across->state.WHOLE_WORDS, plain->state.WHOLE_WORDS);
+  ASSERT_EQ(across->store.SIZEOFTREE, plain->store.SIZEOFTREE);
+  for (int32_t n = 1; n <= across->store.SIZEOFTREE; ++n) {
+    NODE_TYPE a;
+    NODE_TYPE b;
+    across->store.READ_NODE(n, a, "test");
+    plain->store.READ_NODE(n, b, "test");
+    ASSERT_EQ(a.WRD.view(), b.WRD.view()) << "node " << n;
+    ASSERT_EQ(a.FREQ, b.FREQ) << a.WRD.view();
+  }
+  // Lines are counted as they are; a hit's line is the one its first byte
+  // lies on, and its bytes, line ends and commas read as blanks, are its type's words.
+  std::vector<int64_t> line_starts = {0};
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r' || text[i] == '\n') line_starts.push_back(static_cast<int64_t>(i) + 1);
+  }
+  if (line_starts.back() == static_cast<int64_t>(text.size())) line_starts.pop_back();
+  EXPECT_EQ(across->state.WHOLE_LINES, static_cast<int64_t>(line_starts.size()));
+  across->hits.group();
+  size_t checked = 0;
+  for (int32_t n = 1; n <= across->store.SIZEOFTREE; ++n) {
+    NODE_TYPE type;
+    across->store.READ_NODE(n, type, "test");
+    const std::span<const Hit> hits = across->hits.of(n);
+    ASSERT_EQ(hits.size(), static_cast<size_t>(type.FREQ));
+    for (const Hit& hit : hits) {
+      const auto line = std::upper_bound(line_starts.begin(), line_starts.end(), hit.begin) - line_starts.begin();
+      ASSERT_EQ(hit.line, line) << type.WRD.view() << " at " << hit.begin;
+      std::string at = text.substr(static_cast<size_t>(hit.begin), static_cast<size_t>(hit.end - hit.begin));
+      for (char& c : at) c = c == '\r' || c == '\n' || c == ',' ? ' ' : static_cast<char>(std::tolower(c));
+      at = test::replace_all(test::replace_all(at, "  ", " "), "  ", " ");
+      ASSERT_EQ(at, type.WRD.view()) << " at " << hit.begin;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, static_cast<size_t>(across->state.WHOLE_COLLOS));
+}
+
 // The next file, read and scanned ahead, is scanned again when a list changed
 // before its turn, and its read failure comes in its turn.
 TEST_F(LineMatcherTest, FileScannedAheadFollowsAListChangedMeanwhile) {

@@ -1,5 +1,5 @@
-// The options that change how text is read into collocations: within
-// sentences. Whole runs over a small list and text, each against the same
+// The options that change how text is read into collocations: across line
+// ends and within sentences. Whole runs over a small list and text, each against the same
 // run with the option off.
 #include <gtest/gtest.h>
 
@@ -105,6 +105,54 @@ TEST_P(SentenceTest, NoCollocationSpansASentenceEnd) {
 INSTANTIATE_TEST_SUITE_P(Texts, SentenceTest, ::testing::ValuesIn(kSentenceCases),
                          [](const ::testing::TestParamInfo<SentenceCase>& row) { return std::string(row.param.name); });
 
+struct AcrossCase {
+  const char* name;
+  Dialect dialect;
+  bool unicode;
+  bool sentences;
+  std::string text;
+  int64_t without;  // collocations found without the option
+  int64_t across;   // and with it
+};
+
+void PrintTo(const AcrossCase& c, std::ostream* os) { *os << c.name; }
+
+const AcrossCase kAcrossCases[] = {
+    {"LineFeed", Dialect::k64, false, false, "We take\nnotes here", 0, 1},
+    {"CrLf", Dialect::k64, false, false, "We take\r\nnotes here", 0, 1},
+    {"LoneCr", Dialect::k64, false, false, "We take\rnotes here", 0, 1},
+    {"LineFeed32", Dialect::k32, false, false, "We take\nnotes here", 0, 1},
+    {"EmptyLineEndsTheParagraph", Dialect::k64, false, false, "We take\n\nnotes here", 0, 0},
+    {"BlankLineEndsTheParagraph", Dialect::k64, false, false, "We take\r\n \t \r\nnotes here", 0, 0},
+    {"HyphenAtTheLineEnd", Dialect::k64, false, false, "take-\nnotes", 0, 1},
+    {"WithinALineAsBefore", Dialect::k64, false, false, "take notes\ntake\nnotes\n", 1, 2},
+    {"SentenceEndAtTheLineEnd", Dialect::k64, false, false, "take.\nNotes", 0, 1},
+    {"SentenceEndAtTheLineEndWithin", Dialect::k64, false, true, "take.\nNotes take\nnotes", 0, 1},
+    {"Unicode", Dialect::k64, true, false, "un caf\u00e9\r\nau lait, caf\u00e9 au\nlait", 0, 2},
+};
+
+class AcrossTest : public ScanOptionsTest, public ::testing::WithParamInterface<AcrossCase> {};
+
+// Inside a paragraph a line end reads as a blank; lines and words are
+// counted as without the option.
+TEST_P(AcrossTest, CollocationsAcrossLineEnds) {
+  const AcrossCase& c = GetParam();
+  RunSettings settings = settings_of(c.dialect, c.unicode);
+  settings.within_sentences = c.sentences;
+  const std::string list = "take notes\r\ncaf\u00e9 au lait\r\n";
+  const Counted without = run(list, c.text, settings);
+  EXPECT_EQ(without.collocations, c.without);
+  const int64_t lines = engine.context().state.WHOLE_LINES;
+  settings.across_lines = true;
+  const Counted across = run(list, c.text, settings);
+  EXPECT_EQ(across.collocations, c.across);
+  EXPECT_EQ(across.words, without.words);
+  EXPECT_EQ(engine.context().state.WHOLE_LINES, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AcrossTest, ::testing::ValuesIn(kAcrossCases),
+                         [](const ::testing::TestParamInfo<AcrossCase>& row) { return std::string(row.param.name); });
+
 // The result file says how collocations were counted when an option changed
 // it, and nothing new without one.
 TEST_F(ScanOptionsTest, ResultFileTellsTheCountingOptions) {
@@ -114,6 +162,13 @@ TEST_F(ScanOptionsTest, ResultFileTellsTheCountingOptions) {
   settings.within_sentences = true;
   run("take notes\r\n", "take notes\r\n", settings);
   EXPECT_EQ(result().rfind(" Collocations counted within sentences\r\n\r\n Input File Name: ", 0), 0u) << result();
+  settings.across_lines = true;
+  run("take notes\r\n", "take notes\r\n", settings);
+  EXPECT_EQ(result().rfind(" Collocations counted across line ends within paragraphs, and within sentences\r\n\r\n"
+                           " Input File Name: ",
+                           0),
+            0u)
+      << result();
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class TestWindowControls : public QObject {
     QTest::newRow("workbook disabled")
         << "SaveWorkbook" << "Workbook (.xlsx)" << false << false << QPoint(390, 104);
     QTest::newRow("unicode off") << "Unicode_Text" << "Unicode (UTF-8) text" << false << true << QPoint(255, 80);
+    QTest::newRow("across lines off") << "Across_Lines" << "Across line ends" << false << true << QPoint(15, 104);
     QTest::newRow("sentences off") << "Within_Sentences" << "Within sentences" << false << true << QPoint(135, 104);
   }
   void check_boxes() {

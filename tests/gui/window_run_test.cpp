@@ -312,12 +312,13 @@ class TestWindowRun : public QObject {
 
   // Under letter settings where "." parts words as a blank does, in either
   // tokenizer: "take. notes" is found unless the box keeps collocations
-  // within sentences.
+  // within sentences, and "take" + line end + "notes" only across line ends.
   void scan_boxes_reach_the_run_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("collocations");
     QTest::newRow("none ticked") << "" << "2";
     QTest::newRow("within sentences") << "Within_Sentences" << "1";
+    QTest::newRow("across line ends") << "Across_Lines" << "3";
   }
   void scan_boxes_reach_the_run() {
     QFETCH(QString, box);
@@ -326,7 +327,7 @@ class TestWindowRun : public QObject {
     for (char c = 'a'; c <= 'z'; ++c) letters += std::string(1, c) + "2\r\n";
     fixture_->write("tolvane.txt", letters);
     fixture_->write("BaseCollo1.txt", "take notes\t0\r\n");
-    fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\n");
+    fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\nWe take\r\nnotes.\r\n");
     if (!box.isEmpty()) find<QCheckBox>(qPrintable(box))->click();
     save_as("result");
     fixture_->set_files(fixture_->path("corpus.txt"));
