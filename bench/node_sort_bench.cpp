@@ -1,5 +1,5 @@
 // Records per second through the frequency sort of the node store: 20,000
-// records (all in the cache) and 80,000 (the node file takes the rest), with
+// records (all in the cache) and 80,000 (numbers past the cache too), with
 // frequencies drawn from a long-tailed spread as a corpus gives them.
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,10 @@ void BM_SortByFrequency(benchmark::State& state) {
     NodeStore store;
     store.reset(dir.file("tree.dvp"));
     std::mt19937 rng(3);
-    NODE_TYPE node;
+    ItemRecord node;
     for (int32_t n = 1; n <= records; ++n) {
-      node.WRD = std::string(1, static_cast<char>('a' + rng() % 26)) + "ake a decision " + std::to_string(n);
+      node.set_WRD(
+          store.keep_text(std::string(1, static_cast<char>('a' + rng() % 26)) + "ake a decision " + std::to_string(n)));
       node.FREQ = static_cast<int32_t>(1000000 / (1 + rng() % 100000));
       store.WRITE_NODE(++store.SIZEOFTREE, node);
     }

@@ -17,22 +17,24 @@ namespace {
 
 // Looks a collocation up in the type tree of its first letter. A text with no
 // tree counts as not found in the text.
-NODE_TYPE look_up(RunContext& ctx, const std::string& text, bool& BAD) {
-  NODE_TYPE FNODE;
+ItemTrees::Found look_up(RunContext& ctx, const std::string& text, bool& BAD) {
   BAD = false;
-  if (has_tree(text)) ctx.trees.CHECK_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[text[0]], text, BAD, FNODE);
-  return FNODE;
+  if (!has_tree(text)) return {};
+  return ctx.trees.CHECK_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[text[0]], text, BAD);
 }
 
-// Ties a found, unclaimed type to list L and counts it for the list.
-void claim(RunContext& ctx, NODE_TYPE& type, int32_t L) {
+// Ties the found, unclaimed type at node to list L and counts it for the
+// list: the write of the record as looked up, with its list changed. Returns
+// the record as written, valid until the next call on the store.
+const ItemRecord& claim(RunContext& ctx, int32_t node, int32_t L) {
   COUNTERS_REC& counters = ctx.state.COUNTERS;
+  ItemRecord& type = ctx.store.CHANGE_NODE(node);
   type.WHICH_BASE = L;
-  ctx.store.WRITE_NODE(type.INDEX, type);
   --counters.EXCEPTION_UNIQUE;
   ++counters.BASE_TYPE_FOUND[L];
   ++counters.TYPE_TOTAL;
   counters.BASE_TOKEN_TOTAL[L] += type.FREQ;
+  return type;
 }
 
 void report_used(RunContext& ctx, const char* what, const std::string& text, int32_t LINENUM, int32_t owner) {
@@ -71,7 +73,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
   const auto lines = static_cast<int32_t>(BASELINES.size());
   std::optional<FigureGathering> gather;
-  if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.LATER_COUNTS, BASELINES.size());
+  if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.COUNTS, BASELINES.size());
   int32_t LINENUM = 0;
   int32_t COUNT = 0;
   std::string head;
@@ -86,25 +88,26 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     strip_trailing_count(head);
     const std::string head_counted = counted_as(head);
     bool BAD = false;
-    NODE_TYPE head_type = look_up(ctx, head_counted, BAD);
+    const ItemTrees::Found head_found = look_up(ctx, head_counted, BAD);
     if (BAD) {
-      report_used(ctx, "The headword ", head, LINENUM, head_type.WHICH_BASE);
+      report_used(ctx, "The headword ", head, LINENUM, head_found.WHICH_BASE);
       SKIP_MEMBERS(BASELINES, LINENUM);
       continue;
     }
     ++counters.BASE_FAM_INPUT[L];
 
-    NODE_TYPE family;  // blank: no head occurrence, no counts
-    SparseCounts family_later;  // the family's counts of files past MAX_FILES_NUM
-    if (head_type.INDEX != -1) {
-      claim(ctx, head_type, L);
-      if (gather) gather->claimed(L, head, head_type, true);
+    ItemRecord family;  // blank: no head occurrence, no counts
+    SparseCounts family_counts;
+    if (head_found.node != -1) {
+      const ItemRecord& head_type = claim(ctx, head_found.node, L);
+      if (gather) gather->claimed(L, head, head_type, head_found.node, true);
       family = head_type;
       family.FAM_COUNT = head_type.FREQ;
-      family_later = ctx.store.LATER_COUNTS.of(head_type.LATER_KEY);
+      family.COUNTS_KEY = 0;
+      family_counts = ctx.store.COUNTS.of(head_type.COUNTS_KEY);
     } else {
       if (gather) gather->not_found(L, head, head, true);
-      family.WRD = head_counted;
+      family.set_WRD(ctx.store.keep_text(head_counted));
     }
     family.WHICH_BASE = L * OFFSET;
 
@@ -112,31 +115,31 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     while (GOT_MEMBER_WRD(in, LINENUM, member, COUNT)) {
       strip_trailing_count(member);
       ++counters.BASE_TYPE_INPUT[L];
-      NODE_TYPE member_type = look_up(ctx, counted_as(member), BAD);
-      if (member_type.INDEX == -1) {
+      const ItemTrees::Found member_found = look_up(ctx, counted_as(member), BAD);
+      if (member_found.node == -1) {
         if (gather) gather->not_found(L, head, member, false);
         continue;
       }
       if (BAD) {
-        report_used(ctx, "The word ", member, LINENUM, member_type.WHICH_BASE);
+        report_used(ctx, "The word ", member, LINENUM, member_found.WHICH_BASE);
         --counters.BASE_TYPE_INPUT[L];
         continue;
       }
-      claim(ctx, member_type, L);
-      if (gather) gather->claimed(L, head, member_type, false);
+      const ItemRecord& member_type = claim(ctx, member_found.node, L);
+      if (gather) gather->claimed(L, head, member_type, member_found.node, false);
       family.FAM_COUNT += member_type.FREQ;
-      for (int32_t file = 1; file <= MAX_FILES_NUM; ++file) family.COUNTS[file] += member_type.COUNTS[file];
-      add_counts(family_later, ctx.store.LATER_COUNTS.of(member_type.LATER_KEY));
+      add_counts(family_counts, ctx.store.COUNTS.of(member_type.COUNTS_KEY));
     }
 
     // A head that does not begin with a letter a to z has no family tree: such
     // a family is neither filed nor counted, while its members' claims stand.
     const bool filed = family.FAM_COUNT > 0 && has_tree(head_counted);
+    if (gather) gather->family_done(L, head, family.FAM_COUNT, family_counts, filed);
     if (filed) {
-      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head_counted[0]], family, ctx.trees.HEIGHT2, family_later);
+      ctx.trees.ADD_TO_FAM_LIST(ctx.trees.FAM_TREE_ARRAY[head_counted[0]], family, ctx.trees.HEIGHT2,
+                                std::move(family_counts));
       ++counters.BASE_FAM_FOUND[L];
     }
-    if (gather) gather->family_done(L, head, family, family_later, filed);
   }
 }
 

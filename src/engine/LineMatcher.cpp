@@ -36,17 +36,10 @@ struct FileTotals {
 
 // Counts WRD for the current input file. WRD equals a listed text, which
 // begins and ends with a letter a-z: it needs no trimming and its letter has
-// a tree. A node file that cannot be written ends the run: a count left out
-// would make every total after it wrong.
+// a tree.
 ItemTrees::Counted count_collocation(RunContext& ctx, std::string_view WRD, int32_t count_slot, FileTotals& totals) {
-  ItemTrees::Counted counted;
-  try {
-    counted = ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD,
-                                        count_slot);
-  } catch (const IoError&) {
-    ctx.log.WRITE_MSG("ERROR Collocation:::" + std::string(WRD), "", 1);
-    throw;
-  }
+  const ItemTrees::Counted counted =
+      ctx.trees.ADD_TO_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[WRD[0]], WRD, ctx.trees.HEIGHT1, NOT_BASE_WRD, count_slot);
   ++totals.TOTAL_COLLOS;
   ++ctx.state.COUNTERS.TOTAL_COUNT;
   return counted;

@@ -10,32 +10,33 @@
 
 #include "figures/RunFigures.h"
 #include "store/FileCounts.h"
+#include "store/ItemRecord.h"
 
 namespace brixtel {
 
 class FigureGathering {
  public:
   // figures: the run's figures, whose files are all the input files counted
-  // so far (their number gives the per-file columns); later: the store's
-  // counts of files past MAX_FILES_NUM; items: the number of items the list
-  // may hold at most (its lines), for which room is made at once.
-  FigureGathering(RunFigures& figures, const LaterFileCounts& later, size_t items);
+  // so far (their number gives the per-file columns); counts: the store's
+  // per-file counts; items: the number of items the list may hold at most
+  // (its lines), for which room is made at once.
+  FigureGathering(RunFigures& figures, const ItemFileCounts& counts, size_t items);
 
-  void claimed(int32_t list, std::string_view head, const NODE_TYPE& type, bool is_head);
+  // A type claimed by the list: its record, at node number `node`.
+  void claimed(int32_t list, std::string_view head, const ItemRecord& type, int32_t node, bool is_head);
   void not_found(int32_t list, std::string_view head, std::string_view text, bool is_head);
   // Ends the family of `head`: files it when `filed`, taking its members from
-  // the types claimed since its head. family_later: the family's counts of
-  // files past MAX_FILES_NUM.
-  void family_done(int32_t list, std::string_view head, const NODE_TYPE& family, const SparseCounts& family_later,
+  // the types claimed since its head.
+  void family_done(int32_t list, std::string_view head, int32_t FAM_COUNT, const SparseCounts& family_counts,
                    bool filed);
 
  private:
-  FileCounts counts_of(const NODE_TYPE& record, const SparseCounts& later);
+  FileCounts counts_of(const SparseCounts& counts);
   // head in the figures' pool: kept once for all the rows of its family.
   std::string_view kept_head(std::string_view head);
 
   RunFigures& figures_;
-  const LaterFileCounts& later_;
+  const ItemFileCounts& counts_;
   int32_t columns_;
   size_t family_start_ = 0;  // the first type of the current family
   std::string_view head_;    // the current family's head, in the pool

@@ -50,13 +50,13 @@ void sort_store(RunContext& ctx) {
   const int32_t files = ctx.state.G_FILENUM;
   const COMPARE_TYPE order =
       ctx.settings.sortbyfreq ? COMPARE_TYPE(COMPARE_BY_FREQ)
-                              : COMPARE_TYPE([files, &store](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
-                                  return COMPARE_BY_RANGE(NODE1, NODE2, files, store.LATER_COUNTS);
+                              : COMPARE_TYPE([files, &store](const ItemRecord& NODE1, const ItemRecord& NODE2) {
+                                  return COMPARE_BY_RANGE(NODE1, NODE2, files, store.COUNTS);
                                 });
   // The sort of a large store takes a while: a stop is looked at every few
   // thousand comparisons. The store is scratch, so a sort left half-way harms nothing.
   uint32_t compared = 0;
-  const COMPARE_TYPE compare = [&](const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+  const COMPARE_TYPE compare = [&](const ItemRecord& NODE1, const ItemRecord& NODE2) {
     if (++compared % 4096 == 0) ctx.stop.check(RunPhase::kSort);
     return order(NODE1, NODE2);
   };

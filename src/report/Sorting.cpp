@@ -10,15 +10,15 @@ namespace brixtel {
 namespace {
 
 // Text order: unsigned bytes, the first difference decides, a prefix first.
-int32_t compare_text(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
-  const int order = NODE1.WRD.view().compare(NODE2.WRD.view());
+int32_t compare_text(const ItemRecord& NODE1, const ItemRecord& NODE2) {
+  const int order = NODE1.WRD().compare(NODE2.WRD());
   if (order > 0) return kGoesAfter;
   if (order < 0) return kGoesBefore;
   return kSameKey;
 }
 
 // Larger keys go first.
-int32_t compare_keys(int32_t key1, int32_t key2, const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+int32_t compare_keys(int32_t key1, int32_t key2, const ItemRecord& NODE1, const ItemRecord& NODE2) {
   if (key1 < key2) return kGoesAfter;
   if (key1 > key2) return kGoesBefore;
   return compare_text(NODE1, NODE2);
@@ -29,32 +29,32 @@ constexpr int32_t kInsertionLimit = 20;
 
 }  // namespace
 
-int32_t COMPARE_BY_FREQ(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2) {
+int32_t COMPARE_BY_FREQ(const ItemRecord& NODE1, const ItemRecord& NODE2) {
   return compare_keys(NODE1.FREQ, NODE2.FREQ, NODE1, NODE2);
 }
 
-int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM,
-                         const LaterFileCounts& later) {
-  return compare_keys(files_present(NODE1, later.of(NODE1.LATER_KEY), G_FILENUM),
-                      files_present(NODE2, later.of(NODE2.LATER_KEY), G_FILENUM), NODE1, NODE2);
+int32_t COMPARE_BY_RANGE(const ItemRecord& NODE1, const ItemRecord& NODE2, int32_t G_FILENUM,
+                         const ItemFileCounts& counts) {
+  return compare_keys(files_present(counts.of(NODE1.COUNTS_KEY), G_FILENUM),
+                      files_present(counts.of(NODE2.COUNTS_KEY), G_FILENUM), NODE1, NODE2);
 }
 
-bool VALID_WORD(const NODE_TYPE& NODE, int32_t WHICH_BASE) { return !NODE.WRD.empty() && NODE.WHICH_BASE == WHICH_BASE; }
+bool VALID_WORD(const ItemRecord& NODE, int32_t WHICH_BASE) { return NODE.length > 0 && NODE.WHICH_BASE == WHICH_BASE; }
 
 void SORT_BY_NUMBER(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
   QUICKSORT(store, COMPARE, LOWER, UPPER);
 }
 
 void INSERTION_SORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int32_t UPPER) {
-  NODE_TYPE T1_NODE;
-  NODE_TYPE T2_NODE;
+  ItemRecord T1_NODE;
+  ItemRecord T2_NODE;
   for (int32_t INDEX1 = UPPER - 1; INDEX1 >= LOWER; --INDEX1) {
     store.READ_NODE(INDEX1, T1_NODE, "insertion_sort");
     int32_t INDEX2 = INDEX1 + 1;
     bool FLAG = true;
     while (INDEX2 <= UPPER && FLAG) {
       // Viewed for the comparison; copied only when it moves down.
-      const NODE_TYPE& T2_VIEW = store.VIEW_NODE(INDEX2, "insertion sort");
+      const ItemRecord& T2_VIEW = store.VIEW_NODE(INDEX2, "insertion sort");
       if (COMPARE(T1_NODE, T2_VIEW) == kGoesAfter) {
         T2_NODE = T2_VIEW;
         store.WRITE_NODE(INDEX2 - 1, T2_NODE);
@@ -75,7 +75,7 @@ void QUICKSORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int
   // Each entry is the upper part a partition still owes once its lower part
   // is sorted; the latest first, as a nested call would return to it.
   std::vector<std::pair<int32_t, int32_t>> pending;
-  NODE_TYPE T3_NODE;
+  ItemRecord T3_NODE;
   while (true) {
     while (LOWER < UPPER) {
       int32_t I = LOWER;
@@ -85,7 +85,7 @@ void QUICKSORT(NodeStore& store, const COMPARE_TYPE& COMPARE, int32_t LOWER, int
         // Stops at LOWER at the latest: the record there never goes after the pivot.
         while (COMPARE(store.VIEW_NODE(J, kTag), T3_NODE) == kGoesAfter) --J;
         store.MOVE_NODE(J, I, kTag);
-        const NODE_TYPE* T1_NODE = &store.VIEW_NODE(I, kTag);
+        const ItemRecord* T1_NODE = &store.VIEW_NODE(I, kTag);
         while (I < J && COMPARE(*T1_NODE, T3_NODE) < kGoesAfter) T1_NODE = &store.VIEW_NODE(++I, kTag);
         store.MOVE_NODE(I, J, kTag);
       }

@@ -1,8 +1,7 @@
 // Ordering of item records: the two numeric orders of the report and the
 // sort that rearranges the node store in place, record by record through
-// READ_NODE and WRITE_NODE (no index array, so stores larger than memory sort
-// too). The exact sequence of reads and writes is part of the behaviour: the
-// store counts them and the report prints the counts. Also VALID_WORD, the
+// READ_NODE and WRITE_NODE. The exact sequence of reads and writes is part of
+// the behaviour: the store counts them and the report prints the counts. Also VALID_WORD, the
 // list-membership test of the list writers.
 #pragma once
 
@@ -18,18 +17,18 @@ inline constexpr int32_t kGoesAfter = 1;    // NODE1 goes after NODE2
 inline constexpr int32_t kGoesBefore = -1;  // NODE1 goes before NODE2
 inline constexpr int32_t kSameKey = -99;    // equal in key and in text
 
-using COMPARE_TYPE = std::function<int32_t(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2)>;
+using COMPARE_TYPE = std::function<int32_t(const ItemRecord& NODE1, const ItemRecord& NODE2)>;
 
 // Larger FREQ first; equal FREQ in text order (bytes unsigned, prefix first).
-int32_t COMPARE_BY_FREQ(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2);
+int32_t COMPARE_BY_FREQ(const ItemRecord& NODE1, const ItemRecord& NODE2);
 
-// More input files first, counting files 1 to G_FILENUM afresh (later: the
-// store's counts of files past MAX_FILES_NUM); equal counts in text order.
-int32_t COMPARE_BY_RANGE(const NODE_TYPE& NODE1, const NODE_TYPE& NODE2, int32_t G_FILENUM,
-                         const LaterFileCounts& later);
+// More input files first, counting files 1 to G_FILENUM afresh in the
+// records' per-file counts; equal counts in text order.
+int32_t COMPARE_BY_RANGE(const ItemRecord& NODE1, const ItemRecord& NODE2, int32_t G_FILENUM,
+                         const ItemFileCounts& counts);
 
 // True when the record has a text and belongs to list (or family list) WHICH_BASE.
-bool VALID_WORD(const NODE_TYPE& NODE, int32_t WHICH_BASE);
+bool VALID_WORD(const ItemRecord& NODE, int32_t WHICH_BASE);
 
 // Sorts records LOWER to UPPER of the store into ascending order of COMPARE.
 // REQUIRES: LOWER and UPPER lie within 1 and SIZEOFTREE, or LOWER >= UPPER.

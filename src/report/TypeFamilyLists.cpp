@@ -29,25 +29,25 @@ void write_header_columns(RunContext& ctx) {
 bool is_family_list(int32_t WHICH_BASE) { return WHICH_BASE >= OFFSET; }
 
 // Whether the record is an item of list (or family list) WHICH_BASE that occurred.
-bool shown(const NODE_TYPE& NODE, int32_t WHICH_BASE) {
+bool shown(const ItemRecord& NODE, int32_t WHICH_BASE) {
   if (!VALID_WORD(NODE, WHICH_BASE)) return false;
   return is_family_list(WHICH_BASE) ? NODE.FAM_COUNT > 0 : NODE.FREQ > 0;
 }
 
 // One item line into line, replacing it; spacing is the width of the text
 // column. Tallies the item's range.
-void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32_t spacing, std::string& line) {
+void format_item_line(RunContext& ctx, const ItemRecord& NODE, bool family, int32_t spacing, std::string& line) {
   const int32_t columns = file_columns(ctx);
-  const SparseCounts& later = ctx.store.LATER_COUNTS.of(NODE.LATER_KEY);
-  const int32_t range = files_present(NODE, later, columns);
+  const SparseCounts& counts = ctx.store.COUNTS.of(NODE.COUNTS_KEY);
+  const int32_t range = files_present(counts, columns);
   RANGE_ARRAY_TYPE& tally = family ? ctx.state.FAM_RANGE_ARRAY : ctx.state.TYPE_RANGE_ARRAY;
   ++tally[range];
 
-  line.assign(NODE.WRD.view());
+  line.assign(NODE.WRD());
   if (!ctx.state.FLAGS.WRITE_NUMBERS) return;
   // With Unicode text the column is padded by the width the text shows, so
   // the tables line up in an editor.
-  const size_t width = ctx.settings.text.unicode ? display_width(NODE.WRD.view()) : NODE.WRD.size();
+  const size_t width = ctx.settings.text.unicode ? display_width(NODE.WRD()) : NODE.length;
   line.append(static_cast<size_t>(std::max<int64_t>(spacing - static_cast<int64_t>(width), 1)), ' ');
   const auto column = [&line](int64_t value) {
     line.push_back('\t');
@@ -56,7 +56,16 @@ void format_item_line(RunContext& ctx, const NODE_TYPE& NODE, bool family, int32
   column(range);
   column(NODE.FREQ);
   if (family) column(NODE.FAM_COUNT);
-  for_each_file_count(NODE, later, columns, column);
+  // Most cells of a wide table are files without the item: a run of them is
+  // one fill of the same cell text.
+  static constexpr std::string_view kZeroCell = "\t     0";
+  const auto zeros = [&line](int32_t cells) {
+    const size_t at = line.size();
+    line.resize(at + kZeroCell.size() * static_cast<size_t>(cells));
+    for (char* cell = line.data() + at; cell != line.data() + line.size(); cell += kZeroCell.size())
+      kZeroCell.copy(cell, kZeroCell.size());
+  };
+  for_each_file_count(counts, columns, column, zeros);
 }
 
 // The in-order walk of one tree: one read per visit, left subtree, the
@@ -72,7 +81,7 @@ class TreeWalk {
     if (root == -1) return;
     looks_.step();
     if (lines_.size() <= level) lines_.resize(level + 1);
-    const NODE_TYPE& NODE = ctx_.store.VIEW_NODE(root, tag_);
+    const ItemRecord& NODE = ctx_.store.VIEW_NODE(root, tag_);
     const int32_t left = NODE.LEFTPTR;
     const int32_t right = NODE.RIGHTPTR;
     const bool show = shown(NODE, WHICH_BASE_);
@@ -108,7 +117,7 @@ void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE) {
   PhaseLooks looks(ctx.stop, RunPhase::kReport);
   for (int32_t n = 1; n <= last; ++n) {
     looks.step();
-    const NODE_TYPE& NODE = ctx.store.VIEW_NODE(n, "dump sort");
+    const ItemRecord& NODE = ctx.store.VIEW_NODE(n, "dump sort");
     if (NODE.WHICH_BASE != BASE || !shown(NODE, BASE)) continue;
     format_item_line(ctx, NODE, family, SPACING, line);
     ctx.TEMP_FILE->write_line(line);

@@ -21,6 +21,10 @@ void add_count(SparseCounts& counts, int32_t file, int32_t count) {
 
 void add_counts(SparseCounts& counts, const SparseCounts& more) {
   if (more.empty()) return;
+  if (counts.empty()) {
+    counts = more;
+    return;
+  }
   SparseCounts merged;
   merged.reserve(counts.size() + more.size());
   auto a = counts.begin();
@@ -39,29 +43,29 @@ void add_counts(SparseCounts& counts, const SparseCounts& more) {
   counts = std::move(merged);
 }
 
-const SparseCounts& LaterFileCounts::of(int32_t key) const {
+const SparseCounts& ItemFileCounts::of(int32_t key) const {
   static const SparseCounts kNone;
   if (key <= 0 || static_cast<size_t>(key) > by_key_.size()) return kNone;
   return by_key_[static_cast<size_t>(key - 1)];
 }
 
-void LaterFileCounts::count(int32_t& key, int32_t file) {
+void ItemFileCounts::count(int32_t& key, int32_t file) {
   if (key == 0) key = keep(SparseCounts{FileCount{file, 0}});
   add_count(by_key_[static_cast<size_t>(key - 1)], file, 1);
 }
 
-int32_t LaterFileCounts::keep(SparseCounts counts) {
+int32_t ItemFileCounts::keep(SparseCounts counts) {
   if (counts.empty()) return 0;
   by_key_.push_back(std::move(counts));
   return static_cast<int32_t>(by_key_.size());
 }
 
-int32_t files_present(const NODE_TYPE& NODE, const SparseCounts& later, int32_t last_file) {
+int32_t files_present(const SparseCounts& counts, int32_t last_file) {
   int32_t present = 0;
-  for (int32_t file = 1; file <= std::min(last_file, MAX_FILES_NUM); ++file)
-    if (NODE.COUNTS[file] > 0) ++present;
-  for (const FileCount& pair : later)
-    if (pair.file <= last_file && pair.count > 0) ++present;
+  for (const FileCount& pair : counts) {
+    if (pair.file > last_file) break;
+    if (pair.count > 0) ++present;
+  }
   return present;
 }
 

@@ -1,15 +1,12 @@
-// Per-file counts of an item over any number of input files. The stored
-// record holds slots for files 1 to MAX_FILES_NUM; the counts of later files
-// are kept beside it, under a key the record carries (LATER_KEY), so they go
-// with the record when the report's sort moves it. Most items occur in few
-// files, so an item keeps only the later files it occurs in, as (file, count)
-// pairs in file order.
+// Per-file counts of an item over any number of input files, kept sparse:
+// most items occur in few files, so an item keeps only the files it occurs
+// in, as (file, count) pairs in file order. The counts of a node store's
+// items live in the store under a key the record carries (COUNTS_KEY), so
+// they go with the record when the report's sort moves it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
-
-#include "store/NodeType.h"
 
 namespace brixtel {
 
@@ -24,9 +21,9 @@ void add_count(SparseCounts& counts, int32_t file, int32_t count);
 // Adds every pair of more into counts.
 void add_counts(SparseCounts& counts, const SparseCounts& more);
 
-// The later files' counts of the items of one node store, by key; key 0 is
-// an item without any.
-class LaterFileCounts {
+// The per-file counts of the items of one node store, by key; key 0 is an
+// item without any.
+class ItemFileCounts {
  public:
   // The pairs under key; empty for key 0.
   const SparseCounts& of(int32_t key) const;
@@ -42,24 +39,21 @@ class LaterFileCounts {
   std::vector<SparseCounts> by_key_;  // by key - 1
 };
 
-// Calls visit(count) for files 1 to files in order: from the record's slots,
-// then from later (a file without a pair counts 0).
-template <typename Visit>
-void for_each_file_count(const NODE_TYPE& NODE, const SparseCounts& later, int32_t files, Visit visit) {
-  const int32_t in_record = files < MAX_FILES_NUM ? files : MAX_FILES_NUM;
-  for (int32_t file = 1; file <= in_record; ++file) visit(NODE.COUNTS[file]);
-  auto pair = later.begin();
-  for (int32_t file = MAX_FILES_NUM + 1; file <= files; ++file) {
-    if (pair != later.end() && pair->file == file) {
-      visit(pair->count);
-      ++pair;
-    } else {
-      visit(0);
-    }
+// Calls visit(count) for files 1 to files in order (a file without a pair
+// counts 0); runs of files without a pair go to visit_zeros(n) at once.
+template <typename Visit, typename VisitZeros>
+void for_each_file_count(const SparseCounts& counts, int32_t files, Visit visit, VisitZeros visit_zeros) {
+  int32_t next = 1;
+  for (const FileCount& pair : counts) {
+    if (pair.file > files) break;
+    if (pair.file > next) visit_zeros(pair.file - next);
+    visit(pair.count);
+    next = pair.file + 1;
   }
+  if (files >= next) visit_zeros(files - next + 1);
 }
 
 // The number of files 1 to last_file in which the item occurs.
-int32_t files_present(const NODE_TYPE& NODE, const SparseCounts& later, int32_t last_file);
+int32_t files_present(const SparseCounts& counts, int32_t last_file);
 
 }  // namespace brixtel

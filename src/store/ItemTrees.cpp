@@ -29,12 +29,12 @@ struct Side {
 constexpr Side kLeft{&Links::LEFTPTR, &Links::RIGHTPTR, -1};
 constexpr Side kRight{&Links::RIGHTPTR, &Links::LEFTPTR, 1};
 
-Links links_of(const NODE_TYPE& node) { return Links{node.BAL, node.LEFTPTR, node.RIGHTPTR}; }
+Links links_of(const ItemRecord& node) { return Links{node.BAL, node.LEFTPTR, node.RIGHTPTR}; }
 
 // "Write the record as read, with its tree fields changed": the other fields
 // of the stored record are untouched between the read and this write.
 void write_links(NodeStore& store, int32_t P, const Links& links) {
-  NODE_TYPE& stored = store.CHANGE_NODE(P);
+  ItemRecord& stored = store.CHANGE_NODE(P);
   stored.BAL = links.BAL;
   stored.LEFTPTR = links.LEFTPTR;
   stored.RIGHTPTR = links.RIGHTPTR;
@@ -106,9 +106,9 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
   Links NODE;
   int order;
   {
-    const NODE_TYPE& read = store_.VIEW_NODE(P, tag);
+    const ItemRecord& read = store_.VIEW_NODE(P, tag);
     NODE = links_of(read);
-    order = read.WRD.view().compare(text);
+    order = read.WRD().compare(text);
   }
   if (order != 0) {
     const Side& side = order > 0 ? kLeft : kRight;
@@ -121,25 +121,17 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
   }
 }
 
-void ItemTrees::count_in_file(NODE_TYPE& NODE, int32_t count_slot) {
-  if (count_slot <= MAX_FILES_NUM)
-    ++NODE.COUNTS[count_slot];
-  else
-    store_.LATER_COUNTS.count(NODE.LATER_KEY, count_slot);
-}
-
 ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H,
                                               int32_t WHICH_BASE, int32_t count_slot) {
   Counted counted;
   const auto create = [&](int32_t P) {
-    NODE_TYPE NODE;
-    NODE.INDEX = P;
-    NODE.WRD = WRD;
+    ItemRecord NODE;
+    NODE.set_WRD(store_.keep_text(WRD));
     NODE.BAL = 0;
     NODE.LEFTPTR = NODE.RIGHTPTR = -1;
     NODE.WHICH_BASE = WHICH_BASE;
     NODE.FREQ = 1;
-    count_in_file(NODE, count_slot);
+    store_.COUNTS.count(NODE.COUNTS_KEY, count_slot);
     H = true;
     ++counters_.EXCEPTION_UNIQUE;
     store_.WRITE_NODE(P, NODE);
@@ -147,55 +139,51 @@ ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string
     counted = Counted{P, 1};
   };
   const auto repeat = [&](int32_t P) {
-    NODE_TYPE& NODE = store_.CHANGE_NODE(P);
+    ItemRecord& NODE = store_.CHANGE_NODE(P);
     ++NODE.FREQ;
-    count_in_file(NODE, count_slot);
+    store_.COUNTS.count(NODE.COUNTS_KEY, count_slot);
     counted = Counted{P, NODE.FREQ};
   };
   insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
   return counted;
 }
 
-void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& H,
-                                const SparseCounts& later) {
+void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const ItemRecord& FAM_NODE, bool& H, SparseCounts counts) {
   const auto create = [&](int32_t P) {
-    NODE_TYPE NODE = FAM_NODE;
-    NODE.INDEX = P;
+    ItemRecord NODE = FAM_NODE;
     NODE.BAL = 0;
     NODE.LEFTPTR = NODE.RIGHTPTR = -1;
-    NODE.LATER_KEY = store_.LATER_COUNTS.keep(later);
+    NODE.COUNTS_KEY = store_.COUNTS.keep(std::move(counts));
     store_.WRITE_NODE(P, NODE);
   };
   const auto repeat = [&](int32_t) { log_.WRITE_MSG("Serious Error in Add to Fam List!", "ERROR", 1); };
-  insert(WRD_LIST_PTR, FAM_NODE.WRD.view(), H, "addtofamlist", create, repeat);
+  insert(WRD_LIST_PTR, FAM_NODE.WRD(), H, "addtofamlist", create, repeat);
 }
 
-void ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD, NODE_TYPE& FNODE) {
+ItemTrees::Found ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD) {
   int32_t P = WRD_LIST_PTR;
   while (true) {
     if (P == -1) {
       BAD = false;
-      FNODE.INDEX = -1;
-      return;
+      return {};
     }
-    const NODE_TYPE& NODE = store_.VIEW_NODE(P, "checklist");
-    const std::string_view here = NODE.WRD.view();
+    const ItemRecord& NODE = store_.VIEW_NODE(P, "checklist");
+    const std::string_view here = NODE.WRD();
     if (here > WRD) {
       P = NODE.LEFTPTR;
     } else if (here < WRD) {
       P = NODE.RIGHTPTR;
     } else {
-      FNODE = NODE;
       if (NODE.WHICH_BASE != NOT_BASE_WRD) BAD = true;
-      return;
+      return {P, NODE.WHICH_BASE};
     }
   }
 }
 
 int32_t ItemTrees::find(int32_t P, std::string_view text, bool fam_count) {
   while (P != -1) {
-    const NODE_TYPE& NODE = store_.VIEW_NODE(P, "checklist");
-    const std::string_view here = NODE.WRD.view();
+    const ItemRecord& NODE = store_.VIEW_NODE(P, "checklist");
+    const std::string_view here = NODE.WRD();
     if (here > text) {
       P = NODE.LEFTPTR;
     } else if (here < text) {

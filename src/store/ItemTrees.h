@@ -52,18 +52,20 @@ class ItemTrees {
   };
 
   // Counts one occurrence of WRD in the subtree at WRD_LIST_PTR, creating the
-  // type item at its first occurrence. count_slot: the COUNTS entry of the
-  // current input file (1 in batch mode); past MAX_FILES_NUM the store's
-  // later counts take it.
+  // type item at its first occurrence. count_slot: the number the current
+  // input file is counted under (1 in batch mode).
   Counted ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
                           int32_t count_slot);
-  // Files a family record, with later: its counts of files past
-  // MAX_FILES_NUM; a second family with the same head is refused.
-  void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const NODE_TYPE& FAM_NODE, bool& HEIGHT2,
-                       const SparseCounts& later = {});
-  // Looks WRD up: FNODE.INDEX -1 when absent; else FNODE is the record and BAD
-  // is set when the record already belongs to a list.
-  void CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD, NODE_TYPE& FNODE);
+  // Files a family record with its per-file counts. REQUIRES: FAM_NODE's
+  // text is in the store's pool. A second family with the same head is refused.
+  void ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const ItemRecord& FAM_NODE, bool& HEIGHT2, SparseCounts counts = {});
+  // Looks WRD up: the node number of its record (-1 when absent) and the
+  // record's list; BAD is set when the record already belongs to a list.
+  struct Found {
+    int32_t node = -1;
+    int32_t WHICH_BASE = 0;
+  };
+  Found CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD);
   int32_t FIND_WORD(int32_t WRD_LIST_PTR, std::string_view WRD);       // FREQ, or 0
   int32_t FIND_FAM_COLLO(int32_t WRD_LIST_PTR, std::string_view WRD);  // FREQ, or 0
   int32_t FIND_FAM_WORD(int32_t WRD_LIST_PTR, std::string_view WRD);   // FAM_COUNT, or 0
@@ -80,8 +82,6 @@ class ItemTrees {
   void insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
               OnRepeat on_repeat);
   int32_t find(int32_t P, std::string_view text, bool fam_count);
-  // One more occurrence of the item of NODE in input file count_slot.
-  void count_in_file(NODE_TYPE& NODE, int32_t count_slot);
 
   NodeStore& store_;
   COUNTERS_REC& counters_;

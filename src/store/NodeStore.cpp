@@ -1,90 +1,120 @@
 #include "store/NodeStore.h"
 
+#include <algorithm>
+
 namespace brixtel {
 
 void NodeStore::reset(const std::string& node_file) {
   file_.create(node_file);
   SIZEOFTREE = 0;
   RCACHE_NODES = WCACHE_NODES = READ_NODES = WRITE_NODES = 0;
-  DUMMY_NODE = NODE_TYPE{};
-  DUMMY_NODE.INDEX = -1;
+  DUMMY_NODE = ItemRecord{};
   DUMMY_NODE.FREQ = 1;
-  for (NodeBlock& block : CACHE_ARRAY) block.reset();
-  CACHE_ARRAY[0] = allocate_node_block(kBlockSlots, DUMMY_NODE);
+  records_.clear();
+  texts_.clear();
+  COUNTS.clear();
+  blocks_.fill(false);
+  blocks_[0] = true;
   CACHE_ARRAY_INDEX = 0;
   MAX_CACHE = kMaxCache;
-  LATER_COUNTS.clear();
 }
 
 void NodeStore::release_cache() {
-  for (NodeBlock& block : CACHE_ARRAY) block.reset();
+  records_ = {};
+  texts_.clear();
+  COUNTS.clear();
+  blocks_.fill(false);
   CACHE_ARRAY_INDEX = 0;
 }
 
-const NODE_TYPE& NodeStore::readable(int32_t LIST_PTR, const char* WHEREAMI) {
+ItemRecord NodeStore::blank(int32_t LIST_PTR) const {
+  if (LIST_PTR > MAX_CACHE) {  // a record of the node file never written: zero bytes
+    ItemRecord zero;
+    zero.LEFTPTR = zero.RIGHTPTR = 0;
+    return zero;
+  }
+  if (LIST_PTR < CACHE_ARRAY_LEN) return DUMMY_NODE;  // block 0 is filled with it at reset
+  return ItemRecord{};
+}
+
+const ItemRecord& NodeStore::readable(int32_t LIST_PTR, const char* WHEREAMI) {
   if (LIST_PTR > MAX_CACHE) {
     if (LIST_PTR > SIZEOFTREE) throw DamagedStoreError(WHEREAMI, LIST_PTR);
     ++READ_NODES;
-    return record_in_place(file_.read(LIST_PTR - MAX_CACHE));
+  } else {
+    if (LIST_PTR < 0) throw DamagedStoreError(WHEREAMI, LIST_PTR);
+    const int32_t block = LIST_PTR / CACHE_ARRAY_LEN;
+    if (block > CACHE_ARRAY_INDEX || !blocks_[static_cast<size_t>(block)]) throw DamagedStoreError(WHEREAMI, LIST_PTR);
+    ++RCACHE_NODES;
   }
-  if (LIST_PTR < 0) throw DamagedStoreError(WHEREAMI, LIST_PTR);
-  const auto block = static_cast<size_t>(LIST_PTR / CACHE_ARRAY_LEN);
-  if (static_cast<int32_t>(block) > CACHE_ARRAY_INDEX || !CACHE_ARRAY[block]) throw DamagedStoreError(WHEREAMI, LIST_PTR);
-  ++RCACHE_NODES;
-  return CACHE_ARRAY[block][LIST_PTR % CACHE_ARRAY_LEN];
+  const auto at = static_cast<size_t>(LIST_PTR);
+  while (records_.size() <= at) records_.push_back(blank(static_cast<int32_t>(records_.size())));
+  return records_[at];
 }
 
-NODE_TYPE& NodeStore::writable(int32_t LIST_PTR) {
+ItemRecord& NodeStore::writable(int32_t LIST_PTR) {
   if (LIST_PTR > MAX_CACHE) {
     ++WRITE_NODES;
-    return record_in_place(file_.write(LIST_PTR - MAX_CACHE));
+  } else {
+    // A block counts as there from its first write; numbers are handed out in
+    // increasing order, so this happens block after block.
+    const int32_t block = LIST_PTR / CACHE_ARRAY_LEN;
+    blocks_[static_cast<size_t>(block)] = true;
+    CACHE_ARRAY_INDEX = std::max(CACHE_ARRAY_INDEX, block);
+    ++WCACHE_NODES;
   }
-  const int32_t block = LIST_PTR / CACHE_ARRAY_LEN;
-  // Blocks are allocated on the first write into them; numbers are handed
-  // out in increasing order, so this happens block after block.
-  if (block > CACHE_ARRAY_INDEX || !CACHE_ARRAY[static_cast<size_t>(block)]) {
-    CACHE_ARRAY[static_cast<size_t>(block)] = allocate_node_block(kBlockSlots, NODE_TYPE{});
-    if (block > CACHE_ARRAY_INDEX) CACHE_ARRAY_INDEX = block;
-  }
-  ++WCACHE_NODES;
-  return CACHE_ARRAY[static_cast<size_t>(block)][LIST_PTR % CACHE_ARRAY_LEN];
+  const auto at = static_cast<size_t>(LIST_PTR);
+  while (records_.size() <= at) records_.push_back(blank(static_cast<int32_t>(records_.size())));
+  return records_[at];
 }
 
-void NodeStore::WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE) {
-  NODE_TYPE& stored = writable(LIST_PTR);
-  stored = NODE;
-  stored.INDEX = LIST_PTR;  // stamped with the node number, whatever the caller passed
+void NodeStore::WRITE_NODE(int32_t LIST_PTR, const ItemRecord& NODE) {
+  const ItemRecord copy = NODE;  // NODE may be a record of the store itself
+  writable(LIST_PTR) = copy;
 }
 
-void NodeStore::READ_NODE(int32_t LIST_PTR, NODE_TYPE& NODE, const char* WHEREAMI) {
+void NodeStore::READ_NODE(int32_t LIST_PTR, ItemRecord& NODE, const char* WHEREAMI) {
   NODE = readable(LIST_PTR, WHEREAMI);
 }
 
-const NODE_TYPE& NodeStore::VIEW_NODE(int32_t LIST_PTR, const char* WHEREAMI) { return readable(LIST_PTR, WHEREAMI); }
+const ItemRecord& NodeStore::VIEW_NODE(int32_t LIST_PTR, const char* WHEREAMI) { return readable(LIST_PTR, WHEREAMI); }
 
-NODE_TYPE& NodeStore::CHANGE_NODE(int32_t LIST_PTR) {
-  NODE_TYPE& stored = writable(LIST_PTR);
+ItemRecord& NodeStore::CHANGE_NODE(int32_t LIST_PTR) { return writable(LIST_PTR); }
+
+void NodeStore::MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI) {
+  const ItemRecord copy = readable(FROM, WHEREAMI);
+  writable(TO) = copy;
+}
+
+std::string_view NodeStore::keep_text(std::string_view text) {
+  if (text.empty()) return "";
+  const std::span<const char> kept = texts_.keep(std::span<const char>(text.data(), std::min<size_t>(text.size(), 255)));
+  return {kept.data(), kept.size()};
+}
+
+NODE_TYPE NodeStore::stored_record(int32_t LIST_PTR) const {
+  const ItemRecord& item = records_.at(static_cast<size_t>(LIST_PTR));
+  NODE_TYPE stored;
   stored.INDEX = LIST_PTR;
+  stored.BAL = item.BAL;
+  stored.WRD = item.WRD();
+  stored.FREQ = item.FREQ;
+  stored.FAM_COUNT = item.FAM_COUNT;
+  stored.WHICH_BASE = item.WHICH_BASE;
+  stored.LEFTPTR = item.LEFTPTR;
+  stored.RIGHTPTR = item.RIGHTPTR;
+  for (const FileCount& pair : COUNTS.of(item.COUNTS_KEY)) {
+    if (pair.file <= MAX_FILES_NUM)
+      stored.COUNTS[pair.file] = pair.count;
+    else
+      stored.LATER_KEY = item.COUNTS_KEY;  // the counts past the slots stay with the store
+  }
   return stored;
 }
 
-void NodeStore::MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI) {
-  if (FROM == TO) {
-    readable(FROM, WHEREAMI);
-    CHANGE_NODE(TO);
-    return;
-  }
-  // Two windows of the node file may be involved; the source is copied out
-  // before the target is reached, so neither view outlives the other's call.
-  if (FROM > MAX_CACHE || TO > MAX_CACHE) {
-    NODE_TYPE copy = readable(FROM, WHEREAMI);
-    WRITE_NODE(TO, copy);
-    return;
-  }
-  const NODE_TYPE& source = readable(FROM, WHEREAMI);
-  NODE_TYPE& target = writable(TO);
-  target = source;
-  target.INDEX = TO;
+void NodeStore::write_node_file() {
+  for (int32_t n = MAX_CACHE + 1; n <= SIZEOFTREE; ++n)
+    record_in_place(file_.write(n - MAX_CACHE)) = stored_record(n);
 }
 
 }  // namespace brixtel

@@ -1,18 +1,23 @@
-// The node store: item records by node number. Numbers up to MAX_CACHE live in
-// memory blocks allocated on first write; higher numbers live in the node file
-// "tree.dvp" as 1312-byte records. READ_NODE and WRITE_NODE are the only access,
-// and each call is counted by destination; the report prints the counts.
+// The node store: item records by node number. Numbers up to MAX_CACHE stand
+// for the memory cache of blocks of 5499 numbers, higher numbers for records
+// of the node file "tree.dvp". The records are all kept in memory, compact
+// (ItemRecord), and the node file is written in its stored layout only when
+// asked for (write_node_file). READ_NODE and WRITE_NODE are the only access,
+// and each call is counted by the destination the number stands for; the
+// report prints the counts.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "figures/StablePool.h"
 #include "io/RecordFile.h"
 #include "store/FileCounts.h"
-#include "store/NodeBlock.h"
+#include "store/ItemRecord.h"
 #include "store/NodeType.h"
 
 namespace brixtel {
@@ -30,54 +35,67 @@ class DamagedStoreError : public std::runtime_error {
 
 class NodeStore {
  public:
-  static constexpr int32_t kBlockSlots = CACHE_ARRAY_LEN + 1;  // 5500 records a block
   static constexpr int32_t kMaxCache = CACHE_PTR_LEN * CACHE_ARRAY_LEN - 1;  // 49490
 
   NodeStore() = default;
 
   // Run-start reset: creates the node file empty at node_file, sets SIZEOFTREE
-  // and the statistics to 0, sets DUMMY_NODE and fills a new block 0 with it.
+  // and the statistics to 0 and forgets every record; block 0 of the cache
+  // reads as DUMMY_NODE until written.
   void reset(const std::string& node_file);
-  // End-of-report release of the cache blocks; the file stays open.
+  // End-of-report release of the records, their texts and counts; every read
+  // fails until the next reset. The file stays open.
   void release_cache();
   // Closes the node file (the caller deletes it).
   void close_file() { file_.close(); }
   bool file_open() const { return file_.is_open(); }
 
-  void WRITE_NODE(int32_t LIST_PTR, const NODE_TYPE& NODE);
-  void READ_NODE(int32_t LIST_PTR, NODE_TYPE& NODE, const char* WHEREAMI);
+  void WRITE_NODE(int32_t LIST_PTR, const ItemRecord& NODE);
+  void READ_NODE(int32_t LIST_PTR, ItemRecord& NODE, const char* WHEREAMI);
 
-  // Forms of the two calls that spare callers a whole-record copy. Each is
-  // counted exactly as the call it stands for, and the store ends in the same
-  // state, so the statistics and the records are those of the plain calls.
+  // Forms of the two calls that spare callers a record copy. Each is counted
+  // exactly as the call it stands for, and the store ends in the same state.
   // The references stay valid until the next call on the store.
   //
   // READ_NODE without the copy: the record as it is stored.
-  const NODE_TYPE& VIEW_NODE(int32_t LIST_PTR, const char* WHEREAMI);
+  const ItemRecord& VIEW_NODE(int32_t LIST_PTR, const char* WHEREAMI);
   // WRITE_NODE of the stored record with some fields changed: the caller
-  // changes them through the reference. REQUIRES: the record was written before.
-  NODE_TYPE& CHANGE_NODE(int32_t LIST_PTR);
+  // changes them through the reference.
+  ItemRecord& CHANGE_NODE(int32_t LIST_PTR);
   // READ_NODE of FROM followed by WRITE_NODE of that record as TO.
   void MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI);
 
+  // text, cut to 255 bytes, in the store's text pool until the next reset.
+  std::string_view keep_text(std::string_view text);
+
+  // The record at LIST_PTR in the stored layout (INDEX is LIST_PTR), read
+  // without a count. REQUIRES: LIST_PTR was written.
+  NODE_TYPE stored_record(int32_t LIST_PTR) const;
+  // Writes the records MAX_CACHE + 1 to SIZEOFTREE into the node file in the
+  // stored layout, as a store that kept them there would hold them. Throws IoError.
+  void write_node_file();
+
   int32_t SIZEOFTREE = 0;
-  NODE_TYPE DUMMY_NODE;
-  int32_t CACHE_ARRAY_INDEX = 0;
+  ItemRecord DUMMY_NODE;  // the blank record: no text, FREQ 1
+  int32_t CACHE_ARRAY_INDEX = 0;  // the highest cache block written
   int32_t MAX_CACHE = kMaxCache;
   // Counts of calls by destination: 64-bit, as a long run makes billions.
   int64_t RCACHE_NODES = 0;
   int64_t WCACHE_NODES = 0;
   int64_t READ_NODES = 0;
   int64_t WRITE_NODES = 0;
-  // Counts of input files past MAX_FILES_NUM, which the records have no
-  // slots for; not node accesses, so not counted.
-  LaterFileCounts LATER_COUNTS;
+  // The items' per-file counts; not node accesses, so not counted.
+  ItemFileCounts COUNTS;
 
  private:
-  const NODE_TYPE& readable(int32_t LIST_PTR, const char* WHEREAMI);  // counts a read
-  NODE_TYPE& writable(int32_t LIST_PTR);                              // counts a write
+  const ItemRecord& readable(int32_t LIST_PTR, const char* WHEREAMI);  // counts a read
+  ItemRecord& writable(int32_t LIST_PTR);                              // counts a write
+  // The record a number holds before it is first written.
+  ItemRecord blank(int32_t LIST_PTR) const;
 
-  std::array<NodeBlock, CACHE_PTR_LEN + 1> CACHE_ARRAY;
+  std::vector<ItemRecord> records_;                   // by node number
+  std::array<bool, CACHE_PTR_LEN + 1> blocks_{};  // cache blocks written to (block 0 from reset)
+  StablePool<char> texts_;
   RecordFile file_{kNodeRecordSize};
 };
 

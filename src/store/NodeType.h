@@ -1,5 +1,7 @@
-// NODE_TYPE, the fixed record of one item (a collocation type or family), and
-// its stored form: 1312 bytes, little-endian, the same in every build.
+// NODE_TYPE, the stored layout of one item record (a collocation type or
+// family) in the node file: 1312 bytes, little-endian, the same in every
+// build. The store keeps its records compact (ItemRecord) and writes this
+// layout only when asked for (NodeStore::write_node_file).
 #pragma once
 
 #include <array>
@@ -47,7 +49,7 @@ struct NODE_TYPE {
   int32_t INDEX = -1;     // the record's own node number; -1 blank or not found
   int8_t BAL = 0;         // height of right subtree minus left
   ShortString WRD;        // item text
-  int32_t LATER_KEY = 0;  // key of the counts of files past MAX_FILES_NUM (LaterFileCounts); 0 none
+  int32_t LATER_KEY = 0;  // key of the counts of files past MAX_FILES_NUM (the store's ItemFileCounts); 0 none
   int32_t FREQ = 0;       // occurrences (family: of its head)
   int32_t FAM_COUNT = 0;  // family: total of head and members
   int32_t WHICH_BASE = 0; // list number, NOT_BASE_WRD, or list number x OFFSET

@@ -90,40 +90,5 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
   }
 }
 
-TEST(FaultInjectionTest, NodeFileFailureInTheScanEndsTheRunBeforeAnyListChanges) {
-  // 50,000 distinct listed texts (comments of list 4: found, claimed by no
-  // list) fill the node cache; the first write beyond it fails.
-  test::ProfileBed bed;
-  std::string list;
-  std::string text;
-  for (int i = 0; i < 50000; ++i) {
-    const std::string collocation = "q" + test::letters_of(i) + " z";
-    list += "# " + collocation + "\r\n";
-    text += collocation + (i % 10 == 9 ? ".\n" : " ");
-  }
-  bed.dir.write("BaseCollo4.txt", list);
-  bed.dir.write("bulk.txt", text);
-  bed.ctx().G_BASEWRDMAX = 4;
-  bed.ctx().settings.Udate_Basewords = true;
-  {
-    test::FaultPlan plan({FileStep::kWrite, "tree.dvp", 1});
-    try {
-      bed.run({"bulk.txt"});
-      ADD_FAILURE() << "the run went on";
-    } catch (const IoError& e) {
-      EXPECT_NE(std::string(e.what()).find("tree.dvp"), std::string::npos) << e.what();
-    }
-    ASSERT_TRUE(plan.fired());
-  }
-  std::vector<std::string> lost;
-  for (const std::string& line : bed.host.pane)
-    if (line.rfind(" ERROR Collocation:::q", 0) == 0) lost.push_back(line);
-  EXPECT_EQ(lost.size(), 1u);
-  EXPECT_EQ(bed.dir.read("BaseCollo4.txt"), list);
-  for (const std::string& name : test::kProfileLists) EXPECT_EQ(bed.dir.read(name), test::profile_data(name));
-  EXPECT_EQ(bed.dir.read("result_collo.txt").find("...Finished"), std::string::npos);
-  EXPECT_EQ(hidden_files(bed), std::vector<std::string>{});
-}
-
 }  // namespace
 }  // namespace brixtel

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "FakeHost.h"
+#include "StoreCounts.h"
 #include "TempDir.h"
 
 namespace brixtel {
@@ -21,20 +22,20 @@ class ItemTreesTest : public ::testing::Test {
   void add(std::string_view text, int32_t slot = 1) {
     trees.ADD_TO_WRD_LIST(trees.TYPE_TREE_ARRAY[text[0]], text, trees.HEIGHT1, NOT_BASE_WRD, slot);
   }
-  NODE_TYPE node(int32_t n) {
-    NODE_TYPE out;
+  ItemRecord node(int32_t n) {
+    ItemRecord out;
     store.READ_NODE(n, out, "test");
     return out;
   }
   // Height of a subtree, checking order and balance on the way.
   int check(int32_t p, std::string_view low, std::string_view high) {
     if (p == -1) return 0;
-    const NODE_TYPE n = node(p);
-    EXPECT_TRUE(low.empty() || n.WRD.view() > low);
-    EXPECT_TRUE(high.empty() || n.WRD.view() < high);
-    const int left = check(n.LEFTPTR, low, n.WRD.view());
-    const int right = check(n.RIGHTPTR, n.WRD.view(), high);
-    EXPECT_EQ(n.BAL, right - left) << n.WRD.view();
+    const ItemRecord n = node(p);
+    EXPECT_TRUE(low.empty() || n.WRD() > low);
+    EXPECT_TRUE(high.empty() || n.WRD() < high);
+    const int left = check(n.LEFTPTR, low, n.WRD());
+    const int right = check(n.RIGHTPTR, n.WRD(), high);
+    EXPECT_EQ(n.BAL, right - left) << n.WRD();
     return 1 + std::max(left, right);
   }
 
@@ -51,9 +52,9 @@ TEST_F(ItemTreesTest, FirstInsertIntoALetterCreatesTheRoot) {
   add("make a decision", 2);
   EXPECT_EQ(trees.TYPE_TREE_ARRAY['m'], 1);
   EXPECT_TRUE(trees.HEIGHT1);
-  const NODE_TYPE n = node(1);
+  const ItemRecord n = node(1);
   EXPECT_EQ(n.FREQ, 1);
-  EXPECT_EQ(n.COUNTS[2], 1);
+  EXPECT_EQ(test::file_count(store, n, 2), 1);
   EXPECT_EQ(n.WHICH_BASE, NOT_BASE_WRD);
   // One write for the new record, no read.
   EXPECT_EQ(store.WCACHE_NODES, 1);
@@ -64,11 +65,11 @@ TEST_F(ItemTreesTest, RepeatsCountInTheirFileSlot) {
   add("take part", 2);
   add("take part", 2);
   add("take part", 1);
-  const NODE_TYPE n = node(1);
+  const ItemRecord n = node(1);
   EXPECT_EQ(n.FREQ, 3);
-  EXPECT_EQ(n.COUNTS[2], 2);
-  EXPECT_EQ(n.COUNTS[1], 1);
-  EXPECT_EQ(n.COUNTS[3], 0);
+  EXPECT_EQ(test::file_count(store, n, 2), 2);
+  EXPECT_EQ(test::file_count(store, n, 1), 1);
+  EXPECT_EQ(test::file_count(store, n, 3), 0);
   EXPECT_EQ(counters.EXCEPTION_UNIQUE, 1);
   EXPECT_EQ(counters.WRDS_IN_TREE, 1);
   EXPECT_FALSE(trees.HEIGHT1);
@@ -80,11 +81,11 @@ TEST_F(ItemTreesTest, SingleRotationMakesTheMiddleTheRoot) {
   add("ac");
   add("ad");
   const int32_t root = trees.TYPE_TREE_ARRAY['a'];
-  const NODE_TYPE r = node(root);
-  EXPECT_EQ(r.WRD.view(), "ac");
+  const ItemRecord r = node(root);
+  EXPECT_EQ(r.WRD(), "ac");
   EXPECT_EQ(r.BAL, 0);
-  EXPECT_EQ(node(r.LEFTPTR).WRD.view(), "ab");
-  EXPECT_EQ(node(r.RIGHTPTR).WRD.view(), "ad");
+  EXPECT_EQ(node(r.LEFTPTR).WRD(), "ab");
+  EXPECT_EQ(node(r.RIGHTPTR).WRD(), "ad");
   // Access counts of the exact sequence: inserts 1 (0r,1w), 2 (1r,2w+1w),
   // 3 (ab: 1r, ac: 1r, ad: 1w; ac: 1w + 1w; ab: 1w, rotation 1r + 2w, reread 1r + 1w).
   EXPECT_EQ(store.RCACHE_NODES - 3, 5);
@@ -95,8 +96,8 @@ TEST_F(ItemTreesTest, DoubleRotationLeavesAllBalanced) {
   add("ad");
   add("ab");
   add("ac");
-  const NODE_TYPE r = node(trees.TYPE_TREE_ARRAY['a']);
-  EXPECT_EQ(r.WRD.view(), "ac");
+  const ItemRecord r = node(trees.TYPE_TREE_ARRAY['a']);
+  EXPECT_EQ(r.WRD(), "ac");
   EXPECT_EQ(r.BAL, 0);
   EXPECT_EQ(node(r.LEFTPTR).BAL, 0);
   EXPECT_EQ(node(r.RIGHTPTR).BAL, 0);
@@ -109,9 +110,9 @@ TEST_F(ItemTreesTest, PrefixesSortFirstAndBlanksBeforeLetters) {
   std::vector<std::string> in_order;
   std::function<void(int32_t)> walk = [&](int32_t p) {
     if (p == -1) return;
-    const NODE_TYPE n = node(p);
+    const ItemRecord n = node(p);
     walk(n.LEFTPTR);
-    in_order.emplace_back(n.WRD.view());
+    in_order.emplace_back(n.WRD());
     walk(n.RIGHTPTR);
   };
   walk(trees.TYPE_TREE_ARRAY['t']);
@@ -135,8 +136,8 @@ TEST_F(ItemTreesTest, RandomInsertsMatchAMapAndStayBalanced) {
 }
 
 TEST_F(ItemTreesTest, SecondFamilyWithTheSameHeadIsRefused) {
-  NODE_TYPE fam;
-  fam.WRD = "make a decision";
+  ItemRecord fam;
+  fam.set_WRD(store.keep_text("make a decision"));
   fam.FREQ = 2;
   fam.FAM_COUNT = 5;
   fam.WHICH_BASE = 100;
@@ -152,20 +153,17 @@ TEST_F(ItemTreesTest, SecondFamilyWithTheSameHeadIsRefused) {
 TEST_F(ItemTreesTest, CheckWordListReportsAbsentAndClaimed) {
   add("look up");
   bool bad = true;
-  NODE_TYPE found;
-  found.FREQ = 42;
-  trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look out", bad, found);
+  ItemTrees::Found found = trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look out", bad);
   EXPECT_FALSE(bad);
-  EXPECT_EQ(found.INDEX, -1);
-  EXPECT_EQ(found.FREQ, 42);  // other fields left as they were
+  EXPECT_EQ(found.node, -1);
 
-  NODE_TYPE claimed = node(1);
+  ItemRecord claimed = node(1);
   claimed.WHICH_BASE = 2;
   store.WRITE_NODE(1, claimed);
   bad = false;
-  trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look up", bad, found);
+  found = trees.CHECK_WRD_LIST(trees.TYPE_TREE_ARRAY['l'], "look up", bad);
   EXPECT_TRUE(bad);
-  EXPECT_EQ(found.INDEX, 1);
+  EXPECT_EQ(found.node, 1);
   EXPECT_EQ(found.WHICH_BASE, 2);
 }
 

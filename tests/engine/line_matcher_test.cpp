@@ -9,9 +9,11 @@
 #include <random>
 #include <set>
 #include <span>
+#include <tuple>
 
 #include "FakeHost.h"
 #include "ProfileBed.h"
+#include "StoreCounts.h"
 #include "TempDir.h"
 #include "io/InputText.h"
 #include "io/IoError.h"
@@ -60,9 +62,9 @@ class LineMatcherTest : public ::testing::Test {
   }
   void collect(int32_t p, int32_t slot, std::map<std::string, int32_t>& out) {
     if (p == -1) return;
-    NODE_TYPE node;
+    ItemRecord node;
     ctx.store.READ_NODE(p, node, "test");
-    out[std::string(node.WRD.view())] = slot == 0 ? node.FREQ : node.COUNTS[slot];
+    out[std::string(node.WRD())] = slot == 0 ? node.FREQ : test::file_count(ctx.store, node, slot);
     collect(node.LEFTPTR, slot, out);
     collect(node.RIGHTPTR, slot, out);
   }
@@ -433,12 +435,18 @@ TEST_F(LineMatcherTest, ScanningOnSeveralThreadsChangesNothing) {
   ASSERT_EQ(four->store.SIZEOFTREE, one->store.SIZEOFTREE);
   std::map<std::string, int32_t> found_by_one;
   for (int32_t n = 1; n <= one->store.SIZEOFTREE; ++n) {
-    NODE_TYPE a;
-    NODE_TYPE b;
+    ItemRecord a;
+    ItemRecord b;
     one->store.READ_NODE(n, a, "test");
     four->store.READ_NODE(n, b, "test");
-    ASSERT_EQ(std::memcmp(&a, &b, sizeof(NODE_TYPE)), 0) << "node " << n;
-    found_by_one[std::string(a.WRD.view())] = a.FREQ;
+    const auto fields = [](const NodeStore& store, const ItemRecord& r) {
+      std::vector<std::pair<int32_t, int32_t>> per_file;
+      for (const FileCount& pair : store.COUNTS.of(r.COUNTS_KEY)) per_file.emplace_back(pair.file, pair.count);
+      return std::make_tuple(std::string(r.WRD()), r.FREQ, r.FAM_COUNT, r.WHICH_BASE, r.LEFTPTR, r.RIGHTPTR, r.BAL,
+                             per_file);
+    };
+    ASSERT_EQ(fields(one->store, a), fields(four->store, b)) << "node " << n;
+    found_by_one[std::string(a.WRD())] = a.FREQ;
   }
   EXPECT_EQ(found_by_one, corpus.expected);
   EXPECT_EQ(four->store.RCACHE_NODES, one->store.RCACHE_NODES);
@@ -647,18 +655,6 @@ TEST_F(LineMatcherTest, AByteOrderMarkIsSkippedInListAndInput) {
   list("\xEF\xBB\xBF" "take part\n");
   scan("\xEF\xBB\xBF" "take part in it");
   EXPECT_EQ(found(), (std::map<std::string, int32_t>{{"take part", 1}}));
-}
-
-// A count left out would make every total after it wrong: the scan ends with
-// the node file's error, the collocation it was counting logged.
-TEST_F(LineMatcherTest, FailedInsertionEndsTheScanWithItsError) {
-  use(Dialect::k64);
-  list("take part\n");
-  ctx.store.MAX_CACHE = 0;  // every record goes to the node file...
-  ctx.store.close_file();   // ...which cannot be written
-  EXPECT_THROW(scan("take part take part"), IoError);
-  EXPECT_EQ(std::count(host.pane.begin(), host.pane.end(), " ERROR Collocation:::take part"), 1);
-  EXPECT_EQ(ctx.state.COUNTERS.TOTAL_COUNT, 0);
 }
 
 TEST_F(LineMatcherTest, UnreadableInputLogsNoTotals) {

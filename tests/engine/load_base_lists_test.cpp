@@ -58,20 +58,20 @@ TEST_F(LoadBaseListsTest, ClaimsFoundTypesAndFilesTheirFamilies) {
   EXPECT_EQ(run.type("took part").WHICH_BASE, 1);
   EXPECT_EQ(run.type("run away").WHICH_BASE, NOT_BASE_WRD);
 
-  const NODE_TYPE decision = run.family("make a decision");
+  const ItemRecord decision = run.family("make a decision");
   EXPECT_EQ(decision.WHICH_BASE, 100);
   EXPECT_EQ(decision.FREQ, 3);
   EXPECT_EQ(decision.FAM_COUNT, 4);
-  EXPECT_EQ(decision.COUNTS[1], 2);
-  EXPECT_EQ(decision.COUNTS[2], 2);
+  EXPECT_EQ(run.count(decision, 1), 2);
+  EXPECT_EQ(run.count(decision, 2), 2);
 
   // The head did not occur: the family holds only its member's figures.
-  const NODE_TYPE part = run.family("take part");
+  const ItemRecord part = run.family("take part");
   EXPECT_EQ(part.WHICH_BASE, 100);
   EXPECT_EQ(part.FREQ, 0);
-  EXPECT_EQ(part.LATER_KEY, 0);
   EXPECT_EQ(part.FAM_COUNT, 1);
-  EXPECT_EQ(part.COUNTS[1], 1);
+  EXPECT_EQ(run.count(part, 1), 1);
+  EXPECT_EQ(run.count(part, 2), 0);
 }
 
 TEST_F(LoadBaseListsTest, AFamilyOfWhichNothingOccurredGetsNoRecord) {
@@ -79,7 +79,7 @@ TEST_F(LoadBaseListsTest, AFamilyOfWhichNothingOccurredGetsNoRecord) {
   run.ctx.G_BASEWRDMAX = 1;
   run.found("run away", 1);
   READBASELISTS(run.ctx);
-  EXPECT_EQ(run.family("fall asleep").INDEX, -1);
+  EXPECT_EQ(run.family_node("fall asleep"), -1);
   EXPECT_EQ(counters().BASE_FAM_INPUT[1], 1);
   EXPECT_EQ(counters().BASE_TYPE_INPUT[1], 1);
   EXPECT_EQ(counters().BASE_FAM_FOUND[1], 0);

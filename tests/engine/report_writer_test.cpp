@@ -169,9 +169,7 @@ TEST_F(ReportWriterTest, CombinedAlphabeticalReportLineByLine) {
 TEST_F(ReportWriterTest, TotalsPastTwoToTheThirtyFirstAreSummedAndPrintedWhole) {
   scan_two_files();
   for (const char* text : {"make a decision", "took part", "paid attention"}) {
-    NODE_TYPE node = run.type(text);
-    node.FREQ = 2000000000;
-    run.ctx.store.WRITE_NODE(node.INDEX, node);
+    run.ctx.store.CHANGE_NODE(run.type_node(text)).FREQ = 2000000000;
   }
   run.ctx.state.COUNTERS.TOTAL_COUNT = 6000000002;  // with made a decision and pay attention, once each
   run.ctx.state.WHOLE_LINES = 2147483648;

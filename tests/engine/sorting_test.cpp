@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <random>
 #include <string>
 #include <utility>
@@ -13,27 +14,37 @@
 namespace brixtel {
 namespace {
 
-const LaterFileCounts kNoLater;
+// The texts and per-file counts of the items below, kept for the whole test program.
+std::string_view kept(std::string_view text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(text);
+}
+ItemFileCounts& counts() {
+  static ItemFileCounts kept_counts;
+  return kept_counts;
+}
 
-NODE_TYPE item(std::string_view text, int32_t freq) {
-  NODE_TYPE node;
-  node.WRD = text;
+ItemRecord item(std::string_view text, int32_t freq) {
+  ItemRecord node;
+  node.set_WRD(kept(text));
   node.FREQ = freq;
   return node;
 }
 
-NODE_TYPE spread(std::string_view text, std::vector<int32_t> counts) {
-  NODE_TYPE node = item(text, 0);
-  for (size_t f = 0; f < counts.size(); ++f) {
-    node.COUNTS[static_cast<int32_t>(f + 1)] = counts[f];
-    node.FREQ += counts[f];
+ItemRecord spread(std::string_view text, std::vector<int32_t> per_file) {
+  ItemRecord node = item(text, 0);
+  SparseCounts pairs;
+  for (size_t f = 0; f < per_file.size(); ++f) {
+    if (per_file[f] != 0) pairs.push_back(FileCount{static_cast<int32_t>(f + 1), per_file[f]});
+    node.FREQ += per_file[f];
   }
+  node.COUNTS_KEY = counts().keep(pairs);
   return node;
 }
 
 TEST(CompareTest, FrequencyOrderPutsLargerFirstThenText) {
   struct Case {
-    NODE_TYPE a, b;
+    ItemRecord a, b;
     int32_t result;
   };
   const Case cases[] = {
@@ -48,47 +59,52 @@ TEST(CompareTest, FrequencyOrderPutsLargerFirstThenText) {
       {item("same", 4), item("same", 4), -99},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(COMPARE_BY_FREQ(c.a, c.b), c.result) << c.a.WRD.view() << " vs " << c.b.WRD.view();
+    EXPECT_EQ(COMPARE_BY_FREQ(c.a, c.b), c.result) << c.a.WRD() << " vs " << c.b.WRD();
 }
 
 TEST(CompareTest, RangeOrderCountsFilesUpToTheRunsFileNumber) {
-  const NODE_TYPE one_file = spread("a", {5, 0, 0});
-  const NODE_TYPE two_files = spread("b", {1, 1, 0});
-  EXPECT_EQ(COMPARE_BY_RANGE(one_file, two_files, 2, kNoLater), 1);
-  EXPECT_EQ(COMPARE_BY_RANGE(two_files, one_file, 2, kNoLater), -1);
+  const ItemRecord one_file = spread("a", {5, 0, 0});
+  const ItemRecord two_files = spread("b", {1, 1, 0});
+  EXPECT_EQ(COMPARE_BY_RANGE(one_file, two_files, 2, counts()), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(two_files, one_file, 2, counts()), -1);
   // Equal ranges go by text; frequency plays no part.
-  EXPECT_EQ(COMPARE_BY_RANGE(spread("b", {9}), spread("a", {1}), 1, kNoLater), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(spread("b", {9}), spread("a", {1}), 1, counts()), 1);
   // Counts beyond the run's files do not count.
-  const NODE_TYPE late = spread("c", {1, 0, 7});
-  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 2, kNoLater), 1);
-  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 3, kNoLater), -1);
-  EXPECT_EQ(COMPARE_BY_RANGE(late, late, 3, kNoLater), -99);
-  // Every file of the record counts, and a file past them only with a later count.
-  EXPECT_EQ(files_present(spread("d", std::vector<int32_t>(MAX_FILES_NUM, 1)), {}, 400), MAX_FILES_NUM);
+  const ItemRecord late = spread("c", {1, 0, 7});
+  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 2, counts()), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(late, one_file, 3, counts()), -1);
+  EXPECT_EQ(COMPARE_BY_RANGE(late, late, 3, counts()), -99);
 }
 
-TEST(CompareTest, RangeOrderCountsFilesPastTheRecordsSlotsFromTheLaterCounts) {
-  LaterFileCounts later;
-  NODE_TYPE narrow = spread("a", {1, 1});
-  NODE_TYPE wide = spread("w", {1});
-  for (const int32_t file : {300, 300, 900, 900, 900, 900, 900}) later.count(wide.LATER_KEY, file);
-  ASSERT_NE(wide.LATER_KEY, 0);
-  EXPECT_EQ(narrow.LATER_KEY, 0);
-  EXPECT_EQ(later.of(wide.LATER_KEY).size(), 2U);
-  EXPECT_EQ(files_present(wide, later.of(wide.LATER_KEY), 899), 2);
-  EXPECT_EQ(files_present(wide, later.of(wide.LATER_KEY), 1000), 3);
-  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 299, later), 1);
-  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 1000, later), -1);
+// Any number of input files: a run of 1000 counts file 900 as it counts file 1.
+TEST(CompareTest, RangeOrderAndColumnsCountFilesHoweverMany) {
+  ItemRecord narrow = spread("a", {1, 1});
+  ItemRecord wide = spread("w", {});
+  for (const int32_t file : {1, 300, 300, 900, 900, 900, 900, 900}) counts().count(wide.COUNTS_KEY, file);
+  ASSERT_NE(wide.COUNTS_KEY, 0);
+  const SparseCounts& pairs = counts().of(wide.COUNTS_KEY);
+  EXPECT_EQ(pairs.size(), 3U);
+  EXPECT_EQ(files_present(pairs, 899), 2);
+  EXPECT_EQ(files_present(pairs, 1000), 3);
+  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 299, counts()), 1);
+  EXPECT_EQ(COMPARE_BY_RANGE(wide, narrow, 1000, counts()), -1);
   std::vector<int32_t> columns;
-  for_each_file_count(wide, later.of(wide.LATER_KEY), 901, [&columns](int32_t count) { columns.push_back(count); });
+  int32_t zero_runs = 0;
+  for_each_file_count(
+      pairs, 901, [&columns](int32_t count) { columns.push_back(count); },
+      [&](int32_t run) {
+        ++zero_runs;
+        columns.insert(columns.end(), static_cast<size_t>(run), 0);
+      });
   ASSERT_EQ(columns.size(), 901U);
   EXPECT_EQ(columns[0], 1);
   EXPECT_EQ(columns[299], 2);
   EXPECT_EQ(columns[899], 5);
   EXPECT_EQ(std::count(columns.begin(), columns.end(), 0), 898);
+  EXPECT_EQ(zero_runs, 3);  // files 2-299, 301-899 and 901, each in one go
 }
 
-TEST(CompareTest, LaterCountsOfTwoItemsAddUpFileByFile) {
+TEST(CompareTest, CountsOfTwoItemsAddUpFileByFile) {
   SparseCounts family{{257, 1}, {400, 2}, {900, 1}};
   add_counts(family, {{300, 5}, {400, 1}, {1000, 3}});
   const std::vector<std::pair<int32_t, int32_t>> expected{{257, 1}, {300, 5}, {400, 3}, {900, 1}, {1000, 3}};
@@ -98,11 +114,11 @@ TEST(CompareTest, LaterCountsOfTwoItemsAddUpFileByFile) {
 }
 
 TEST(CompareTest, ValidWordNeedsTextAndTheListNumber) {
-  NODE_TYPE node = item("make a decision", 1);
+  ItemRecord node = item("make a decision", 1);
   node.WHICH_BASE = 200;
   EXPECT_TRUE(VALID_WORD(node, 200));
   EXPECT_FALSE(VALID_WORD(node, 2));
-  node.WRD = "";
+  node.set_WRD("");
   EXPECT_FALSE(VALID_WORD(node, 200));
 }
 
@@ -110,19 +126,18 @@ class NodeSortTest : public ::testing::Test {
  protected:
   void SetUp() override { store.reset(dir.file("tree.dvp")); }
 
-  void fill(const std::vector<NODE_TYPE>& items) {
-    for (const NODE_TYPE& node : items) store.WRITE_NODE(++store.SIZEOFTREE, node);
+  void fill(const std::vector<ItemRecord>& items) {
+    for (const ItemRecord& node : items) store.WRITE_NODE(++store.SIZEOFTREE, node);
     reads_before = store.RCACHE_NODES + store.READ_NODES;
     writes_before = store.WCACHE_NODES + store.WRITE_NODES;
   }
   void sort(const COMPARE_TYPE& compare) { SORT_BY_NUMBER(store, compare, 1, store.SIZEOFTREE); }
   std::vector<std::string> texts() {
     std::vector<std::string> out;
-    NODE_TYPE node;
+    ItemRecord node;
     for (int32_t n = 1; n <= store.SIZEOFTREE; ++n) {
       store.READ_NODE(n, node, "test");
-      EXPECT_EQ(node.INDEX, n);
-      out.emplace_back(node.WRD.view());
+      out.emplace_back(node.WRD());
     }
     return out;
   }
@@ -155,8 +170,8 @@ TEST_F(NodeSortTest, SmallSortMakesTheDocumentedReadsAndWrites) {
 // A pivot that goes after everything leaves a lower part of `lower` records,
 // already in order: 20 are finished by one insertion pass, 21 are partitioned
 // again level by level.
-std::vector<NODE_TYPE> lower_part_of(int32_t lower) {
-  std::vector<NODE_TYPE> items{item("pivot", 1)};
+std::vector<ItemRecord> lower_part_of(int32_t lower) {
+  std::vector<ItemRecord> items{item("pivot", 1)};
   for (int32_t i = 0; i < lower - 1; ++i) items.push_back(item("m" + std::to_string(100 + i), 1000 - i));
   items.push_back(item("top", 5000));
   return items;
@@ -193,7 +208,7 @@ TEST_F(NodeSortTest, SortsMatchAModelForAllShapes) {
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
     store.reset(dir.file("tree.dvp"));
-    std::vector<NODE_TYPE> items;
+    std::vector<ItemRecord> items;
     for (int32_t i = 0; i < shape.size; ++i) {
       const int32_t freq = shape.kind == 0 ? static_cast<int32_t>(random() % 9)
                            : shape.kind == 1 ? shape.size - i
@@ -204,16 +219,16 @@ TEST_F(NodeSortTest, SortsMatchAModelForAllShapes) {
     fill(items);
     sort(COMPARE_BY_FREQ);
     std::sort(items.begin(), items.end(),
-              [](const NODE_TYPE& a, const NODE_TYPE& b) { return COMPARE_BY_FREQ(a, b) == -1; });
+              [](const ItemRecord& a, const ItemRecord& b) { return COMPARE_BY_FREQ(a, b) == -1; });
     std::vector<std::string> expected;
-    for (const NODE_TYPE& node : items) expected.emplace_back(node.WRD.view());
+    for (const ItemRecord& node : items) expected.emplace_back(node.WRD());
     EXPECT_EQ(texts(), expected);
   }
 }
 
 TEST_F(NodeSortTest, RangeOrderPutsWidelySpreadItemsFirst) {
   fill({spread("once in two", {5, 0}), spread("zeta", {1, 1}), spread("alpha", {0, 2}), spread("beta", {1, 1})});
-  sort([](const NODE_TYPE& a, const NODE_TYPE& b) { return COMPARE_BY_RANGE(a, b, 2, kNoLater); });
+  sort([](const ItemRecord& a, const ItemRecord& b) { return COMPARE_BY_RANGE(a, b, 2, counts()); });
   EXPECT_EQ(texts(), (std::vector<std::string>{"beta", "zeta", "alpha", "once in two"}));
 }
 

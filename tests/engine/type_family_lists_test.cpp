@@ -24,22 +24,21 @@ class TypeFamilyListsTest : public ::testing::Test {
   void listed(std::string_view text, int32_t list, std::vector<int32_t> per_file) {
     for (size_t f = 0; f < per_file.size(); ++f)
       if (per_file[f] > 0) run.found(text, static_cast<int32_t>(f + 1), per_file[f]);
-    NODE_TYPE node = run.type(text);
-    node.WHICH_BASE = list;
-    run.ctx.store.WRITE_NODE(node.INDEX, node);
+    run.ctx.store.CHANGE_NODE(run.type_node(text)).WHICH_BASE = list;
   }
   // A filed family of list `list`.
   void family(std::string_view head, int32_t list, int32_t head_freq, std::vector<int32_t> per_file) {
-    NODE_TYPE node;
-    node.WRD = head;
+    ItemRecord node;
+    node.set_WRD(run.ctx.store.keep_text(head));
     node.FREQ = head_freq;
     node.WHICH_BASE = list * OFFSET;
+    SparseCounts counts;
     for (size_t f = 0; f < per_file.size(); ++f) {
-      node.COUNTS[static_cast<int32_t>(f + 1)] = per_file[f];
+      if (per_file[f] != 0) counts.push_back(FileCount{static_cast<int32_t>(f + 1), per_file[f]});
       node.FAM_COUNT += per_file[f];
     }
     run.ctx.state.G_FILENUM = std::max(run.ctx.state.G_FILENUM, static_cast<int32_t>(per_file.size()));
-    run.ctx.trees.ADD_TO_FAM_LIST(run.ctx.trees.FAM_TREE_ARRAY[head[0]], node, run.ctx.trees.HEIGHT2);
+    run.ctx.trees.ADD_TO_FAM_LIST(run.ctx.trees.FAM_TREE_ARRAY[head[0]], node, run.ctx.trees.HEIGHT2, counts);
   }
   std::vector<std::string> lines() { return test::crlf_lines(run.scratch_text()); }
   void sort_by_freq() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "StoreCounts.h"
 #include "TempDir.h"
 #include "run/RunContext.h"
 #include "io/TextFile.h"
@@ -52,9 +53,14 @@ class ReportRun {
     }
   }
 
-  // The record of a found type or filed family (INDEX -1 when there is none).
-  NODE_TYPE type(std::string_view text) { return find(ctx.trees.TYPE_TREE_ARRAY[text[0]], text); }
-  NODE_TYPE family(std::string_view text) { return find(ctx.trees.FAM_TREE_ARRAY[text[0]], text); }
+  // The node number of a found type or filed family, -1 when there is none.
+  int32_t type_node(std::string_view text) { return find(ctx.trees.TYPE_TREE_ARRAY[text[0]], text); }
+  int32_t family_node(std::string_view text) { return find(ctx.trees.FAM_TREE_ARRAY[text[0]], text); }
+  // The record of a found type or filed family.
+  ItemRecord type(std::string_view text) { return ctx.store.VIEW_NODE(type_node(text), "test"); }
+  ItemRecord family(std::string_view text) { return ctx.store.VIEW_NODE(family_node(text), "test"); }
+  // Its count in input file `file`.
+  int32_t count(const ItemRecord& item, int32_t file) const { return file_count(ctx.store, item, file); }
 
   void write_list(int32_t N, const std::string& bytes) const { dir.write(list_leaf(N), bytes); }
   std::string read_list(int32_t N) const { return dir.read(list_leaf(N)); }
@@ -81,11 +87,9 @@ class ReportRun {
   RunContext ctx{host, dir.path(), dir.path()};
 
  private:
-  NODE_TYPE find(int32_t root, std::string_view text) {
+  int32_t find(int32_t root, std::string_view text) {
     bool bad = false;
-    NODE_TYPE node;
-    ctx.trees.CHECK_WRD_LIST(root, text, bad, node);
-    return node;
+    return ctx.trees.CHECK_WRD_LIST(root, text, bad).node;
   }
 };
 
