@@ -2,9 +2,10 @@
 """How soon a signal ends a run on the benchmark bed.
 
 Usage: stop_latency.py --brixtel PATH --corpus DIR --root DIR --work DIR
-                       [--tries N] [--cores 0,1] [--before PATH]
+                       [--tries N] [--cores 0,1] [--before PATH] [--workbook]
 
-Times one whole run of `brixtel profile --update --tables --workbook --kwic`
+Times one whole run of `brixtel profile --update --tables --kwic` (and
+--workbook when asked)
 over the bed's corpus with the large list, then starts it again N times and
 sends SIGINT, SIGTERM and SIGHUP in turn at moments spread over the run's
 length, and measures the time from the signal to the program's end. Each
@@ -29,8 +30,8 @@ SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 def command(binary, args, root):
     files = sorted(os.path.join(args.corpus, name) for name in os.listdir(args.corpus))
     return ["taskset", "-c", args.cores, binary, "profile", "--root", root, "--lists", "1", "--off", "2",
-            "--off", "3", "--sort", "freq", "--update", "--no-backup", "--tables", "--workbook",
-            "--kwic", "kwic.tsv", "--out", "result"] + files
+            "--off", "3", "--sort", "freq", "--update", "--no-backup", "--tables"] + \
+        (["--workbook"] if args.workbook else []) + ["--kwic", "kwic.tsv", "--out", "result"] + files
 
 
 def digest(folder):
@@ -97,6 +98,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--tries", type=int, default=24)
     parser.add_argument("--cores", default="0,1")
+    parser.add_argument("--workbook", action="store_true")
     args = parser.parse_args()
     args.work = os.path.abspath(args.work)
     args.corpus = os.path.abspath(args.corpus)
@@ -124,8 +126,9 @@ def main():
         for label, binary in binaries:
             results[label].append((delay, sig) + stopped_run(binary, args, delay, sig, earlier))
 
-    print("One whole run: %.2f s; %d tries each, signals at 0.1 s to %.2f s; cores %s; load average %s"
-          % (whole, args.tries, whole - 0.1, args.cores, " ".join(open("/proc/loadavg").read().split()[:3])))
+    print("One whole run%s: %.2f s; %d tries each, signals at 0.1 s to %.2f s; cores %s; load average %s"
+          % (" with the workbook" if args.workbook else "", whole, args.tries, whole - 0.1, args.cores,
+             " ".join(open("/proc/loadavg").read().split()[:3])))
     print()
     print("| brixtel | stopped (128 + signal, \" Stopped.\", nothing changed) | ended normally | other |"
           " latency of the stopped: median | max |")

@@ -178,6 +178,9 @@ void write_workbook(const std::string& path, const std::vector<Table>& tables, c
     if (sheet == nullptr) throw IoError("cannot write", path, "no sheet " + table.name);
     Sheet(book.get(), sheet, bold, decimals, path).write(table, dropped, stop);
   }
+  // A workbook left off is no workbook: freed without the close, which
+  // would take a while to write it.
+  if (dropped.load(std::memory_order_relaxed) || (stop && stop->requested())) return;
   // The close writes the file and frees the workbook, whatever it returns.
   lxw_workbook* const closing = book.release();
   errno = 0;

@@ -22,7 +22,8 @@ namespace brixtel {
 inline constexpr size_t kWorkbookFileColumns = 20;
 
 // Once `dropped` is set (by another thread), or a stop asked for through
-// `stop` when given, the rows not yet written are left out. The library's
+// `stop` when given, the rows not yet written are left out and the workbook
+// is not written at all. The library's
 // temporary files go to the folder of path. Throws IoError when the workbook
 // cannot be written, with the library's reason and the system's.
 void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
