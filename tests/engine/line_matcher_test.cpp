@@ -515,12 +515,12 @@ TEST_F(LineMatcherTest, AcrossLineEndsFindsWhatJoinedParagraphsFind) {
   EXPECT_EQ(across->state.WHOLE_WORDS, plain->state.WHOLE_WORDS);
   ASSERT_EQ(across->store.SIZEOFTREE, plain->store.SIZEOFTREE);
   for (int32_t n = 1; n <= across->store.SIZEOFTREE; ++n) {
-    NODE_TYPE a;
-    NODE_TYPE b;
+    ItemRecord a;
+    ItemRecord b;
     across->store.READ_NODE(n, a, "test");
     plain->store.READ_NODE(n, b, "test");
-    ASSERT_EQ(a.WRD.view(), b.WRD.view()) << "node " << n;
-    ASSERT_EQ(a.FREQ, b.FREQ) << a.WRD.view();
+    ASSERT_EQ(a.WRD(), b.WRD()) << "node " << n;
+    ASSERT_EQ(a.FREQ, b.FREQ) << a.WRD();
   }
   // Lines are counted as they are; a hit's line is the one its first byte
   // lies on, and its bytes, line ends and commas read as blanks, are its type's words.
@@ -534,17 +534,17 @@ TEST_F(LineMatcherTest, AcrossLineEndsFindsWhatJoinedParagraphsFind) {
   across->hits.group();
   size_t checked = 0;
   for (int32_t n = 1; n <= across->store.SIZEOFTREE; ++n) {
-    NODE_TYPE type;
+    ItemRecord type;
     across->store.READ_NODE(n, type, "test");
     const std::span<const Hit> hits = across->hits.of(n);
     ASSERT_EQ(hits.size(), static_cast<size_t>(type.FREQ));
     for (const Hit& hit : hits) {
       const auto line = std::upper_bound(line_starts.begin(), line_starts.end(), hit.begin) - line_starts.begin();
-      ASSERT_EQ(hit.line, line) << type.WRD.view() << " at " << hit.begin;
+      ASSERT_EQ(hit.line, line) << type.WRD() << " at " << hit.begin;
       std::string at = text.substr(static_cast<size_t>(hit.begin), static_cast<size_t>(hit.end - hit.begin));
       for (char& c : at) c = c == '\r' || c == '\n' || c == ',' ? ' ' : static_cast<char>(std::tolower(c));
       at = test::replace_all(test::replace_all(at, "  ", " "), "  ", " ");
-      ASSERT_EQ(at, type.WRD.view()) << " at " << hit.begin;
+      ASSERT_EQ(at, type.WRD()) << " at " << hit.begin;
       ++checked;
     }
   }
