@@ -113,7 +113,8 @@ void BM_ProcessFile(benchmark::State& state) {
   ctx.state.FLAGS.BASEONE = true;
   ctx.G_BASEWRDMAX = 1;
   CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, ctx.settings.dialect);
-  ctx.G_BASETREE.set_reading(ctx.G_VALID_CHARS, ctx.settings.text, ctx.settings.dialect, ctx.settings.Ignore_Angle);
+  ctx.G_BASETREE.set_reading(ctx.G_VALID_CHARS, ctx.settings.text, ctx.settings.dialect, ctx.settings.Ignore_Angle,
+                             ctx.settings.within_sentences);
   ctx.state.G_FILENUM = 1;
   int64_t words = 0;
   for (auto _ : state) {

@@ -38,8 +38,8 @@ std::string in_quotes(std::string_view text) { return "\"" + std::string(text) +
 
 ListEntryCheck::ListEntryCheck(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const RunSettings& settings)
     : G_VALID_CHARS_(G_VALID_CHARS),
-      words_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle),
-      parts_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle) {}
+      words_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences),
+      parts_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences) {}
 
 std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vector<std::string>& lines,
                                                    const std::vector<int32_t>& numbers) {

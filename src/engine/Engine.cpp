@@ -293,7 +293,8 @@ void Engine::SETUPRUN() {
   ctx_.state.TYPE_RANGE_ARRAY = RANGE_ARRAY_TYPE{};
   ctx_.state.FAM_RANGE_ARRAY = RANGE_ARRAY_TYPE{};
   CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, settings.dialect, settings.text);
-  ctx_.G_BASETREE.set_reading(ctx_.G_VALID_CHARS, settings.text, settings.dialect, settings.Ignore_Angle);
+  ctx_.G_BASETREE.set_reading(ctx_.G_VALID_CHARS, settings.text, settings.dialect, settings.Ignore_Angle,
+                                settings.within_sentences);
 }
 
 bool Engine::FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME) {

@@ -6,6 +6,8 @@ namespace brixtel {
 
 namespace {
 
+constexpr std::string_view kFullStopToken = ".";
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -27,8 +29,8 @@ std::string_view without_counts(std::string_view line) {
 
 }  // namespace
 
-EntryWords::EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle)
-    : G_VALID_CHARS_(G_VALID_CHARS), tokenizer_(G_VALID_CHARS, dialect, ignore_angle) {
+EntryWords::EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle, bool sentences)
+    : G_VALID_CHARS_(G_VALID_CHARS), tokenizer_(G_VALID_CHARS, dialect, ignore_angle, sentences) {
   if (G_VALID_CHARS.unicode) form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
 }
 
@@ -43,10 +45,13 @@ std::string_view EntryWords::entry_of(std::string_view line) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   tokenizer_.split(entry_, tokens_);
+  // Punctuation before the first word or after the last ("make a decision."),
+  // as empty or full-stop tokens, is no part of the entry.
+  const auto no_word = [this](size_t i) { return tokens_.text(i).empty() || tokens_.text(i) == kFullStopToken; };
   size_t first = 0;
   size_t last = tokens_.size();
-  while (first < last && tokens_.text(first).empty()) ++first;
-  while (last > first && tokens_.text(last - 1).empty()) --last;
+  while (first < last && no_word(first)) ++first;
+  while (last > first && no_word(last - 1)) --last;
   join(first, last);
   if (tokens_.size() == 0) return {};
   const size_t begin = std::min<size_t>(tokens_.begin(0), entry_.size());

@@ -21,13 +21,14 @@ namespace brixtel {
 class EntryWords {
  public:
   // The table must outlive the reader; with its Unicode text on, entries are
-  // read in their UnicodeForm.
-  EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle);
+  // read in their UnicodeForm. sentences: "Within sentences", where a
+  // sentence mark is a full-stop token, as in text.
+  EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle, bool sentences = false);
 
   // The entry of a list line, lower-cased (with Unicode text, in its
   // UnicodeForm): the line without a family total before it and a count
-  // after it, split into words, from the first to the last word that is not
-  // empty. Returns the entry as spelled in the line, from the first byte of
+  // after it, split into words, from the first to the last word that is
+  // neither empty nor a full stop. Returns the entry as spelled in the line, from the first byte of
   // its first word to the last of its last, and puts its words in words();
   // empty when it has none. Valid until the next call.
   std::string_view entry_of(std::string_view line);

@@ -117,19 +117,21 @@ void SearchSet::reserve(size_t keys) {
 }
 
 void SearchSet::set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
-                            bool ignore_angle) {
+                            bool ignore_angle, bool sentences) {
   // The table is filled anew for every run: the set is kept only while
   // entries would read alike.
   const bool same_words = words_ && reading.unicode == reading_.unicode && G_VALID_CHARS.unicode == reading.unicode &&
                           word_classes_ == G_VALID_CHARS.classes && word_named_ == G_VALID_CHARS.named &&
-                          word_dialect_ == dialect && word_ignore_angle_ == ignore_angle;
+                          word_dialect_ == dialect && word_ignore_angle_ == ignore_angle &&
+                          word_sentences_ == sentences;
   if (!same_words || reading.unicode || reading_.unicode) built_ = false;
   reading_ = reading;
-  words_ = std::make_unique<EntryWords>(G_VALID_CHARS, dialect, ignore_angle);
+  words_ = std::make_unique<EntryWords>(G_VALID_CHARS, dialect, ignore_angle, sentences);
   word_classes_ = G_VALID_CHARS.classes;
   word_named_ = G_VALID_CHARS.named;
   word_dialect_ = dialect;
   word_ignore_angle_ = ignore_angle;
+  word_sentences_ = sentences;
 }
 
 SearchSet::Entry SearchSet::entry_of(std::string_view line) {

@@ -61,7 +61,7 @@ class SearchSet {
   // Entries are split into words by the tokenizer of these settings. The
   // table must outlive the set. Without a call, entries are kept as spelled.
   void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
-                   bool ignore_angle);
+                   bool ignore_angle, bool sentences);
 
   // Adds the entry of one list line: read into words by EntryWords or, when
   // entries are kept as spelled, the line lower-cased from its first to its
@@ -149,6 +149,7 @@ class SearchSet {
   std::unordered_map<char32_t, uint8_t> word_named_;
   Dialect word_dialect_ = Dialect::k64;
   bool word_ignore_angle_ = false;
+  bool word_sentences_ = false;
   // The spellings of the kRespelled entries, by their words.
   struct TextHasher {
     using is_transparent = void;

@@ -69,6 +69,8 @@ const Case kCases[] = {
     // The number is dropped from the entry as from the text: "take notes".
     {"free_standing_number", "take 2 notes", "We take 2 notes, then take notes.", 2},
     {"split_text_read_alike", "well-known fact", "a well known fact, a well-known fact", 2},
+    // The full stop after the last word is no part of the entry.
+    {"full_stop_after_the_entry", "make a decision.", "We make a decision today.", 1, false, "make a decision"},
     // Unicode lists are read in their form, where this apostrophe is the ASCII one.
     {"unicode_apostrophe", "don\u2019t know", "I don\u2019t know.", 1, true, "don't know"},
     {"unicode_hyphen", "caf\u00e9-au-lait walls", "Caf\u00e9-au-lait walls.", 1, true},
