@@ -18,6 +18,8 @@ ListsFolderControls build_lists_folder_controls(QMainWindow& window, QMenu& file
   c.ListsLine = new QLabel(window.statusBar());
   c.ListsLine->setObjectName("ListsLine");
   window.statusBar()->insertWidget(0, c.ListsLine);
+  c.UnfindableEntries = new UnfindableEntriesButton(window.statusBar());
+  window.statusBar()->insertWidget(1, c.UnfindableEntries);
   return c;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/UnfindableEntries.h"
+
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -18,6 +20,7 @@ namespace brixtel {
 struct ListsFolderControls {
   QAction* ListsFolder1;  // File > "Lists Folder…"
   QLabel* ListsLine;      // "BaseCollo1–3 found; BaseCollo4 missing"
+  UnfindableEntriesButton* UnfindableEntries;  // "3 entries can never be found…", after it
 };
 
 // Adds the command to file_menu before the command before, and the line at

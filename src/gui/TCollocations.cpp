@@ -21,6 +21,7 @@
 
 #include "core/ResultNames.h"
 #include "core/RunRecipe.h"
+#include "baselists/ListEntryCheck.h"
 #include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
 #include "gui/CentredDialog.h"
@@ -36,6 +37,7 @@
 #include "gui/TFormMakeHeadWords.h"
 #include "gui/results/ResultsView.h"
 #include "io/FileNames.h"
+#include "io/IoError.h"
 #include "tables/TablesFolder.h"
 #include "tools/CopyHeadWords.h"
 #include "tools/DuplicateRemoval.h"
@@ -102,7 +104,8 @@ void TCollocations::connect_handlers() {
   connect(ui_.SaveRunSettings1, &QAction::triggered, this, &TCollocations::save_run_settings);
   connect(lists_ui_.ListsFolder1, &QAction::triggered, this, &TCollocations::choose_lists_folder);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::update_lists_line);
-  for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on}) {
+  for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on, ui_.Unicode_Text, ui_.Ignore_Angle,
+                        ui_.Within_Sentences}) {
     connect(on, &QCheckBox::toggled, this, &TCollocations::update_lists_line);
   }
   connect(ui_.ListFiles, &FileListPane::names_changed, this, &TCollocations::on_files_changed);
@@ -339,6 +342,13 @@ void TCollocations::update_lists_line() {
       ctx.G_ROOT, ctx.G_BASEWRDMAX,
       {ui_.Basewrd1_on->isChecked(), ui_.Basewrd2_on->isChecked(), ui_.Basewrd3_on->isChecked()});
   lists_ui_.ListsLine->setText(QString::fromUtf8(lists_line(survey)));
+  // The entries a run of the settings shown would never find as written.
+  take_settings();
+  try {
+    lists_ui_.UnfindableEntries->show_lists(check_lists(ctx.G_ROOT, ctx.G_BASEWRDMAX, engine_->settings()));
+  } catch (const IoError&) {
+    lists_ui_.UnfindableEntries->show_lists({});  // the run will say what it cannot read
+  }
   update_hint();
 }
 

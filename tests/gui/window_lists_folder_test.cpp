@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "io/FolderLock.h"
@@ -145,6 +146,33 @@ class TestWindowListsFolder : public QObject {
     QVERIFY(window().message_boxes().texts().isEmpty());
     QVERIFY(fixture_->dir().exists("result_collo.txt"));
     QVERIFY(!QFile::exists(QString::fromStdString(cache) + "tree.dvp"));
+  }
+
+  void entries_that_can_never_be_found_are_one_click_away() {
+    fixture_->write("BaseCollo1.txt", "make a decision\t0\r\nknow\r\n");
+    fixture_->write("BaseCollo2.txt", "well-known fact\r\n\twell known fact\r\n");
+    fixture_->write("BaseCollo3.txt", "take part\r\n");
+    choose_folder(fixture_->path(""));
+    auto* entries = find<QPushButton>("UnfindableEntries");
+    QVERIFY(entries->isVisible());
+    QCOMPARE(entries->text(), QString("2 entries can never be found…"));
+    entries->click();
+    auto* table = window().findChild<QTableWidget*>("UnfindableEntriesTable");
+    QVERIFY(table != nullptr);
+    QTRY_VERIFY(table->isVisible());
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QString("BaseCollo1"));
+    QCOMPARE(table->item(0, 1)->text(), QString("2"));
+    QCOMPARE(table->item(0, 2)->text(), QString("know"));
+    QCOMPARE(table->item(1, 2)->text(), QString("well known fact"));
+    QVERIFY(table->item(1, 3)->text().contains("well-known fact"));
+    // The open list follows the settings: without list 2, one entry is left.
+    find<QCheckBox>("Basewrd2_on")->click();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(entries->text(), QString("1 entry can never be found…"));
+    find<QCheckBox>("Basewrd1_on")->click();
+    QVERIFY(!entries->isVisible());
+    QCOMPARE(line(), QString("BaseCollo3 found; BaseCollo1–2 off"));
   }
 
  private:
