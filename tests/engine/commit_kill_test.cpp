@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -131,6 +132,44 @@ TEST_P(CommitKillTest, EveryRenameKilledLeavesAllOrNoneOnceTheNextRunStarts) {
   }
   // Each rename after the journal's own leaves a commit to complete.
   EXPECT_GE(completed, 3);
+}
+
+// A rename that fails turns the commit back: the files replaced before it
+// are put back. Killed while it puts them back, the program leaves the
+// journal of a rollback, and the next run finishes that: every list old.
+TEST(CommitRollbackTest, KilledWhileTheFailedCommitIsPutBackTheNextRunRollsItBack) {
+  test::ProfileBed bed;
+  bed.ctx().settings.Udate_Basewords = true;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int renames_to_list1 = 0;
+    set_fault_hook([&renames_to_list1](FileStep step, const std::string& path) {
+      if (step != FileStep::kRename) return 0;
+      const std::string leaf = fs::path(path).filename().string();
+      if (leaf == "BaseCollo2.txt") return EIO;  // the second list cannot be replaced
+      if (leaf == "BaseCollo1.txt" && ++renames_to_list1 == 2) ::_exit(kKilled);  // while list 1 goes back
+      return 0;
+    });
+    try {
+      bed.run();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), kKilled);
+  EXPECT_EQ(bed.dir.read("BaseCollo1.txt"), test::profile_data("expected/update1_BaseCollo1.txt"));
+
+  bed.ctx().settings.Udate_Basewords = false;
+  ASSERT_TRUE(bed.run());
+  for (const std::string& list : test::kProfileLists) EXPECT_EQ(bed.dir.read(list), test::profile_data(list)) << list;
+  EXPECT_NE(std::find(bed.host.pane.begin(), bed.host.pane.end(),
+                      " Rolled back the interrupted replacement of 3 files in " + bed.dir.path()),
+            bed.host.pane.end());
+  EXPECT_EQ(bed.dir.hidden(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Commits, CommitKillTest,
