@@ -15,7 +15,7 @@ std::string CheckListsCommand::summary() const {
 
 std::string CheckListsCommand::help() const {
   return "Usage: brixtel check-lists [--root DIR] [--lists N] [--off K]... [--utf8] [--encoding ENC]\n"
-         "                           [--dialect 64|32] [--ignore-angle]\n"
+         "                           [--dialect 64|32] [--ignore-angle] [--sentences]\n"
          "\n"
          "Reads the base lists a profile run with these options would read, as it would\n"
          "read them (the letter settings file of the folder included), and prints every\n"
@@ -39,6 +39,8 @@ std::string CheckListsCommand::help() const {
          "                 windows-1252 or auto (default; implies --utf8)\n"
          "  --dialect D    the tokenizer, 64 or 32 (default: the build's)\n"
          "  --ignore-angle \"Ignore '<>'\"\n"
+         "  --sentences    \"Within sentences\": a sentence mark inside an entry ends\n"
+         "                 every match in either tokenizer\n"
          "  --help         show this help\n"
          "\n"
          "Exit status: 0 done, whatever was found; 1 a list does not exist or could not\n"
@@ -59,6 +61,9 @@ int CheckListsCommand::run(const std::vector<std::string>& args, CliIo& io) {
     } else if (reader.option() == "--ignore-angle") {
       reader.no_value();
       settings.Ignore_Angle = true;
+    } else if (reader.option() == "--sentences") {
+      reader.no_value();
+      settings.within_sentences = true;
     } else if (!read_list_choice(reader, lists, settings) && !read_text_option(reader, settings.text)) {
       refuse_argument(reader);
     }

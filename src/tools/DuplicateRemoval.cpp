@@ -6,7 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "baselists/ColloHeader.h"
 #include "run/RunLock.h"
+#include "scan/CharClasses.h"
+#include "scan/EntryWords.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
 #include "io/Text.h"
@@ -23,6 +26,9 @@ namespace {
 // Begins the line of a member dropped with its repeated head in the
 // duplicates: the line reads as a comment, should the file become a list.
 constexpr std::string_view kDroppedMemberMark = "# dropped with its head:";
+
+// Begins the key of a line compared by its text: no entry's words hold it.
+constexpr char kTextKeyMark = '\x01';
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -52,6 +58,14 @@ SplitLine split_line(std::string_view line) {
   out.number = *value;
   out.collocation = front > prefix_end ? line.substr(prefix_end, front - prefix_end) : std::string_view();
   return out;
+}
+
+// The key a line is compared by: the words of its entry as a run reads
+// them, so "Well-known fact" repeats "well known fact"; for a comment or a
+// line without words, its text as written, marked apart from every entry.
+std::string key_of(const std::string& line, const SplitLine& parts, EntryWords& words) {
+  if (!is_comment(line) && !words.entry_of(line).empty()) return std::string(words.words());
+  return std::string(1, kTextKeyMark) + std::string(trim(parts.collocation));
 }
 
 // Written prefix ("0" when empty), TAB, collocation part, space, number.
@@ -104,6 +118,9 @@ void remove_duplicates(RunContext& ctx) {
   TextWriter& dup_file = out.add(ctx, "BaseCollo_dup.txt");
   ctx.log.WRITE_MSG("start remove duplicate collocations:::", "", -1);
 
+  // Lines are the same collocation when a run reads the same words in them.
+  CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, ctx.settings.dialect, ctx.settings.text);
+  EntryWords words(ctx.G_VALID_CHARS, ctx.settings.dialect, ctx.settings.Ignore_Angle, ctx.settings.within_sentences);
   ColloKeySet seen;
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(flags, N)) continue;
@@ -121,7 +138,7 @@ void remove_duplicates(RunContext& ctx) {
         dup_file.write_line(std::string(kDroppedMemberMark) + output_form(parts));
         continue;
       }
-      const std::string_view key = trim(parts.collocation);
+      const std::string key = key_of(line, parts, words);
       if (seen.find(key) == seen.end()) {
         seen.emplace(key);
         BDELHEAD = false;

@@ -25,6 +25,8 @@ TEST_F(CheckListsCommandTest, PrintsEachEntryWithItsLineAndReasonAndChangesNothi
   // The 32-bit tokenizer ends every match at the full stop; list 1 left out.
   EXPECT_EQ(run({"check-lists", "--root", "lists", "--lists", "2", "--off", "1", "--dialect", "32"}), 0);
   EXPECT_EQ(out.str(), "list\tline\tentry\treason\n2\t1\te.g. this\ta sentence mark inside it ends every match\n");
+  EXPECT_EQ(run({"check-lists", "--root", "lists", "--lists", "2", "--off", "1", "--sentences"}), 0);
+  EXPECT_EQ(out.str(), "list\tline\tentry\treason\n2\t1\te.g. this\ta sentence mark inside it ends every match\n");
 }
 
 TEST_F(CheckListsCommandTest, AMissingListFailsAndTheOthersAreStillChecked) {

@@ -88,10 +88,15 @@ const DedupeCase kCases[] = {
     {"RepeatedMemberIsJudgedOnItsOwn",
      {{"Basecollo1.txt", "take part 2\n"}, {"Basecollo2.txt", "have fun 1\n\ttake part 3\n\thad fun 4\n"}},
      2, true, "0\ttake part 2\r\n0\thave fun 1\r\n\t\thad fun 4\r\n", "\t\ttake part 3\r\n", 1},
-    {"KeysAreExactButIgnoreCountAndIndentation",
-     {{"Basecollo1.txt", "Make a decision 1\nmake a decision 2\nmake  a decision 3\n\tmake a decision 4\nmake a decision\t9\n"}},
-     1, true, "0\tMake a decision 1\r\n0\tmake a decision 2\r\n0\tmake  a decision 3\r\n",
-     "\t\tmake a decision 4\r\n0\tmake a decision 9\r\n", 2},
+    // Lines are the same collocation when a run reads the same words in
+    // them: letter case, blanks, a hyphen and the count do not part them.
+    {"KeysAreTheWordsARunReads",
+     {{"Basecollo1.txt", "Make a decision 1\nmake a decision 2\nmake  a decision 3\n\tmake a decision 4\n"
+                         "make a decision\t9\nwell-known fact\nwell known fact\nwellknown fact\n"}},
+     1, true, "0\tMake a decision 1\r\n0\twell-known fact 0\r\n0\twellknown fact 0\r\n",
+     "0\tmake a decision 2\r\n0\tmake  a decision 3\r\n# dropped with its head:\t\tmake a decision 4\r\n"
+     "0\tmake a decision 9\r\n0\twell known fact 0\r\n",
+     4, 1},
     {"RepeatedCommentDropsTheIndentedLinesAfterIt",
      {{"Basecollo1.txt", "# note\n# note\n\tmember one 1\nnext 2\n\tmember one 1\n"}},
      1, true, "0\t# note 0\r\n0\tnext 2\r\n\t\tmember one 1\r\n",
