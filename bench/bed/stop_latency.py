@@ -108,7 +108,7 @@ def main():
     if args.before:
         binaries.append(("before", os.path.abspath(args.before)))
     # The outputs a whole run leaves, kept as the earlier ones of each try.
-    whole = whole_run(binaries[0][1], args)
+    whole = min(whole_run(binaries[0][1], args) for _ in range(3))
     kept = os.path.join(os.path.dirname(args.work), "stop-earlier")
     shutil.rmtree(kept, ignore_errors=True)
     os.makedirs(kept)
@@ -130,16 +130,17 @@ def main():
           % (" with the workbook" if args.workbook else "", whole, args.tries, whole - 0.1, args.cores,
              " ".join(open("/proc/loadavg").read().split()[:3])))
     print()
-    print("| brixtel | stopped (128 + signal, \" Stopped.\", nothing changed) | ended normally | other |"
-          " latency of the stopped: median | max |")
-    print("|---|---|---|---|---|---|")
+    print("| brixtel | stopped (128 + signal, \" Stopped.\", nothing changed) | ended normally | of those, over"
+          " 0.2 s after the signal | other | signal to end, stopped: median | max |")
+    print("|---|---|---|---|---|---|---|")
     for label, rows in results.items():
         stopped = [r for r in rows if r[3] == 128 + r[1] and r[4] and r[5]]
         ended = [r for r in rows if r[3] == 0]
+        late = [r for r in ended if r[2] > 0.2]  # a run that went on to its end after the signal
         other = len(rows) - len(stopped) - len(ended)
         latencies = [r[2] for r in stopped] or [float("nan")]
-        print("| %s | %d | %d | %d | %.3f s | %.3f s |" % (label, len(stopped), len(ended), other,
-                                                           statistics.median(latencies), max(latencies)))
+        print("| %s | %d | %d | %d | %d | %.3f s | %.3f s |" % (label, len(stopped), len(ended), len(late), other,
+                                                                statistics.median(latencies), max(latencies)))
     for label, rows in results.items():
         for delay, sig, latency, status, was_stopped, unchanged in rows:
             if status != 0 and not (status == 128 + sig and was_stopped and unchanged):
