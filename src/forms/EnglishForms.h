@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "forms/WordForms.h"
+#include "scan/WordForms.h"
 
 namespace brixtel {
 

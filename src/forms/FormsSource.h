@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/WordForms.h"
+#include "scan/WordForms.h"
 #include "tools/ListText.h"
 
 namespace brixtel {

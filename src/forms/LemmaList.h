@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "forms/WordForms.h"
+#include "scan/WordForms.h"
 
 namespace brixtel {
 

@@ -13,6 +13,7 @@
 #include "run/ListsLock.h"
 #include "scan/CharClasses.h"
 #include "scan/EntryWords.h"
+#include "scan/FormSequences.h"
 #include "tools/ListFiles.h"
 #include "tools/NormalisedList.h"
 #include "tools/StoppableTool.h"
@@ -20,10 +21,6 @@
 namespace brixtel {
 
 namespace {
-
-// At most this many sequences of forms an entry: an entry of ten words with
-// five forms each would otherwise make ten million.
-constexpr size_t kMaxFormsPerEntry = 64;
 
 std::vector<std::string> words_of(std::string_view text) {
   std::vector<std::string> words;
@@ -89,8 +86,6 @@ class FormsOfLists {
 
  private:
   void read_list(const std::string& path);
-  // The sequences of forms of one entry, the entry itself left out.
-  std::vector<std::string> sequences(const std::string& entry);
   // Keeps in every family only the forms the corpus files hold.
   void keep_found();
   // An entry's or a form's words as the text's tokenizer reads them, which
@@ -104,7 +99,7 @@ class FormsOfLists {
   OpenedForms forms_;
   std::vector<ListRead> lists_;
   std::unordered_set<std::string> listed_;  // the key of every entry of every list read
-  int32_t capped_ = 0;                      // entries cut at kMaxFormsPerEntry
+  int32_t capped_ = 0;                      // entries that made too many sequences
   std::string first_capped_;
 };
 
@@ -121,31 +116,6 @@ void FormsOfLists::read_list(const std::string& path) {
     listed_.insert(key_of(entry->text));
   }
   lists_.push_back(std::move(list));
-}
-
-std::vector<std::string> FormsOfLists::sequences(const std::string& entry) {
-  const std::vector<std::string> words = words_of(entry);
-  std::vector<std::vector<std::string>> choices;
-  for (const std::string& word : words) {
-    choices.push_back({word});
-    for (std::string& form : forms_.forms->forms_of(word)) choices.back().push_back(std::move(form));
-  }
-  // Counting through the choices like digits, the entry itself (all zeros) first.
-  std::vector<std::string> out;
-  std::vector<size_t> pick(words.size(), 0);
-  for (;;) {
-    size_t i = 0;
-    while (i < pick.size() && ++pick[i] == choices[i].size()) pick[i++] = 0;
-    if (i == pick.size()) break;
-    if (out.size() == kMaxFormsPerEntry) {
-      if (capped_++ == 0) first_capped_ = entry;
-      break;
-    }
-    std::vector<std::string> sequence;
-    for (size_t w = 0; w < words.size(); ++w) sequence.push_back(choices[w][pick[w]]);
-    out.push_back(joined(sequence));
-  }
-  return out;
 }
 
 void FormsOfLists::keep_found() {
@@ -190,17 +160,18 @@ std::vector<ListFormsFigures> FormsOfLists::run() {
     if (list_active(flags, N) && file_exists(path)) read_list(path);
   }
   std::unordered_set<std::string> added;
+  FormSequences sequences(*forms_.forms);
   for (ListRead& list : lists_)
     for (Family& family : list.families)
-      for (const std::string& entry : family.entries)
-        for (std::string& form : sequences(entry))
+      for (const std::string& entry : family.entries) {
+        std::vector<std::string> forms = sequences.of(entry);
+        if (sequences.capped() && capped_++ == 0) first_capped_ = entry;
+        for (std::string& form : forms)
           if (!listed_.count(key_of(form)) && added.insert(key_of(form)).second)
             family.added.push_back(std::move(form));
+      }
   if (capped_ > 0)
-    ctx_.log.WRITE_MSG(std::to_string(capped_) + " entries (such as \"" + first_capped_ + "\") make more than " +
-                           std::to_string(kMaxFormsPerEntry) + " sequences of forms; the first " +
-                           std::to_string(kMaxFormsPerEntry) + " of each are taken",
-                       "", 0);
+    ctx_.log.WRITE_MSG(capped_forms_note(capped_, first_capped_), "", 0);
   if (!settings_.found_in.empty()) keep_found();
 
   std::vector<ListFormsFigures> figures;

@@ -1,7 +1,7 @@
 // A source of inflected forms: for a word as lists and text compare it
 // (lower-cased), the other forms of the same lemma (made, makes, making for
 // make). The English rules with WordNet's exceptions and a user's lemma list
-// implement it; the forms tool and, later, the search set ask it.
+// implement it (src/forms); the search set and the forms tool ask it.
 #pragma once
 
 #include <string>
