@@ -17,7 +17,7 @@ namespace {
 
 // Looks a collocation up in the type tree of its first letter. A text with no
 // tree counts as not found in the text.
-ItemTrees::Found look_up(RunContext& ctx, const std::string& text, bool& BAD) {
+ItemTrees::Found look_up(RunContext& ctx, std::string_view text, bool& BAD) {
   BAD = false;
   if (!has_tree(text)) return {};
   return ctx.trees.CHECK_WRD_LIST(ctx.trees.TYPE_TREE_ARRAY[text[0]], text, BAD);
@@ -47,6 +47,13 @@ void report_used(RunContext& ctx, const char* what, const std::string& text, int
 
 void READBASELISTS(RunContext& ctx) {
   ctx.state.FLAGS.ABORT = false;
+  const SearchSet& set = ctx.G_BASETREE;
+  if (ctx.forms) {
+    ctx.log.WRITE_MSG(" Inflected forms (" + ctx.settings.forms + "): " + std::to_string(set.form_keys()) +
+                          " sequences of forms of the entries searched for",
+                      "", 0);
+    if (set.capped_entries() > 0) ctx.log.WRITE_MSG(capped_forms_note(set.capped_entries(), set.first_capped()), "", 0);
+  }
   ListEntryCheck check(ctx.G_VALID_CHARS, ctx.settings);
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(ctx.state.FLAGS, N)) continue;
@@ -83,9 +90,21 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     return ctx.G_BASETREE.counted_as(BASELINES[static_cast<size_t>(LINENUM - 1)], text);
   };
   PhaseLooks looks(ctx.stop, RunPhase::kLists);
+  // With a forms source: the sequences of forms of the entry of line LINENUM - 1.
+  const auto forms_of_entry = [&] { return ctx.G_BASETREE.forms_of_line(BASELINES[static_cast<size_t>(LINENUM - 1)]); };
+  // Whether a sequence of an entry's forms occurred: an entry is not "not
+  // found" while one of its forms was.
+  const auto a_form_found = [&](const std::vector<std::string_view>& forms) {
+    bool claimed_before = false;
+    for (const std::string_view form : forms)
+      if (look_up(ctx, form, claimed_before).node != -1) return true;
+    return false;
+  };
+  std::vector<std::string_view> family_forms;  // of the family's entries, in line order
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
     looks.step();
     strip_trailing_count(head);
+    family_forms = forms_of_entry();
     const std::string head_counted = counted_as(head);
     bool BAD = false;
     const ItemTrees::Found head_found = look_up(ctx, head_counted, BAD);
@@ -106,7 +125,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       family.COUNTS_KEY = 0;
       family_counts = ctx.store.COUNTS.of(head_type.COUNTS_KEY);
     } else {
-      if (gather) gather->not_found(L, head, head, true);
+      if (gather && !a_form_found(family_forms)) gather->not_found(L, head, head, true);
       family.set_WRD(ctx.store.keep_text(head_counted));
     }
     family.WHICH_BASE = L * OFFSET;
@@ -116,8 +135,10 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       strip_trailing_count(member);
       ++counters.BASE_TYPE_INPUT[L];
       const ItemTrees::Found member_found = look_up(ctx, counted_as(member), BAD);
+      const std::vector<std::string_view> member_forms = forms_of_entry();
+      family_forms.insert(family_forms.end(), member_forms.begin(), member_forms.end());
       if (member_found.node == -1) {
-        if (gather) gather->not_found(L, head, member, false);
+        if (gather && !a_form_found(member_forms)) gather->not_found(L, head, member, false);
         continue;
       }
       if (BAD) {
@@ -129,6 +150,17 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       if (gather) gather->claimed(L, head, member_type, member_found.node, false);
       family.FAM_COUNT += member_type.FREQ;
       add_counts(family_counts, ctx.store.COUNTS.of(member_type.COUNTS_KEY));
+    }
+
+    // The forms that occurred join the family as types of the list, unless
+    // an earlier family (or list) claimed them first.
+    for (const std::string_view form : family_forms) {
+      const ItemTrees::Found form_found = look_up(ctx, form, BAD);
+      if (form_found.node == -1 || BAD) continue;
+      const ItemRecord& form_type = claim(ctx, form_found.node, L);
+      if (gather) gather->claimed(L, head, form_type, form_found.node, false, true);
+      family.FAM_COUNT += form_type.FREQ;
+      add_counts(family_counts, ctx.store.COUNTS.of(form_type.COUNTS_KEY));
     }
 
     // A head that does not begin with a letter a to z has no family tree: such

@@ -128,6 +128,9 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--hits-per-type") {
       hits_per_type = reader.number(kMaxHitsPerType);
       if (*hits_per_type == 0) throw UsageError("--hits-per-type takes 1 to " + std::to_string(kMaxHitsPerType));
+    } else if (option == "--forms") {
+      settings.forms = reader.value();
+      if (settings.forms.empty()) throw UsageError("--forms needs \"en\" or a lemma list file");
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
     } else if (read_text_option(reader, settings.text)) {

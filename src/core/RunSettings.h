@@ -59,6 +59,9 @@ struct RunSettings {
   std::string kwic_file;
   // A list rewritten by an update keeps its previous version as a backup.
   bool keep_backups = true;
+  // "Inflected forms": "" for off, "en" for English, or a lemma list file;
+  // entries then also match the sequences of their words' forms.
+  std::string forms;
 };
 
 }  // namespace brixtel

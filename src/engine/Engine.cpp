@@ -22,6 +22,7 @@
 #include "tables/Concordance.h"
 #include "tables/TablesFolder.h"
 #include "engine/LineMatcher.h"
+#include "forms/FormsSource.h"
 
 namespace brixtel {
 
@@ -295,6 +296,17 @@ void Engine::SETUPRUN() {
   CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, settings.dialect, settings.text);
   ctx_.G_BASETREE.set_reading(ctx_.G_VALID_CHARS, settings.text, settings.dialect, settings.Ignore_Angle,
                                 settings.within_sentences);
+  open_run_forms(settings);
+}
+
+void Engine::open_run_forms(const RunSettings& settings) {
+  ctx_.G_BASETREE.set_forms(nullptr, "");
+  ctx_.forms.reset();
+  if (settings.forms.empty()) return;
+  OpenedForms opened = open_forms(settings.forms, ListText(ctx_.G_VALID_CHARS, settings.text));
+  for (const std::string& note : opened.notes) ctx_.log.WRITE_MSG(note, "", 0);
+  ctx_.forms = std::move(opened.forms);
+  ctx_.G_BASETREE.set_forms(ctx_.forms.get(), settings.forms);
 }
 
 bool Engine::FAILEDTOFINDFILE(const std::string& G_ROOT, const std::string& FILENAME) {

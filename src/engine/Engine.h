@@ -81,6 +81,9 @@ class Engine {
   // (engine/OutputClash.h): the refusal is shown and logged, ABORT set, and
   // nothing written.
   bool refused_outputs();
+  // The forms source of the settings opened for the run and handed to the
+  // search set; none when they name none. Throws IoError.
+  void open_run_forms(const RunSettings& settings);
   void run_files();
   // The whole run's progress set up over the sizes of the listed files.
   void start_run_progress();

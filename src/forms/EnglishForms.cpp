@@ -66,14 +66,18 @@ std::vector<std::string> EnglishForms::kind_forms(Kind kind, const std::string& 
       break;
     case kVerb: {
       // An exception of a kind stands for the rule of that kind: stopping
-      // for "stoping", made for "maked", is for "bes".
+      // for "stoping", made for "maked", is for "bes". A past participle
+      // alone (shown, proven) leaves the regular past (showed, proved).
       const auto third = [](const std::string& f) { return ends_with(f, "s") && !ends_with(f, "ss"); };
-      const auto participle = [](const std::string& f) { return ends_with(f, "ing"); };
+      const auto present = [](const std::string& f) { return ends_with(f, "ing"); };
+      const auto participle = [](const std::string& f) {
+        return ends_with(f, "en") || ends_with(f, "wn") || ends_with(f, "ne");
+      };
       const auto has = [&](auto test) { return std::any_of(listed.begin(), listed.end(), test); };
       if (!has(third)) add_once(out, english::third_person(lemma), lemma);
-      if (!has([&](const std::string& f) { return !third(f) && !participle(f); }))
+      if (!has([&](const std::string& f) { return !third(f) && !present(f) && !participle(f); }))
         add_once(out, english::past(lemma), lemma);
-      if (!has(participle)) add_once(out, english::present_participle(lemma), lemma);
+      if (!has(present)) add_once(out, english::present_participle(lemma), lemma);
       break;
     }
     case kAdjective:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "io/TextFile.h"
 #include "scan/CharClasses.h"
 #include "scan/SearchSet.h"
+#include "scan/WordForms.h"
 #include "store/ItemTrees.h"
 #include "store/NodeStore.h"
 
@@ -57,6 +59,7 @@ struct RunContext {
   ItemTrees trees{store, state.COUNTERS, log};
   G_VALID_CHARS_TYPE G_VALID_CHARS;
   SearchSet G_BASETREE;
+  std::unique_ptr<WordForms> forms;  // the run's forms source, when it has one
   RunFigures figures;  // for the analysis tables and the hits; gathered only for them
   RunHits hits;        // kept only when RunSettings::hits_per_type is set
 };

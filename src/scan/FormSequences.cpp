@@ -2,12 +2,12 @@
 
 namespace brixtel {
 
-const std::vector<std::string>& FormSequences::forms_of(const std::string& word) {
+const std::vector<std::string>& FormSequences::forms_of(std::string_view word) {
   auto known = known_.find(word);
   if (known == known_.end()) {
-    std::vector<std::string> choices{word};
+    std::vector<std::string> choices{std::string(word)};
     for (std::string& form : forms_.forms_of(word)) choices.push_back(std::move(form));
-    known = known_.emplace(word, std::move(choices)).first;
+    known = known_.emplace(std::string(word), std::move(choices)).first;
   }
   return known->second;
 }
@@ -17,7 +17,7 @@ std::vector<std::string> FormSequences::of(std::string_view words) {
   std::vector<const std::vector<std::string>*> choices;
   for (size_t i = 0; i < words.size();) {
     const size_t end = std::min(words.find(' ', i), words.size());
-    if (end > i) choices.push_back(&forms_of(std::string(words.substr(i, end - i))));
+    if (end > i) choices.push_back(&forms_of(words.substr(i, end - i)));
     i = end + 1;
   }
   // Counting through the choices like digits; all zeros, the entry itself, is passed over.

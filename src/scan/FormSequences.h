@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,10 +32,15 @@ class FormSequences {
   bool capped() const { return capped_; }
 
  private:
-  const std::vector<std::string>& forms_of(const std::string& word);
+  const std::vector<std::string>& forms_of(std::string_view word);
 
+  struct TextHasher {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
   const WordForms& forms_;
-  std::unordered_map<std::string, std::vector<std::string>> known_;  // word -> itself and its forms
+  // word -> itself and its forms
+  std::unordered_map<std::string, std::vector<std::string>, TextHasher, std::equal_to<>> known_;
   bool capped_ = false;
 };
 

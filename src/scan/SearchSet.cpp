@@ -47,6 +47,12 @@ void SearchSet::clear() {
   built_stamps_.clear();
   keys_.clear();
   spellings_.clear();
+  entries_.clear();
+  form_refs_.clear();
+  entry_forms_.clear();
+  form_keys_ = 0;
+  capped_entries_ = 0;
+  first_capped_.clear();
   slots_.assign(kInitialSlots, Slot{});
   filter_.assign(kInitialSlots / 4, 0);
   used_ = 0;
@@ -103,6 +109,7 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
       start = end + 1;
     }
   }
+  if (forms_) add_forms();
   built_ = lists.all_stamped();
   built_paths_ = std::move(lists.paths);
   built_stamps_ = std::move(lists.stamps);
@@ -154,7 +161,19 @@ void SearchSet::add_list_line(std::string_view line) {
   const auto [span, words] = entry_of(line);
   // Hits are counted in the type tree of the spelling's first letter.
   if (!has_tree(span) || span.size() > kLongestCandidate || words.size() > kLongestCandidate) return;
+  // The first span with these words gives their spelling.
+  const bool listed_before = (lookup(hash_of(words), words) & kListed) != 0;
+  const bool respelled = !listed_before && words != span;
+  if (respelled) spellings_.emplace(std::string(words), std::string(span));
+  const auto offset = static_cast<uint32_t>(keys_.size());
+  // A comment ("#" first or second, as the list loader reads it) is searched
+  // for like any line, but it is no entry whose forms are wanted.
+  const bool comment = (!line.empty() && line[0] == '#') || (line.size() > 1 && line[1] == '#');
+  if (add_key(words, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0))) && forms_ && !comment)
+    entries_.emplace_back(offset, static_cast<uint16_t>(words.size()));
+}
 
+bool SearchSet::add_key(std::string_view words, uint8_t flags) {
   const auto offset = static_cast<uint32_t>(keys_.size());
   const auto length = static_cast<uint16_t>(words.size());
   keys_.append(words);
@@ -166,17 +185,56 @@ void SearchSet::add_list_line(std::string_view line) {
     if (c == ' ') prefixes.emplace_back(static_cast<uint16_t>(i - offset), hash);
     hash = hash_byte(hash, static_cast<unsigned char>(c));
   }
-  // The first span with these words gives their spelling.
-  const std::string_view key = std::string_view(keys_).substr(offset, length);
-  const bool listed_before = (slots_[find_slot(hash, key)].flags & kListed) != 0;
-  const bool respelled = !listed_before && key != span;
-  if (respelled) spellings_.emplace(std::string(key), std::string(span));
-  if (!insert(hash, offset, length, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0)))) {
+  if (!insert(hash, offset, length, flags)) {
     // The same text is known already, and with it every prefix it has.
     keys_.resize(offset);
-    return;
+    return false;
   }
   for (const auto& [prefix_length, prefix_hash] : prefixes) insert(prefix_hash, offset, prefix_length, kBeginsEntry);
+  return true;
+}
+
+void SearchSet::set_forms(const WordForms* forms, const std::string& name) {
+  if (forms != forms_ || name != forms_name_) built_ = false;
+  forms_ = forms;
+  forms_name_ = name;
+  sequences_ = forms ? std::make_unique<FormSequences>(*forms) : nullptr;
+}
+
+void SearchSet::add_forms() {
+  for (const auto& [offset, length] : entries_) {
+    // keys_ grows as forms are added: the entry is copied out first.
+    std::string entry = keys_.substr(offset, length);
+    const auto first = static_cast<uint32_t>(form_refs_.size());
+    for (const std::string& form : sequences_->of(entry)) {
+      if (form.size() > kLongestCandidate) continue;
+      const uint64_t hash = hash_of(form);
+      const uint8_t flags = lookup(hash, form);
+      if ((flags & kListed) != 0 && (flags & kForm) == 0) continue;  // an entry of a list
+      if ((flags & kListed) == 0) {
+        add_key(form, kListed | kForm);
+        ++form_keys_;
+      }
+      const Slot& slot = slots_[find_slot(hash, form)];
+      form_refs_.emplace_back(slot.offset, slot.length);
+    }
+    if (sequences_->capped() && capped_entries_++ == 0) first_capped_ = entry;
+    const auto count = static_cast<uint32_t>(form_refs_.size() - first);
+    if (count > 0) entry_forms_.emplace(std::move(entry), std::pair{first, count});
+  }
+}
+
+std::vector<std::string_view> SearchSet::forms_of_line(std::string_view line) {
+  std::vector<std::string_view> forms;
+  if (entry_forms_.empty()) return forms;
+  const std::string_view words = entry_of(line).words;
+  if (words.empty()) return forms;
+  const auto entry = entry_forms_.find(words);
+  if (entry == entry_forms_.end()) return forms;
+  const auto [first, count] = entry->second;
+  for (uint32_t i = first; i < first + count; ++i)
+    forms.push_back(std::string_view(keys_).substr(form_refs_[i].first, form_refs_[i].second));
+  return forms;
 }
 
 std::string_view SearchSet::spelling(std::string_view listed) const {

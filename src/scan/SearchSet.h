@@ -7,6 +7,9 @@
 // candidate early. An entry whose words differ from its span ("don't know",
 // read as "don t know") keeps its span as the spelling its hits are counted
 // under; of several spans with the same words, the first in list order.
+// With a forms source, the sequences of each entry's inflected forms that no
+// list holds (FormSequences) are keys too, marked kForm: each is counted
+// under its own words, and the list loader gives it to the entry's family.
 //
 // Inside it is an open-addressing hash table over TextHash hashes, so the
 // matcher's lookups cost one probe sequence and one byte comparison on a hit.
@@ -29,7 +32,9 @@
 #include "io/TextDecoding.h"
 #include "scan/CharClasses.h"
 #include "scan/EntryWords.h"
+#include "scan/FormSequences.h"
 #include "scan/UnicodeForm.h"
+#include "scan/WordForms.h"
 
 namespace brixtel {
 
@@ -46,7 +51,8 @@ class SearchSet {
   enum Flags : uint8_t {
     kListed = 1,      // the text is an entry
     kBeginsEntry = 2,  // text + " " begins an entry
-    kRespelled = 4     // the entry's hits are counted under spelling()
+    kRespelled = 4,    // the entry's hits are counted under spelling()
+    kForm = 8          // a sequence of an entry's forms, not an entry itself
   };
 
   // SETCOLLOLINES: replaces the set with the entries of base lists 1 to
@@ -62,6 +68,19 @@ class SearchSet {
   // table must outlive the set. Without a call, entries are kept as spelled.
   void set_reading(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading, Dialect dialect,
                    bool ignore_angle, bool sentences);
+
+  // The forms source the next SETCOLLOLINES adds the forms of entries from;
+  // null for none. `name` tells sources apart: the set is rebuilt when it
+  // changes. The source must outlive the set.
+  void set_forms(const WordForms* forms, const std::string& name);
+  // What the last build added for the forms: keys, and the entries that made
+  // more sequences than FormSequences keeps (with the first of them).
+  size_t form_keys() const { return form_keys_; }
+  int32_t capped_entries() const { return capped_entries_; }
+  const std::string& first_capped() const { return first_capped_; }
+  // The form keys of the entry of a list line, in the order they were added
+  // for it; none without a forms source. Valid until the set changes.
+  std::vector<std::string_view> forms_of_line(std::string_view line);
 
   // Adds the entry of one list line: read into words by EntryWords or, when
   // entries are kept as spelled, the line lower-cased from its first to its
@@ -106,6 +125,11 @@ class SearchSet {
     std::string_view words;
   };
   Entry entry_of(std::string_view line);
+  // Adds words as a key with flags, and its beginnings; false when the text
+  // was a key already (its flags are then joined).
+  bool add_key(std::string_view words, uint8_t flags);
+  // Adds the forms of every entry added so far, in the order they were added.
+  void add_forms();
 
   struct Slot {
     uint64_t hash = 0;
@@ -156,6 +180,19 @@ class SearchSet {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
   std::unordered_map<std::string, std::string, TextHasher, std::equal_to<>> spellings_;
+
+  // The forms source, and the entries (offset and length in keys_) whose forms it gives.
+  const WordForms* forms_ = nullptr;
+  std::string forms_name_;
+  std::unique_ptr<FormSequences> sequences_;
+  std::vector<std::pair<uint32_t, uint16_t>> entries_;
+  // The form keys (offset and length in keys_) of each entry, by the
+  // entry's words: where its range of form_refs_ begins and how long it is.
+  std::vector<std::pair<uint32_t, uint16_t>> form_refs_;
+  std::unordered_map<std::string, std::pair<uint32_t, uint32_t>, TextHasher, std::equal_to<>> entry_forms_;
+  size_t form_keys_ = 0;
+  int32_t capped_entries_ = 0;
+  std::string first_capped_;
 
   // The list files the set was built from, while it is known to match them.
   bool built_ = false;

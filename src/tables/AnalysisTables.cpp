@@ -18,7 +18,7 @@ constexpr int kPercentPlaces = 2;
 constexpr int kPerMillionPlaces = 2;
 constexpr int kDispersionPlaces = 4;
 
-const char* role(bool is_head) { return is_head ? "head" : "member"; }
+const char* role(bool is_head, bool is_form = false) { return is_head ? "head" : is_form ? "form" : "member"; }
 
 std::string leaf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -138,7 +138,7 @@ Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> sprea
     sink.whole(type.list);
     sink.text(type.head);
     sink.text(type.text);
-    sink.text(role(type.is_head));
+    sink.text(role(type.is_head, type.is_form));
     sink.whole(type.frequency);
     sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
     sink.whole(spread->range(counts));

@@ -64,6 +64,7 @@ TEST_F(EnglishFormsTest, FormsOfLemmasAndOfForms) {
       {"tries", {"try", "tried", "trying"}, {}},
       {"children", {"child"}, {}},
       {"big", {"bigger", "biggest"}, {}},
+      {"show", {"showed", "shown", "shows", "showing"}, {}},
   };
   for (const FormsCase& c : cases) {
     const std::vector<std::string> forms = forms_->forms_of(c.word);
