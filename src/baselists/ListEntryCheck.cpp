@@ -7,6 +7,7 @@
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "scan/TextHash.h"
 #include "store/ItemTrees.h"
 
 namespace brixtel {
@@ -32,14 +33,15 @@ class Unheard : public Host {
   void add_result_name(std::string_view) override {}
 };
 
+bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
 ListEntryCheck::ListEntryCheck(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const RunSettings& settings)
     : G_VALID_CHARS_(G_VALID_CHARS),
-      words_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences),
-      parts_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences) {}
+      words_(G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences) {}
 
 std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vector<std::string>& lines,
                                                    const std::vector<int32_t>& numbers) {
@@ -47,6 +49,8 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
   std::optional<TextWriter> no_file;
   MessageLog quiet(unheard, no_file);
   std::vector<UnfindableEntry> found;
+  seen_by_words_.reserve(seen_by_words_.size() + lines.size());
+  seen_.reserve(seen_.size() + lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     // The line as the loader reads it.
     std::string line = lines[i];
@@ -60,16 +64,17 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
     if (!GOT_BASE_WRD(line, text, count, member, 0, 1, length, G_VALID_CHARS_, quiet)) continue;
     strip_trailing_count(text);
     const int32_t number = i < numbers.size() ? numbers[i] : static_cast<int32_t>(i + 1);
-    const std::string entry(words_.entry_of(line));
+    const std::string_view entry = words_.entry_of(line);
     std::string reason = reason_for(list, number, entry);
     // Shown as spelled, or as the loader takes it when no word is left.
-    if (!reason.empty()) found.push_back(UnfindableEntry{number, entry.empty() ? text : entry, std::move(reason)});
+    if (!reason.empty())
+      found.push_back(UnfindableEntry{number, entry.empty() ? text : std::string(entry), std::move(reason)});
   }
   return found;
 }
 
-std::string ListEntryCheck::reason_for(int32_t list, int32_t line, const std::string& entry) {
-  const std::string words(words_.words());
+std::string ListEntryCheck::reason_for(int32_t list, int32_t line, std::string_view entry) {
+  const std::string_view words = words_.words();
   const Tokens& tokens = words_.tokens();
   if (tokens.size() == 0) return "no word once split into words";
   if (!has_tree(entry)) return "its first word begins with no letter";
@@ -81,21 +86,33 @@ std::string ListEntryCheck::reason_for(int32_t list, int32_t line, const std::st
   if (words.size() > static_cast<size_t>(MAX_WRD_LENGTH))
     return "longer than " + std::to_string(MAX_WRD_LENGTH) + " bytes once split into words";
 
-  const auto [first, is_new] = seen_.try_emplace(words, Seen{list, line, entry});
-  const Seen& seen = first->second;
-  if (!is_new && seen.entry != entry)
-    return "the words of " + in_quotes(seen.entry) + " (basecollo" + std::to_string(seen.list) + " line " +
-           std::to_string(seen.line) + "), which are counted under that spelling";
+  const auto [first, is_new] = seen_by_words_.try_emplace(hash_text(0, words), static_cast<uint32_t>(seen_.size()));
+  if (is_new) {
+    const auto at = static_cast<uint32_t>(pool_.size());
+    pool_.append(words).append(entry);
+    seen_.push_back(Seen{list, line, at, static_cast<uint32_t>(words.size()), at + static_cast<uint32_t>(words.size()),
+                         static_cast<uint32_t>(entry.size())});
+  } else if (const Seen& seen = seen_[first->second]; pooled(seen.words_at, seen.words_length) == words) {
+    // Texts that only share a hash are left apart.
+    const std::string_view earlier = pooled(seen.entry_at, seen.entry_length);
+    if (earlier != entry)
+      return "the words of " + in_quotes(earlier) + " (basecollo" + std::to_string(seen.list) + " line " +
+             std::to_string(seen.line) + "), which are counted under that spelling";
+  }
 
-  // A word as written that gives no word at all: the entry is found as the others.
+  // A word as written (between blanks) in which no token begins gives no
+  // word at all: the entry is found as the others. The tokens' places are
+  // in the line the spelling was cut from, which begins at the first token.
+  const uint32_t base = tokens.begin(0);
+  size_t t = 0;
   for (size_t begin = 0; begin < entry.size();) {
-    size_t end = entry.find(' ', begin);
-    if (end == std::string::npos) end = entry.size();
-    const std::string_view written = std::string_view(entry).substr(begin, end - begin);
-    if (!written.empty()) {
-      parts_.words(written);
-      if (parts_.tokens().size() == 0)
-        return "the word " + in_quotes(written) + " is dropped by the letter classes: found as " + in_quotes(words);
+    size_t end = begin;
+    while (end < entry.size() && !is_blank_byte(entry[end])) ++end;
+    if (end > begin) {
+      while (t < tokens.size() && tokens.begin(t) - base < begin) ++t;
+      if (t == tokens.size() || tokens.begin(t) - base >= end)
+        return "the word " + in_quotes(entry.substr(begin, end - begin)) +
+               " is dropped by the letter classes: found as " + in_quotes(words);
     }
     begin = end + 1;
   }

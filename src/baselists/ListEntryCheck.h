@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,17 +44,23 @@ class ListEntryCheck {
                                      const std::vector<int32_t>& numbers);
 
  private:
+  // The first entry met with some words, its texts kept in pool_.
   struct Seen {
     int32_t list;
     int32_t line;
-    std::string entry;
+    uint32_t words_at;
+    uint32_t words_length;
+    uint32_t entry_at;
+    uint32_t entry_length;
   };
-  std::string reason_for(int32_t list, int32_t line, const std::string& entry);
+  std::string reason_for(int32_t list, int32_t line, std::string_view entry);
+  std::string_view pooled(uint32_t at, uint32_t length) const { return std::string_view(pool_).substr(at, length); }
 
   const G_VALID_CHARS_TYPE& G_VALID_CHARS_;
   EntryWords words_;
-  EntryWords parts_;  // for the entry's words one at a time
-  std::unordered_map<std::string, Seen> seen_;  // by words: the first entry met with them
+  std::string pool_;
+  std::vector<Seen> seen_;
+  std::unordered_map<uint64_t, uint32_t> seen_by_words_;  // TextHash of the words: their entry in seen_
 };
 
 // The log line of one list's unfindable entries, named by its file name: the
