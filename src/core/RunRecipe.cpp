@@ -28,6 +28,8 @@ const Switch kSwitches[] = {
     {"tables", [](RunSettings& s) -> bool& { return s.save_tables; }},
     {"workbook", [](RunSettings& s) -> bool& { return s.save_workbook; }},
     {"unicode", [](RunSettings& s) -> bool& { return s.text.unicode; }},
+    {"within-sentences", [](RunSettings& s) -> bool& { return s.within_sentences; }},
+    {"across-lines", [](RunSettings& s) -> bool& { return s.across_lines; }},
 };
 
 const char* sort_word(const RunSettings& s) {
@@ -74,6 +76,7 @@ std::string run_recipe_text(const RunRecipe& recipe) {
   line("sort", sort_word(s));
   line("tables-format", s.tables_format == TablesFormat::kCsv ? "csv" : "tsv");
   line("encoding", encoding_word(s.text.encoding));
+  line("forms", s.forms.empty() ? "off" : s.forms);
   line("result", recipe.result);
   for (const std::string& input : recipe.inputs) line("input", input);
   return text;
@@ -127,6 +130,9 @@ RunRecipe read_run_recipe(std::string_view text, const std::filesystem::path& fo
       const std::optional<Encoding> encoding = encoding_named(value);
       if (!encoding) throw fail("encoding takes auto, utf-8, utf-16 or windows-1252");
       s.text.encoding = *encoding;
+    } else if (key == "forms") {
+      // off, en, or a lemma list file, named against the settings file's folder.
+      s.forms = value == "off" || value.empty() ? "" : value == "en" ? "en" : against(folder, value);
     } else if (key == "result") {
       recipe.result = value.empty() ? "" : against(folder, value);
     } else if (key == "input") {

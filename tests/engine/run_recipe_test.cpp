@@ -23,6 +23,9 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   s.save_workbook = true;
   s.tables_format = TablesFormat::kCsv;
   s.text = {true, Encoding::kUtf16};
+  s.within_sentences = true;
+  s.across_lines = true;
+  s.forms = "/lemmas/mine.txt";
   recipe.result = "/out/a b_collo.txt";
   recipe.inputs = {"/corpus/seminar.txt", "/corpus/review.txt", "/corpus/fieldwork.txt"};
 
@@ -38,6 +41,11 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   EXPECT_TRUE(back.settings.Zero_base && back.settings.text.unicode);
   EXPECT_EQ(back.settings.text.encoding, Encoding::kUtf16);
   EXPECT_EQ(back.settings.tables_format, TablesFormat::kCsv);
+  EXPECT_TRUE(back.settings.within_sentences && back.settings.across_lines);
+  EXPECT_EQ(back.settings.forms, "/lemmas/mine.txt");
+  EXPECT_EQ(read_run_recipe("forms = en\n", "/x").settings.forms, "en");
+  EXPECT_EQ(read_run_recipe("forms = off\n", "/x").settings.forms, "");
+  EXPECT_EQ(read_run_recipe("forms = mine.txt\n", "/x").settings.forms, "/x/mine.txt");
 }
 
 TEST(RunRecipe, KeysLeftOutKeepDefaultsAndRelativeNamesFollowTheFile) {
