@@ -45,6 +45,8 @@ const QHash<QString, QString>& tips() {
       {"Across_Lines", QObject::tr("Find collocations wrapped onto the next line; an empty line ends a "
                                    "paragraph, and no collocation crosses it")},
       {"Within_Sentences", QObject::tr("Find no collocation across a sentence end (. ! ?); a comma ends none")},
+      {"Inflected_Forms", QObject::tr("Also find the inflected forms of each entry (\"made a decision\" for \"make a "
+                                      "decision\"), counted in its family: English, or your own lemma list")},
       // The menu's commands.
       {"Open1", QObject::tr("Add text files to the list of files to process")},
       {"Save1", QObject::tr("Choose the name and folder of the result file")},

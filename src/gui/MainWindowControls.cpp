@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "gui/EncodingChoice.h"
+#include "gui/FormsChoice.h"
 #include "gui/FileListPane.h"
 #include "gui/NamedControls.h"
 
@@ -98,6 +99,7 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Across_Lines = place_check("Across_Lines", "Across line ends", false, area, 15, 104);
   c.Within_Sentences = place_check("Within_Sentences", "Within sentences", false, area, 135, 104);
   c.Text_Encoding = make_encoding_choice(*c.Unicode_Text, area, 255, 10);
+  c.Inflected_Forms = make_forms_choice(area, 255, 104);
   c.Label2 = make_label("Label2", "File to save a result as", area);
   c.Label2->adjustSize();
   c.Label2->move(kMemoSaveFilesLeft, 10);

@@ -56,6 +56,7 @@ struct MainWindowControls {
   QCheckBox* Within_Sentences;  // "Within sentences"
   QCheckBox* Across_Lines;      // "Across line ends"
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
+  QComboBox* Inflected_Forms;  // "Forms": off, English or a lemma list
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;

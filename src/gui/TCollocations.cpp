@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -28,6 +29,7 @@
 #include "gui/ControlTips.h"
 #include "gui/DroppedFiles.h"
 #include "gui/EncodingChoice.h"
+#include "gui/FormsChoice.h"
 #include "gui/FileListCheck.h"
 #include "gui/FileListPane.h"
 #include "gui/ListCountField.h"
@@ -101,6 +103,7 @@ void TCollocations::connect_handlers() {
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::BASEWRDNUMCHANGE);
   connect(ui_.Process_files, &QPushButton::clicked, this, &TCollocations::PROCESS_FILESCLICK);
   connect(ui_.OpenRunSettings1, &QAction::triggered, this, &TCollocations::open_run_settings);
+  connect(ui_.Inflected_Forms, &QComboBox::activated, this, &TCollocations::choose_lemma_list);
   connect(ui_.SaveRunSettings1, &QAction::triggered, this, &TCollocations::save_run_settings);
   connect(lists_ui_.ListsFolder1, &QAction::triggered, this, &TCollocations::choose_lists_folder);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::update_lists_line);
@@ -386,6 +389,17 @@ void TCollocations::stop_work() {
   statusBar()->showMessage(tr("Stopping..."));
 }
 
+void TCollocations::choose_lemma_list(int item) {
+  if (item != kLemmaListItem) return;
+  const QStringList chosen = dialogs_.open_file_names(dialog_folder(memory_.open_folder()));
+  if (!chosen.isEmpty()) {
+    choose_forms(*ui_.Inflected_Forms, chosen.front());
+  } else if (chosen_forms(*ui_.Inflected_Forms).isEmpty()) {
+    // No list chosen now or before: the forms stay off.
+    choose_forms(*ui_.Inflected_Forms, QString());
+  }
+}
+
 void TCollocations::take_settings() {
   RunSettings& s = engine_->settings();
   s.Basewrd1_on = ui_.Basewrd1_on->isChecked();
@@ -404,6 +418,7 @@ void TCollocations::take_settings() {
   s.within_sentences = ui_.Within_Sentences->isChecked();
   s.across_lines = ui_.Across_Lines->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
+  s.forms = chosen_forms(*ui_.Inflected_Forms).toStdString();
 }
 
 void TCollocations::show_settings(const RunSettings& s) {
@@ -425,6 +440,7 @@ void TCollocations::show_settings(const RunSettings& s) {
   ui_.SaveWorkbook->setChecked(s.save_workbook);
   ui_.Unicode_Text->setChecked(s.text.unicode);
   choose_encoding(*ui_.Text_Encoding, s.text.encoding);
+  choose_forms(*ui_.Inflected_Forms, QString::fromStdString(s.forms));
 }
 
 RunRecipe TCollocations::recipe_shown() {

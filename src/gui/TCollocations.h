@@ -110,6 +110,9 @@ class TCollocations : public QMainWindow {
   // Asks the work in progress to end; on_job_done follows once it has.
   void stop_work();
   void take_settings();
+  // "Forms": the lemma list item asks for its file; cancelled with none
+  // chosen before, the forms go back to off.
+  void choose_lemma_list(int item);
   // The controls set as settings gives them, as clicks would leave them.
   void show_settings(const RunSettings& settings);
   // File > "Save Run Settings…" and "Open Run Settings…": the inputs, lists

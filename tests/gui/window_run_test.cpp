@@ -337,6 +337,33 @@ class TestWindowRun : public QObject {
     QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
   }
 
+  // "Forms": off finds only what the list says, English and a lemma list
+  // (asked for when its item is chosen) also the entry's inflected forms.
+  void forms_choice_reaches_the_run_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("collocations");
+    QTest::newRow("off") << 0 << "1";
+    QTest::newRow("English") << 1 << "3";
+    QTest::newRow("lemma list") << 2 << "2";
+  }
+  void forms_choice_reaches_the_run() {
+    QFETCH(int, item);
+    QFETCH(QString, collocations);
+    fixture_->write("BaseCollo1.txt", "make a decision\t0\r\n");
+    fixture_->write("lemmas.txt", "make -> made\r\n");
+    fixture_->write("corpus.txt", "We make a decision; they made a decision; she makes a decision.\r\n");
+    auto* forms = find<QComboBox>("Inflected_Forms");
+    if (item == 2) fixture_->window().file_dialogs().push_open_answer({fixture_->path("lemmas.txt")});
+    forms->setCurrentIndex(item);
+    emit forms->activated(item);
+    save_as("result");
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+  }
+
   void encoding_list_follows_the_box_and_reaches_the_run_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("collocations");
