@@ -51,20 +51,31 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
   std::vector<UnfindableEntry> found;
   seen_by_words_.reserve(seen_by_words_.size() + lines.size());
   seen_.reserve(seen_.size() + lines.size());
+  std::string prepared;
   for (size_t i = 0; i < lines.size(); ++i) {
-    // The line as the loader reads it.
-    std::string line = lines[i];
-    merge_tab_pairs(line);
-    take_family_total(line);
-    if (is_comment(line)) continue;
+    // The line as the loader reads it: TAB pairs and a family total only
+    // change a line that begins with a TAB or a digit.
+    const std::string* line = &lines[i];
+    if (!line->empty() && ((*line)[0] == TAB || ((*line)[0] >= '0' && (*line)[0] <= '9'))) {
+      prepared = *line;
+      merge_tab_pairs(prepared);
+      take_family_total(prepared);
+      line = &prepared;
+    }
+    if (is_comment(*line)) continue;
+    const std::string_view entry = words_.entry_of(*line);
+    // A line with a word is an entry to the loader (it begins at the word's
+    // first character, of class 2 or more); one without, only when the loader
+    // finds a collocation text in it.
     std::string text;
-    int32_t count = 0;
-    bool member = false;
-    const auto length = static_cast<int32_t>(line.size());
-    if (!GOT_BASE_WRD(line, text, count, member, 0, 1, length, G_VALID_CHARS_, quiet)) continue;
-    strip_trailing_count(text);
+    if (entry.empty()) {
+      int32_t count = 0;
+      bool member = false;
+      const auto length = static_cast<int32_t>(line->size());
+      if (!GOT_BASE_WRD(*line, text, count, member, 0, 1, length, G_VALID_CHARS_, quiet)) continue;
+      strip_trailing_count(text);
+    }
     const int32_t number = i < numbers.size() ? numbers[i] : static_cast<int32_t>(i + 1);
-    const std::string_view entry = words_.entry_of(line);
     std::string reason = reason_for(list, number, entry);
     // Shown as spelled, or as the loader takes it when no word is left.
     if (!reason.empty())

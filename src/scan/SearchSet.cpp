@@ -162,8 +162,7 @@ void SearchSet::add_list_line(std::string_view line) {
   // Hits are counted in the type tree of the spelling's first letter.
   if (!has_tree(span) || span.size() > kLongestCandidate || words.size() > kLongestCandidate) return;
   // The first span with these words gives their spelling.
-  const bool listed_before = (lookup(hash_of(words), words) & kListed) != 0;
-  const bool respelled = !listed_before && words != span;
+  const bool respelled = words != span && (lookup(hash_of(words), words) & kListed) == 0;
   if (respelled) spellings_.emplace(std::string(words), std::string(span));
   const auto offset = static_cast<uint32_t>(keys_.size());
   // A comment ("#" first or second, as the list loader reads it) is searched
@@ -245,8 +244,12 @@ std::string_view SearchSet::spelling(std::string_view listed) const {
 std::string SearchSet::counted_as(std::string_view line, std::string_view fallback) {
   if (!words_) return std::string(fallback);
   const std::string_view words = entry_of(line).words;
-  if (words.empty() || (lookup(hash_of(words), words) & kListed) == 0) return std::string(fallback);
-  return std::string(spelling(words));
+  if (words.empty()) return std::string(fallback);
+  // The few respelled entries first; an entry read as written is the same
+  // text listed or not, which spares most lines the table.
+  if (const auto it = spellings_.find(words); it != spellings_.end()) return it->second;
+  if (words == fallback || (lookup(hash_of(words), words) & kListed) != 0) return std::string(words);
+  return std::string(fallback);
 }
 
 size_t SearchSet::find_slot(uint64_t hash, std::string_view text) const {
