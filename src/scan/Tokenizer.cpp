@@ -179,16 +179,21 @@ void Tokenizer::next_line(int64_t offset) {
   ++lines_;
 }
 
-int64_t Tokenizer::line_of(uint32_t place) const {
-  auto part = parts_.rbegin();
-  while (!holds(*part, place)) ++part;
-  return part->line;
+const Tokenizer::Part& Tokenizer::part_holding(uint32_t place) const {
+  // Places count on modulo 2^32: the parts held span far less, so counted
+  // from the first part's they keep their order. The parts lie one after the
+  // other: the last one holding place is the last that begins at or before
+  // it, found by halving (a long line held in pieces has thousands).
+  const uint32_t first = parts_.front().base;
+  const auto after = std::upper_bound(parts_.begin(), parts_.end(), place - first,
+                                      [first](uint32_t at, const Part& part) { return at < part.base - first; });
+  return *(after - 1);
 }
 
+int64_t Tokenizer::line_of(uint32_t place) const { return part_holding(place).line; }
+
 int64_t Tokenizer::line_place(uint32_t place, bool end) {
-  // Places count on modulo 2^32: the parts held span far less.
-  auto part = parts_.rbegin();
-  while (!holds(*part, place)) ++part;
+  const Part* const part = &part_holding(place);
   const uint32_t at = place - part->base;
   if (!part->formed) return part->offset + at;
   const auto span = end ? form_->original_span(part->text, 0, at) : form_->original_span(part->text, at, at);

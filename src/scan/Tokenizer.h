@@ -99,6 +99,8 @@ class Tokenizer {
   void reset_word();
   uint32_t place(size_t at) const { return base_ + static_cast<uint32_t>(at); }
   static bool holds(const Part& part, uint32_t place) { return place - part.base <= part.length; }
+  // The last part held that holds place. REQUIRES: one does.
+  const Part& part_holding(uint32_t place) const;
   void append(char c);
   void append_character(std::string_view bytes);
   bool word_starts_with_letter() const;
