@@ -9,6 +9,7 @@
 #include "baselists/ListEntryCheck.h"
 #include "baselists/ListLines.h"
 #include "figures/FigureGathering.h"
+#include "figures/Measures.h"
 #include "io/FileNames.h"
 
 namespace brixtel {
@@ -34,6 +35,7 @@ const ItemRecord& claim(RunContext& ctx, int32_t node, int32_t L) {
   ++counters.BASE_TYPE_FOUND[L];
   ++counters.TYPE_TOTAL;
   counters.BASE_TOKEN_TOTAL[L] += type.FREQ;
+  counters.BASE_WORDS_COVERED[L] += type.FREQ * words_in(type.WRD());
   return type;
 }
 

@@ -40,6 +40,7 @@ struct COUNTERS_REC {
   COUNT_ARRAY BASE_FAM_FOUND;
   int64_t FAMILY_TOTAL = 0;
   COUNT_ARRAY BASE_TOKEN_TOTAL;
+  COUNT_ARRAY BASE_WORDS_COVERED;  // running words list I's occurrences cover, for the coverage line
   int64_t TOTAL_COUNT = 0;
   int64_t EXCEPTION_COUNT = 0;
   int64_t EXCEPTION_UNIQUE = 0;

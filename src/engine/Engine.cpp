@@ -20,6 +20,7 @@
 #include "report/ReportWriter.h"
 #include "scan/CharClasses.h"
 #include "tables/Concordance.h"
+#include "tables/ListCoverage.h"
 #include "tables/TablesFolder.h"
 #include "engine/LineMatcher.h"
 #include "forms/FormsSource.h"
@@ -153,6 +154,7 @@ void Engine::run_files() {
   state.WHOLE_LINES = 0;
   state.WHOLE_WORDS = 0;
   state.WHOLE_COLLOS = 0;
+  words_before_report_ = 0;
   std::string FN;
   start_run_progress();
   RunScan scan(ctx_);
@@ -201,6 +203,10 @@ void Engine::finish_report(bool later_report) {
   };
   WRITE_REPORT(ctx_, lists_loaded, before_close);
   grouped();
+  // Every report ends its log with the share of the running words its lists cover.
+  const int64_t report_words = ctx_.state.WHOLE_WORDS - words_before_report_;
+  words_before_report_ = ctx_.state.WHOLE_WORDS;
+  if (!ctx_.state.FLAGS.ABORT) ctx_.log.WRITE_MSG(coverage_line(counted_coverage(ctx_), report_words), "", 0);
   if (reader) reader->finish();
   if (tables) tables->commit();
   if (concordance) concordance->commit();

@@ -111,6 +111,7 @@ class Engine {
   bool stopped_ = false;
   std::vector<std::string> inputs_passed_over_;
   std::vector<int32_t> lists_missing_;
+  int64_t words_before_report_ = 0;  // WHOLE_WORDS when the current report's files began
   std::function<void(const RunContext&)> report_reader_;
 };
 

@@ -26,6 +26,15 @@ std::vector<ListCoverage> list_coverage(const RunContext& ctx) {
   return coverage;
 }
 
+std::vector<ListCoverage> counted_coverage(const RunContext& ctx) {
+  const COUNTERS_REC& counters = ctx.state.COUNTERS;
+  std::vector<ListCoverage> coverage;
+  for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N)
+    if (list_active(ctx.state.FLAGS, N))
+      coverage.push_back(ListCoverage{N, counters.BASE_TOKEN_TOTAL[N], counters.BASE_WORDS_COVERED[N], {}});
+  return coverage;
+}
+
 int64_t corpus_words(const RunFigures& figures) {
   int64_t words = 0;
   for (const FileFigures& file : figures.files) words += file.words;

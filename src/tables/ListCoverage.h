@@ -21,6 +21,10 @@ struct ListCoverage {
 // The active lists in list order.
 std::vector<ListCoverage> list_coverage(const RunContext& ctx);
 
+// The active lists in list order, from the run's counters: tokens and running
+// words covered, without the per-file counts (which only the figures hold).
+std::vector<ListCoverage> counted_coverage(const RunContext& ctx);
+
 // The running words of all input files of the run.
 int64_t corpus_words(const RunFigures& figures);
 

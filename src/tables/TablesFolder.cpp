@@ -157,7 +157,6 @@ void TablesJob::write() {
 void TablesJob::commit() {
   replacements_.commit(false);
   finished_ = true;
-  ctx_.log.WRITE_MSG(coverage_line(coverage_, corpus_words(ctx_.figures)), "", 0);
   ctx_.log.WRITE_MSG("Tables: " + folder_, "", 0);
 }
 

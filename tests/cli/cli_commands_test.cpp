@@ -99,7 +99,8 @@ TEST_F(CliCommandsTest, ProfileWritesTheResultAndPrintsThePane) {
   // Names are shown as built from G_ROOT, the --root text with "/" added.
   EXPECT_NE(out.str().find("\n  Reading: lists/Basecollo1.txt\n"), std::string::npos) << out.str();
   EXPECT_EQ(out.str().rfind("Start.......................................................\n", 0), 0u);
-  EXPECT_TRUE(out.str().ends_with("\n ...Finished\n"));
+  EXPECT_NE(out.str().find("\n ...Finished\n Coverage: list 1 "), std::string::npos) << out.str();
+  EXPECT_TRUE(out.str().ends_with(" running words\n")) << out.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));

@@ -269,12 +269,14 @@ TEST_F(ExampleTablesTest, FiguresWorkedOutByHand) {
   ASSERT_TRUE(run("plain_collo.txt", false, plain_host));
   ASSERT_TRUE(run("with_collo.txt", true, host));
 
-  // The result file and the log stay as they are; the log gains two lines.
+  // The result file and the log stay as they are; the log gains the tables'
+  // line after the coverage line, which ends a run without tables too.
   EXPECT_EQ(test::mask_timing(dir.read("plain_collo.txt")), test::mask_timing(dir.read("with_collo.txt")));
   EXPECT_FALSE(dir.exists("plain_collo_tables"));
-  ASSERT_EQ(host.pane.size(), plain_host.pane.size() + 2);
-  EXPECT_EQ(host.pane[host.pane.size() - 2],
-            " Coverage: list 1 11.21 %, lists 1-2 22.43 %, lists 1-3 32.71 % of 214 running words");
+  ASSERT_EQ(host.pane.size(), plain_host.pane.size() + 1);
+  const std::string coverage = " Coverage: list 1 11.21 %, lists 1-2 22.43 %, lists 1-3 32.71 % of 214 running words";
+  EXPECT_EQ(plain_host.pane.back(), coverage);
+  EXPECT_EQ(host.pane[host.pane.size() - 2], coverage);
   EXPECT_EQ(host.pane.back(), " Tables: " + dir.file("with_collo_tables"));
 
   // Running words: 75 + 70 + 69 = 214. List 1 found nine types once each:

@@ -86,7 +86,9 @@ TEST_P(SortOrderTest, CombinedRunOverThreeFiles) {
   }));
   expect_file("result_collo.txt", "combined_" + order + ".txt");
   EXPECT_EQ(host.pane.front(), "Start.......................................................");
-  EXPECT_EQ(host.pane.back(), " ...Finished");
+  ASSERT_GE(host.pane.size(), 2u);
+  EXPECT_EQ(host.pane[host.pane.size() - 2], " ...Finished");
+  EXPECT_EQ(host.pane.back(), " Coverage: list 1 25.30 %, lists 1-2 36.75 %, lists 1-3 49.40 % of 166 running words");
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -107,6 +109,11 @@ TEST_P(BatchRunTest, EveryInputGetsAReportOfItsOwn) {
                                                           dir.file("essay3_collo.txt")}));
   EXPECT_EQ(engine_->context().G_SAVENAME, dir.file("essay3_collo.txt"));
   EXPECT_FALSE(dir.exists("result_collo.txt"));
+  // Each file's report ends with the coverage of that file alone.
+  std::vector<std::string> coverage;
+  for (const std::string& line : host.pane)
+    if (line.starts_with(" Coverage: ")) coverage.push_back(line.substr(line.rfind(" of ")));
+  EXPECT_EQ(coverage, (std::vector<std::string>{" of 58 running words", " of 57 running words", " of 51 running words"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BatchRunTest, ::testing::Values("alpha", "freq"));

@@ -278,7 +278,8 @@ class TestWindowRun : public QObject {
     QVERIFY(fixture_->wait_idle());
     QCOMPARE(fixture_->dir().read("result_collo_tables/summary.tsv"), std::string("old"));
     QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().endsWith(
-        " ...Finished\n Run settings saved in " + fixture_->path("result_collo.run-settings")));
+        " ...Finished\n Coverage: list 1 42.86 %, lists 1-2 57.14 %, lists 1-3 71.43 % of 14 running words\n"
+        " Run settings saved in " + fixture_->path("result_collo.run-settings")));
     QVERIFY(!find<QWidget>("SaveWorkbook")->isEnabled());
 
     // Ticked with the tables, the workbook joins them.
