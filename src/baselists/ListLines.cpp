@@ -10,11 +10,13 @@
 namespace brixtel {
 
 std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_CHARS_TYPE& G_VALID_CHARS,
-                                         const TextReading& reading, std::vector<int32_t>* numbers) {
+                                         const TextReading& reading, std::vector<int32_t>* numbers,
+                                         std::vector<std::string>* written) {
   std::vector<std::string> lines;
   int32_t number = 0;
-  const auto kept = [&] {
+  const auto kept = [&](const std::string& line) {
     if (numbers != nullptr) numbers->push_back(number);
+    if (written != nullptr) written->push_back(line);
   };
   if (reading.unicode) {
     UnicodeForm form(G_VALID_CHARS);
@@ -22,7 +24,7 @@ std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_
     for (std::string& line : read_text_lines(path, LineEnds::kLfOrCrLf, reading)) {
       ++number;
       if (is_blank(line)) continue;
-      kept();
+      kept(line);
       if (form.apply(line, formed)) {
         line.swap(formed);
       } else {
@@ -37,7 +39,7 @@ std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_
   while (BASE_TABLE.next(line)) {
     ++number;
     if (is_blank(line)) continue;
-    kept();
+    kept(line);
     lower_in_place(line);
     lines.push_back(std::move(line));
   }

@@ -17,10 +17,12 @@ namespace brixtel {
 // Every line of the list file that is not blank (codes up to 32 only),
 // lower-cased (A to Z), in file order. With Unicode text on, the file is
 // decoded and every line is taken in its UnicodeForm instead. With numbers,
-// the line number in the file (from 1) of each line kept is put there.
+// the line number in the file (from 1) of each line kept is put there; with
+// written, each line kept as the file holds it (decoded, not lower-cased).
 // Throws IoError on a read error.
 std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_CHARS_TYPE& G_VALID_CHARS,
-                                         const TextReading& reading, std::vector<int32_t>* numbers = nullptr);
+                                         const TextReading& reading, std::vector<int32_t>* numbers = nullptr,
+                                         std::vector<std::string>* written = nullptr);
 
 // When the line begins with decimal digits, removes them and the one character
 // after them and returns their value; 0 when there are none or when the value

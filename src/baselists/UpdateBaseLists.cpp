@@ -22,8 +22,11 @@ bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
 // the end of the line, without trailing blanks and without a count (digits,
 // a sign before them allowed) written after a blank. Where the classes end
 // the collocation text early (a letter outside them, a NUL), the rest of the
-// text stays, so nothing is lost.
-std::string kept_text(const std::string& line, const G_VALID_CHARS_TYPE& G_VALID_CHARS) {
+// text stays, so nothing is lost. `line` is read lower-cased; the text is
+// taken from `written`, the line as the user wrote it, where the two agree
+// around it (lower-casing and the normal form leave the indentation and the
+// count as they are); else from `line`.
+std::string kept_text(const std::string& line, const std::string& written, const G_VALID_CHARS_TYPE& G_VALID_CHARS) {
   size_t begin = 0;
   while (begin < line.size() && G_VALID_CHARS[line[begin]] < 2) ++begin;
   size_t end = line.size();
@@ -35,6 +38,10 @@ std::string kept_text(const std::string& line, const G_VALID_CHARS_TYPE& G_VALID
     end = digits;
     while (end > begin && is_blank_byte(line[end - 1])) --end;
   }
+  const size_t tail = line.size() - end;
+  if (written.size() >= begin + tail && written.compare(0, begin, line, 0, begin) == 0 &&
+      written.compare(written.size() - tail, tail, line, end, tail) == 0)
+    return written.substr(begin, written.size() - tail - begin);
   return line.substr(begin, end - begin);
 }
 
@@ -63,8 +70,10 @@ void UPDATEBASELISTS(RunContext& ctx) {
     const std::string name = base_list_name(ctx.G_ROOT, N);
     ctx.log.WRITE_MSG(" Updating: " + name, "", 0);
     const std::string list_file = resolve_name(name);
-    const std::vector<std::string> lines = read_list_lines(list_file, ctx.G_VALID_CHARS, ctx.settings.text);
-    UPDATE_BASE_WRDS(ctx, lines, ctx.list_updates.add(list_file).out());
+    std::vector<std::string> written;
+    const std::vector<std::string> lines =
+        read_list_lines(list_file, ctx.G_VALID_CHARS, ctx.settings.text, nullptr, &written);
+    UPDATE_BASE_WRDS(ctx, lines, written, ctx.list_updates.add(list_file).out());
   }
 }
 
@@ -78,7 +87,8 @@ void commit_list_updates(RunContext& ctx) {
   }
 }
 
-void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, TextWriter& UPDATE_TABLE) {
+void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, const std::vector<std::string>& written,
+                      TextWriter& UPDATE_TABLE) {
   ctx.trees.DEPTH = 0;
   const bool zero = ctx.state.FLAGS.ZERO_BASE;
   PhaseLooks looks(ctx.stop, RunPhase::kLists);
@@ -86,10 +96,12 @@ void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, Te
     looks.step();
     std::string line = lines[i];
     if (read_as_comment(line)) {
-      UPDATE_TABLE.write_line(line);
+      UPDATE_TABLE.write_line(written[i]);
       continue;
     }
     const int32_t stored_total = take_family_total(line);
+    std::string as_written = written[i];
+    take_family_total(as_written);
     int32_t stored_count = 0;
     bool member = false;
     std::string key;
@@ -99,10 +111,10 @@ void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, Te
       strip_trailing_count(key);
     else
       key.clear();
-    const std::string text = key.empty() ? std::string() : kept_text(line, ctx.G_VALID_CHARS);
+    const std::string text = key.empty() ? std::string() : kept_text(line, as_written, ctx.G_VALID_CHARS);
     if (text.empty()) {
-      // A line without a collocation text is kept as it was read.
-      UPDATE_TABLE.write_line(lines[i]);
+      // A line without a collocation text is kept as it was written.
+      UPDATE_TABLE.write_line(written[i]);
       continue;
     }
 

@@ -27,7 +27,9 @@ void UPDATEBASELISTS(RunContext& ctx);
 void commit_list_updates(RunContext& ctx);
 
 // Writes the updated form of a list, from its lines as read_list_lines gives
-// them, to UPDATE_TABLE.
-void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, TextWriter& UPDATE_TABLE);
+// them and the same lines as written, to UPDATE_TABLE: only the counts are
+// rewritten; texts and comments keep their letters as written, case included.
+void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, const std::vector<std::string>& written,
+                      TextWriter& UPDATE_TABLE);
 
 }  // namespace brixtel

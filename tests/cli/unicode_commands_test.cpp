@@ -16,7 +16,7 @@ TEST_F(UnicodeCommandsTest, ProfileUpdateKeepsTheListInUtf8) {
   dir.write("BaseCollo1.txt", "Caf\u00e9 au lait\r\n\tcaf\u00e9s au lait\r\n");
   dir.write("text.txt", "Deux CAF\u00c9S AU LAIT et un caf\u00e9 au lait.\r\n");
   EXPECT_EQ(run({"profile", "--utf8", "--lists", "1", "--update", "--out", "result", "text.txt"}), 0) << err.str();
-  EXPECT_EQ(dir.read("BaseCollo1.txt"), "2\t" + kCafe + " 1\r\n\t\tcaf\u00e9s au lait 1\r\n");
+  EXPECT_EQ(dir.read("BaseCollo1.txt"), "2\tCaf\u00e9 au lait 1\r\n\t\tcaf\u00e9s au lait 1\r\n");
   EXPECT_NE(dir.read("result_collo.txt").find(" \tNumber of collocations: 2\r\n"), std::string::npos);
 }
 

@@ -64,19 +64,19 @@ TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
     std::string written;  // nothing when empty
   };
   // No text is lost: comments, indented ones too, and lines without a
-  // collocation stay as they were read (lower-cased); a number inside the
-  // text stays with it.
+  // collocation stay as they were written, case included; a number inside
+  // the text stays with it.
   const Case cases[] = {
-      {"# Comment Line", "# comment line"},
+      {"# Comment Line", "# Comment Line"},
       {"\t# indented comment", "\t# indented comment"},
       {"\t#", "\t#"},
       {"\t\t# merged tabs", "\t\t# merged tabs"},
       {"   ", ""},
       {"2024", "2024"},
       {"*starred member\t3", "\t\tstarred member 3"},
-      {"\tTop 10\t3", "\t\ttop 10 3"},
+      {"\tTop 10\t3", "\t\tTop 10 3"},
       {"\tabc5", "\t\tabc5 0"},
-      {"Café Culture 3", "0\tcafé culture 3"},
+      {"Café Culture 3", "0\tCafé Culture 3"},
       {"don\xE2\x80\x99t know\t1", "0\tdon\xE2\x80\x99t know 1"},
       {std::string("na\0ve approach 2", 16), std::string("0\tna\0ve approach 2", 18)},
       {"  spaced member\t2", "\t\t  spaced member 2"},
@@ -96,10 +96,30 @@ TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
   EXPECT_EQ(run.pane_lines_with("bad count").size(), 2u);
 }
 
+TEST_F(UpdateBaseListsTest, OnlyTheCountsChangeInAGermanList) {
+  // Unicode text: lines are compared lower-cased and in NFC, and written back
+  // as the user wrote them, a decomposed "a" + U+0308 too.
+  run.ctx.settings.text.unicode = true;
+  CUSTOMISELETTERS(run.ctx.G_VALID_CHARS, run.ctx.G_ROOT, Dialect::k64, run.ctx.settings.text);
+  run.write_list(1,
+                 "# Eigennamen und Wendungen (Entwurf)\n"
+                 "Erich K\u00e4stner\t2\n"
+                 "\tErich Ka\u0308stners\n"
+                 "Zur Sache kommen\n"
+                 "\t# Beispiel: Kommen wir ZUR SACHE\n");
+  update({{"erich k\u00e4stner", 3}, {"erich k\u00e4stners", 1}, {"zur sache kommen", 1}});
+  EXPECT_EQ(run.read_list(1),
+            "# Eigennamen und Wendungen (Entwurf)\r\n"
+            "4\tErich K\u00e4stner 5\r\n"
+            "\t\tErich Ka\u0308stners 1\r\n"
+            "1\tZur Sache kommen 1\r\n"
+            "\t# Beispiel: Kommen wir ZUR SACHE\r\n");
+}
+
 TEST_F(UpdateBaseListsTest, AByteOrderMarkLeavesTheFirstLineAComment) {
   run.write_list(1, "\xEF\xBB\xBF# My List\ntake part\n");
   update({{"take part", 2}});
-  EXPECT_EQ(run.read_list(1), "# my list\r\n2\ttake part 2\r\n");
+  EXPECT_EQ(run.read_list(1), "# My List\r\n2\ttake part 2\r\n");
 }
 
 TEST_F(UpdateBaseListsTest, AMemberClaimedElsewhereStillGetsItsFrequency) {
@@ -120,7 +140,7 @@ TEST_F(UpdateBaseListsTest, SumsAboveTheLargest32BitNumberAreCapped) {
 TEST_F(UpdateBaseListsTest, TheListKeepsTheCaseOfItsFileName) {
   run.dir.write("BASECOLLO1.TXT", "Take Part\n");
   update({{"take part", 2}});
-  EXPECT_EQ(run.dir.read("BASECOLLO1.TXT"), "2\ttake part 2\r\n");
+  EXPECT_EQ(run.dir.read("BASECOLLO1.TXT"), "2\tTake Part 2\r\n");
   EXPECT_FALSE(run.dir.exists("Basecollo1.txt"));
   EXPECT_FALSE(run.dir.exists("BASECOLLO1.tmp"));
   EXPECT_EQ(run.pane_lines_with("Updating"),
