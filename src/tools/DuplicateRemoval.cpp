@@ -1,6 +1,7 @@
 #include "tools/DuplicateRemoval.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,10 +23,6 @@
 namespace brixtel {
 
 namespace {
-
-// Begins the line of a member dropped with its repeated head in the
-// duplicates: the line reads as a comment, should the file become a list.
-constexpr std::string_view kDroppedMemberMark = "# dropped with its head:";
 
 // Begins the key of a line compared by its text: no entry's words hold it.
 constexpr char kTextKeyMark = '\x01';
@@ -78,6 +75,31 @@ std::string output_form(const SplitLine& parts) {
   return out;
 }
 
+// The cleaned copy, held by family until every list has been read: the
+// members of a repeated head join the family that kept its first occurrence.
+class CleanedLists {
+ public:
+  // A line that is not a member begins a family; a member joins the current
+  // one (or begins one of its own before a list's first head).
+  size_t add(std::string line, bool member) {
+    if (!member || !in_family_) families_.emplace_back();
+    in_family_ = true;
+    families_.back().push_back(std::move(line));
+    return families_.size() - 1;
+  }
+  void append_to(size_t family, std::string line) { families_[family].push_back(std::move(line)); }
+  void end_list() { in_family_ = false; }
+
+  void write(TextWriter& out) const {
+    for (const std::vector<std::string>& family : families_)
+      for (const std::string& line : family) out.write_line(line);
+  }
+
+ private:
+  std::vector<std::vector<std::string>> families_;
+  bool in_family_ = false;
+};
+
 // The outputs, each replaced whole once every list has been read, so a
 // failed or stopped command leaves those of the one before as they were.
 class Outputs {
@@ -110,7 +132,7 @@ void remove_duplicates(RunContext& ctx) {
   flags.BASETWO = ctx.settings.Basewrd2_on;
   flags.BASETHREE = ctx.settings.Basewrd3_on;
   int32_t REMOVE_COUNT = 0;
-  int32_t dropped_members = 0;  // member lines that left with their repeated head
+  int32_t merged_members = 0;  // members of a repeated head that joined the family kept
 
   Outputs out;
   TextWriter& new_file = out.add(ctx, "BaseCollo_new.txt");
@@ -121,41 +143,47 @@ void remove_duplicates(RunContext& ctx) {
   // Lines are the same collocation when a run reads the same words in them.
   CUSTOMISELETTERS(ctx.G_VALID_CHARS, ctx.G_ROOT, ctx.settings.dialect, ctx.settings.text);
   EntryWords words(ctx.G_VALID_CHARS, ctx.settings.dialect, ctx.settings.Ignore_Angle, ctx.settings.within_sentences);
-  ColloKeySet seen;
+  // Each key kept, with the family of the cleaned copy it was kept in.
+  std::map<std::string, size_t, ColloOrder> kept;
+  CleanedLists cleaned;
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(flags, N)) continue;
     const std::vector<std::string> lines =
         read_text_lines(resolve_name(base_list_name(ctx.G_ROOT, N)), LineEnds::kLfOrCrLf, ctx.settings.text);
-    bool BDELHEAD = false;  // true while the members of a repeated head are dropped
+    cleaned.end_list();
+    // While the members of a repeated head are read: the family they join.
+    constexpr size_t kNoFamily = static_cast<size_t>(-1);
+    size_t joining = kNoFamily;
     for (const std::string& line : lines) {
       ctx.stop.check();
       org_file.write_line(line);
       if (is_blank(line)) continue;
       const SplitLine parts = split_line(line);
-      if (BDELHEAD && line.front() == TAB) {
-        // Not a repeat itself: marked, so the duplicates show every line dropped.
-        ++dropped_members;
-        dup_file.write_line(std::string(kDroppedMemberMark) + output_form(parts));
-        continue;
-      }
+      const bool member = line.front() == TAB;
+      if (!member) joining = kNoFamily;
       const std::string key = key_of(line, parts, words);
-      if (seen.find(key) == seen.end()) {
-        seen.emplace(key);
-        BDELHEAD = false;
-        new_file.write_line(output_form(parts));
+      const auto first = kept.find(key);
+      if (first == kept.end()) {
+        if (joining != kNoFamily) {
+          ++merged_members;
+          cleaned.append_to(joining, output_form(parts));
+        }
+        kept.emplace(key, joining != kNoFamily ? joining : cleaned.add(output_form(parts), member));
       } else {
         ++REMOVE_COUNT;
-        if (line.front() != TAB) BDELHEAD = true;
+        if (!member) joining = first->second;
         dup_file.write_line(output_form(parts));
       }
     }
   }
   ctx.stop.check();
+  cleaned.write(new_file);
   out.commit();
 
   ctx.log.WRITE_MSG("total removed collocations:::" + std::to_string(REMOVE_COUNT), "", -1);
-  if (dropped_members > 0)
-    ctx.log.WRITE_MSG("members dropped with a repeated head:::" + std::to_string(dropped_members), "", -1);
+  if (merged_members > 0)
+    ctx.log.WRITE_MSG("members of a repeated head added to the family kept:::" + std::to_string(merged_members), "",
+                      -1);
   ctx.log.WRITE_MSG("Finish remove duplicate collocations:::", "", -1);
 }
 

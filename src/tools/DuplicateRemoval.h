@@ -1,8 +1,9 @@
 // "Remove duplicate collocations": writes a cleaned copy of the active lists
 // ("BaseCollo_new.txt"), a copy of all lines read ("BaseCollo_org.txt") and the
-// lines dropped ("BaseCollo_dup.txt") into the work folder: the repeated ones,
-// and, marked "# dropped with its head:", the members that left with a
-// repeated head. The outputs are replaced whole at the end; a stop request
+// repeated lines dropped ("BaseCollo_dup.txt") into the work folder. The
+// members of a repeated head that are not repeats themselves join the family
+// that kept its first occurrence, after its members, in their order. The
+// outputs are replaced whole at the end; a stop request
 // (tools/StoppableTool.h) or a failure leaves the earlier ones as they were.
 #pragma once
 

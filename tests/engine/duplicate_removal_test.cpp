@@ -26,7 +26,7 @@ struct DedupeCase {
   std::string new_text;
   std::string dup_text;
   int removed;
-  int dropped_members = 0;
+  int merged_members = 0;
 };
 
 void PrintTo(const DedupeCase& c, std::ostream* os) { *os << c.name; }
@@ -41,9 +41,11 @@ class DuplicateRemovalTest : public ::testing::TestWithParam<DedupeCase> {
     CLEANCOLLOCATIONS(ctx);
   }
   std::string output(const std::string& name) const { return dir.read("work/" + name); }
-  static std::string log_line(int removed, int dropped_members = 0) {
+  static std::string log_line(int removed, int merged_members = 0) {
     return " start remove duplicate collocations::: total removed collocations:::" + std::to_string(removed) +
-           (dropped_members > 0 ? " members dropped with a repeated head:::" + std::to_string(dropped_members) : "") +
+           (merged_members > 0 ? " members of a repeated head added to the family kept:::" +
+                                     std::to_string(merged_members)
+                               : "") +
            " Finish remove duplicate collocations:::";
   }
 
@@ -58,7 +60,7 @@ TEST_P(DuplicateRemovalTest, WritesKeptAndRepeatedLines) {
   run(c.lists, c.lists_in_use);
   EXPECT_EQ(output("BaseCollo_new.txt"), c.new_text);
   EXPECT_EQ(output("BaseCollo_dup.txt"), c.dup_text);
-  EXPECT_EQ(host.pane, std::vector<std::string>{log_line(c.removed, c.dropped_members)});
+  EXPECT_EQ(host.pane, std::vector<std::string>{log_line(c.removed, c.merged_members)});
   EXPECT_FALSE(ctx.state.FLAGS.BASETWO && !c.list2_on);
 }
 
@@ -71,20 +73,23 @@ const DedupeCase kCases[] = {
      "0\tmake a decision 5\r\n\t\tmade a decision 3\r\n12\t\ttake part 5\r\n\t\t\ttake a part 0\r\n"
      "0\t# note 0\r\n0\tabc5 0\r\n12\t 12\r\n0\tbig 99999999999 0\r\n0\tfall  -3\r\n0\trise  7\r\n",
      "", 0},
-    {"HeadRepeatedInALaterListDropsItsMembers",
-     {{"Basecollo1.txt", "make a decision 5\n\tmade a decision 3\n"},
-      {"BaseCollo2.txt", "make a decision 2\n\tmaking a decision 1\n\tmade a decision 4\ntake part 1\n\tmaking a decision 1\n"}},
+    {"RepeatedHeadsMembersJoinTheFamilyKept",
+     {{"Basecollo1.txt", "make a decision 5\n\tmade a decision 3\ntake part 1\n"},
+      {"BaseCollo2.txt",
+       "make a decision 2\n\tmaking a decision 1\n\tmade a decision 4\n\tmakes a decision 2\nhave fun 1\n"
+       "\tmaking a decision 1\n"}},
      2, true,
-     "0\tmake a decision 5\r\n\t\tmade a decision 3\r\n0\ttake part 1\r\n\t\tmaking a decision 1\r\n",
-     "0\tmake a decision 2\r\n# dropped with its head:\t\tmaking a decision 1\r\n"
-     "# dropped with its head:\t\tmade a decision 4\r\n",
-     1, 2},
-    {"MemberOnlyInTheRepeatedFamilyIsMarkedNotLost",
-     {{"Basecollo1.txt", "carry out\n\tcarried out\n"},
-      {"Basecollo2.txt", "carry out\n\tcarried out\n\tcarrying out\n"}},
-     2, true, "0\tcarry out 0\r\n\t\t\tcarried out 0\r\n",
-     "0\tcarry out 0\r\n# dropped with its head:\t\t\tcarried out 0\r\n# dropped with its head:\t\t\tcarrying out 0\r\n",
-     1, 2},
+     "0\tmake a decision 5\r\n\t\tmade a decision 3\r\n\t\tmaking a decision 1\r\n\t\tmakes a decision 2\r\n"
+     "0\ttake part 1\r\n0\thave fun 1\r\n",
+     "0\tmake a decision 2\r\n\t\tmade a decision 4\r\n\t\tmaking a decision 1\r\n", 3, 2},
+    {"AloneFirstThenHeadingAFamily",
+     {{"Basecollo1.txt", "carry out\npoint out\n"},
+      {"Basecollo2.txt", "carry out\n\tcarried out\n\tcarrying out\nas a result\n"}},
+     2, true, "0\tcarry out 0\r\n\t\t\tcarried out 0\r\n\t\t\tcarrying out 0\r\n0\tpoint out 0\r\n0\tas a result 0\r\n",
+     "0\tcarry out 0\r\n", 1, 2},
+    {"FirstAsAMemberTheFamilyOfThatMember",
+     {{"Basecollo1.txt", "get up\n\trise\n"}, {"Basecollo2.txt", "rise\n\trose\n\trisen\n"}},
+     2, true, "0\tget up 0\r\n\t\t\trise 0\r\n\t\t\trose 0\r\n\t\t\trisen 0\r\n", "0\trise 0\r\n", 1, 2},
     {"RepeatedMemberIsJudgedOnItsOwn",
      {{"Basecollo1.txt", "take part 2\n"}, {"Basecollo2.txt", "have fun 1\n\ttake part 3\n\thad fun 4\n"}},
      2, true, "0\ttake part 2\r\n0\thave fun 1\r\n\t\thad fun 4\r\n", "\t\ttake part 3\r\n", 1},
@@ -94,13 +99,13 @@ const DedupeCase kCases[] = {
      {{"Basecollo1.txt", "Make a decision 1\nmake a decision 2\nmake  a decision 3\n\tmake a decision 4\n"
                          "make a decision\t9\nwell-known fact\nwell known fact\nwellknown fact\n"}},
      1, true, "0\tMake a decision 1\r\n0\twell-known fact 0\r\n0\twellknown fact 0\r\n",
-     "0\tmake a decision 2\r\n0\tmake  a decision 3\r\n# dropped with its head:\t\tmake a decision 4\r\n"
+     "0\tmake a decision 2\r\n0\tmake  a decision 3\r\n\t\tmake a decision 4\r\n"
      "0\tmake a decision 9\r\n0\twell known fact 0\r\n",
-     4, 1},
-    {"RepeatedCommentDropsTheIndentedLinesAfterIt",
+     5},
+    {"RepeatedCommentPassesItsIndentedLinesOn",
      {{"Basecollo1.txt", "# note\n# note\n\tmember one 1\nnext 2\n\tmember one 1\n"}},
-     1, true, "0\t# note 0\r\n0\tnext 2\r\n\t\tmember one 1\r\n",
-     "0\t# note 0\r\n# dropped with its head:\t\tmember one 1\r\n", 1, 1},
+     1, true, "0\t# note 0\r\n\t\tmember one 1\r\n0\tnext 2\r\n",
+     "0\t# note 0\r\n\t\tmember one 1\r\n", 2, 1},
     {"BlankLinesArePassedOver",
      {{"Basecollo1.txt", "a 1\n\n \t\nb 2\n"}}, 1, true, "0\ta 1\r\n0\tb 2\r\n", "", 0},
     {"SwitchedOffListIsSkippedButListFourIsRead",
