@@ -7,6 +7,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QValueAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +163,20 @@ class TestResultsView : public QObject {
       // 11.21 %, 11.21 %, 10.28 % of 214 running words; together 32.71 %.
       QCOMPARE(qRound(sets[0]->at(2) * 100), 1028);
       QCOMPARE(qRound(sets[1]->at(2) * 100), 3271);
-      QVERIFY(view().summary().found().text().contains("List 1: 9 of 20 types, 7 of 7 families found"));
+      const QString found = view().summary().found().text();
+      QVERIFY2(found.contains("List 1: covers 11.21 % of the running words (lists up to it 11.21 %); 9 of 20 types, "
+                              "7 of 7 families found"), qPrintable(found));
+      QVERIFY2(found.contains("List 3: covers 10.28 % of the running words (lists up to it 32.71 %)"), qPrintable(found));
+      QVERIFY2(found.contains("214 running words; all lists cover 32.71 % of them;"), qPrintable(found));
+      // Every bar shows its value; the axis ticks fall on round numbers.
+      auto* bars = static_cast<QBarSeries*>(series.front());
+      QVERIFY(bars->isLabelsVisible());
+      QCOMPARE(bars->labelsFormat(), QStringLiteral("@value"));
+      const auto* percent = static_cast<QValueAxis*>(view().summary().chart().axes(Qt::Vertical).front());
+      QCOMPARE(percent->min(), 0.0);
+      QVERIFY(percent->max() > 32.71);
+      const double step = (percent->max() - percent->min()) / (percent->tickCount() - 1);
+      QCOMPARE(step, std::round(step));
     }
     QCOMPARE(view().list_choice().count(), lists.size() + 1);
   }

@@ -58,6 +58,9 @@ void SummaryPanel::fill(const Table& summary) {
   QStringList found;
   double highest = 0;
   const QLocale locale;
+  const auto percent_text = [&](size_t row, Field field) {
+    return locale.toString(rows.value(row, field).toDouble(), 'f', 2) + QStringLiteral(" %");
+  };
   // The last row is all lists together.
   for (size_t row = 0; row + 1 < rows.rows(); ++row) {
     const QString list = rows.text(row, kList);
@@ -65,8 +68,9 @@ void SummaryPanel::fill(const Table& summary) {
     *alone << rows.value(row, kCovered).toDouble();
     *together << rows.value(row, kCumulative).toDouble();
     highest = std::max(highest, rows.value(row, kCumulative).toDouble());
-    found << tr("List %1: %2 of %3 types, %4 of %5 families found")
-                 .arg(list, locale.toString(rows.value(row, kTypes).toLongLong()),
+    found << tr("List %1: covers %2 of the running words (lists up to it %3); %4 of %5 types, %6 of %7 families found")
+                 .arg(list, percent_text(row, kCovered), percent_text(row, kCumulative),
+                      locale.toString(rows.value(row, kTypes).toLongLong()),
                       locale.toString(rows.value(row, kTypesListed).toLongLong()),
                       locale.toString(rows.value(row, kFamilies).toLongLong()),
                       locale.toString(rows.value(row, kFamiliesListed).toLongLong()));
@@ -74,6 +78,11 @@ void SummaryPanel::fill(const Table& summary) {
   auto* series = new QBarSeries;
   series->append(alone);
   series->append(together);
+  // Each bar shows its value above it.
+  series->setLabelsVisible(true);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+  series->setLabelsFormat(QStringLiteral("@value"));
+  series->setLabelsPrecision(4);
   chart_->addSeries(series);
   auto* categories = new QBarCategoryAxis;
   categories->append(lists);
@@ -81,13 +90,15 @@ void SummaryPanel::fill(const Table& summary) {
   chart_->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
   auto* percent = new QValueAxis;
-  percent->setRange(0, highest > 0 ? highest * 1.1 : 1);
-  percent->setLabelFormat("%.1f");
+  // Room above the highest bar for its label; ticks at round numbers.
+  percent->setRange(0, highest > 0 ? highest * 1.2 : 1);
+  percent->applyNiceNumbers();
+  percent->setLabelFormat("%g");
   chart_->addAxis(percent, Qt::AlignLeft);
   series->attachAxis(percent);
   const size_t all = rows.rows() - 1;
-  found << tr("%1 running words; all lists: %2 of %3 types, %4 of %5 families found")
-               .arg(locale.toString(rows.value(all, kWords).toLongLong()),
+  found << tr("%1 running words; all lists cover %2 of them; %3 of %4 types, %5 of %6 families found")
+               .arg(locale.toString(rows.value(all, kWords).toLongLong()), percent_text(all, kCumulative),
                     locale.toString(rows.value(all, kTypes).toLongLong()),
                     locale.toString(rows.value(all, kTypesListed).toLongLong()),
                     locale.toString(rows.value(all, kFamilies).toLongLong()),
