@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "tables/CellText.h"
+
 namespace brixtel {
 
 namespace {
@@ -68,8 +70,9 @@ void UnfindableEntriesButton::fill_list() {
       table->insertRow(row);
       table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("BaseCollo%1").arg(list.list)));
       table->setItem(row, 1, new QTableWidgetItem(QString::number(entry.line)));
-      table->setItem(row, 2, new QTableWidgetItem(QString::fromUtf8(entry.text)));
-      table->setItem(row, 3, new QTableWidgetItem(QString::fromUtf8(entry.reason)));
+      // Lists read as bytes may hold other encodings: shown as Latin-1 then.
+      table->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(utf8_text(entry.text))));
+      table->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(utf8_text(entry.reason))));
     }
   }
   table->resizeColumnsToContents();

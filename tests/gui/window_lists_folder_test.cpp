@@ -149,27 +149,30 @@ class TestWindowListsFolder : public QObject {
   }
 
   void entries_that_can_never_be_found_are_one_click_away() {
-    fixture_->write("BaseCollo1.txt", "make a decision\t0\r\nknow\r\n");
+    // "d\xE9j\xE0" read as bytes: one word, "dj"; shown from Latin-1.
+    fixture_->write("BaseCollo1.txt", "make a decision\t0\r\nknow\r\nd\xE9j\xE0\r\n");
     fixture_->write("BaseCollo2.txt", "well-known fact\r\n\twell known fact\r\n");
     fixture_->write("BaseCollo3.txt", "take part\r\n");
     choose_folder(fixture_->path(""));
     auto* entries = find<QPushButton>("UnfindableEntries");
     QVERIFY(entries->isVisible());
-    QCOMPARE(entries->text(), QString("2 entries can never be found…"));
+    QCOMPARE(entries->text(), QString("3 entries can never be found…"));
     entries->click();
     auto* table = window().findChild<QTableWidget*>("UnfindableEntriesTable");
     QVERIFY(table != nullptr);
     QTRY_VERIFY(table->isVisible());
-    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->item(0, 0)->text(), QString("BaseCollo1"));
     QCOMPARE(table->item(0, 1)->text(), QString("2"));
     QCOMPARE(table->item(0, 2)->text(), QString("know"));
-    QCOMPARE(table->item(1, 2)->text(), QString("well known fact"));
-    QVERIFY(table->item(1, 3)->text().contains("well-known fact"));
-    // The open list follows the settings: without list 2, one entry is left.
+    QCOMPARE(table->item(1, 2)->text(), QString::fromUtf8("d\u00e9j"));
+    QCOMPARE(table->item(2, 0)->text(), QString("BaseCollo2"));
+    QCOMPARE(table->item(2, 2)->text(), QString("well known fact"));
+    QVERIFY(table->item(2, 3)->text().contains("well-known fact"));
+    // The open list follows the settings: without list 2, list 1's are left.
     find<QCheckBox>("Basewrd2_on")->click();
-    QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(entries->text(), QString("1 entry can never be found…"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(entries->text(), QString("2 entries can never be found…"));
     find<QCheckBox>("Basewrd1_on")->click();
     QVERIFY(!entries->isVisible());
     QCOMPARE(line(), QString("BaseCollo3 found; BaseCollo1–2 off"));
