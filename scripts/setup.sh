@@ -18,8 +18,9 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 $SUDO apt-get install -y -qq --no-install-recommends \
   libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
-# WordNet's exception lists and indexes: the English inflected forms.
-$SUDO apt-get install -y -qq --no-install-recommends wordnet-base >/dev/null
+# Inflected forms: WordNet's exception lists and indexes for English, and
+# Hunspell with a German dictionary for other languages (its tests use it).
+$SUDO apt-get install -y -qq --no-install-recommends wordnet-base libhunspell-dev hunspell-de-de >/dev/null
 
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
 # i386 libraries (zlib's for the link line libxlsxwriter's pkg-config file
@@ -30,7 +31,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++-multilib libgtest-dev:i386 qt6-base-dev:i386 qt6-charts-dev:i386 libqt6opengl6-dev:i386 \
-  libicu-dev:i386 libxlsxwriter-dev:i386 zlib1g-dev:i386 >/dev/null
+  libicu-dev:i386 libxlsxwriter-dev:i386 zlib1g-dev:i386 libhunspell-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
 fi

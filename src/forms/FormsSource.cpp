@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "forms/EnglishForms.h"
+#include "forms/HunspellForms.h"
 #include "forms/LemmaList.h"
 #include "io/IoError.h"
 
@@ -18,8 +19,13 @@ OpenedForms open_forms(const std::string& source, const ListText& text) {
     opened.forms = std::make_unique<EnglishForms>(folder);
     return opened;
   }
+  // A language code names a Hunspell dictionary, unless a file of that name is meant.
+  if (HunspellForms::language_code(source) && !std::filesystem::is_regular_file(source)) {
+    opened.forms = std::make_unique<HunspellForms>(source);
+    return opened;
+  }
   if (!std::filesystem::is_regular_file(source))
-    throw IoError("read", source, "no such lemma list file, and not \"en\" (English)");
+    throw IoError("read", source, "no such lemma list file, and not \"en\" or a language code such as \"de\"");
   std::vector<std::string> lines = text.read_lines(source);
   for (std::string& line : lines) line = text.lower(line);
   auto list = std::make_unique<LemmaList>(lines);

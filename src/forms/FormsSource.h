@@ -1,5 +1,6 @@
 // The forms source a run or tool names: "en" for English (WordNet's
-// exceptions and the regular rules), or the path of a lemma list file, read
+// exceptions and the regular rules), another language code ("de", "fr") for
+// an installed Hunspell dictionary, or the path of a lemma list file, read
 // as list text is (encoding, Unicode setting, lower-casing).
 #pragma once
 

@@ -19,8 +19,9 @@ namespace brixtel {
 class FormSequences {
  public:
   // At most this many sequences an entry: ten words of five forms each would
-  // otherwise make ten million.
-  static constexpr size_t kMaxPerEntry = 64;
+  // otherwise make ten million, while the three words of a German noun
+  // phrase make a few hundred.
+  static constexpr size_t kMaxPerEntry = 256;
 
   // The source must outlive the object.
   explicit FormSequences(const WordForms& forms) : forms_(forms) {}

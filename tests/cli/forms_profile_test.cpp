@@ -83,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1\ttake notes\ttaken notes\tform\t1"}}),
     [](const ::testing::TestParamInfo<FormsCase>& row) { return std::string(row.param.name); });
 
+TEST_F(FormsProfileTest, GermanFormsFromTheHunspellDictionary) {
+  dir.write("BaseCollo1.txt", "ein gro\xC3\x9F" "es Gef\xC3\xBChl\r\n");
+  dir.write("BaseCollo2.txt", "");
+  dir.write("essay.txt", "Ein gro\xC3\x9F" "es Gef\xC3\xBChl, eines gro\xC3\x9F" "en Gef\xC3\xBChls.\n");
+  ASSERT_EQ(run({"profile", "--lists", "1", "--utf8", "--forms", "de", "--tables", "--out", "essay", "essay.txt"}), 0)
+      << err.str();
+  EXPECT_EQ(type_rows(), (std::vector<std::string>{"1\tein gro\xC3\x9F" "es gef\xC3\xBChl\tein gro\xC3\x9F" "es gef\xC3\xBChl\thead\t1",
+                                                   "1\tein gro\xC3\x9F" "es gef\xC3\xBChl\teines gro\xC3\x9F" "en gef\xC3\xBChls\tform\t1"}));
+}
+
 TEST_F(FormsProfileTest, WithoutFormsTheResultIsUnchangedAndUpdateWritesNoFormLines) {
   dir.write("BaseCollo1.txt", "make a decision\r\n");
   dir.write("essay.txt", "She made a decision and makes a decision.\n");

@@ -6,7 +6,9 @@
 
 #include "forms/EnglishForms.h"
 #include "forms/EnglishRules.h"
+#include "forms/HunspellForms.h"
 #include "forms/LemmaList.h"
+#include "io/IoError.h"
 
 namespace brixtel {
 namespace {
@@ -73,6 +75,36 @@ TEST_F(EnglishFormsTest, FormsOfLemmasAndOfForms) {
   }
   EXPECT_TRUE(forms_->forms_of("zzyzxq").empty());
   EXPECT_TRUE(forms_->forms_of("of").empty());
+}
+
+// Against Debian's German dictionary (hunspell-de-de), as lists and text
+// compare words: lower-cased, nouns found under their capital.
+TEST(HunspellFormsTest, GermanFormsBothWaysFromTheDictionarysSuffixes) {
+  const HunspellForms german("de");
+  const FormsCase cases[] = {
+      {"gefühl", {"gefühle", "gefühls", "gefühlen"}, {"gefühl"}},
+      {"gefühle", {"gefühl", "gefühlen"}, {}},
+      {"haus", {"hauses"}, {"haus-"}},
+      {"großes", {"groß", "große", "großen"}, {}},
+  };
+  for (const FormsCase& c : cases) {
+    const std::vector<std::string> forms = german.forms_of(c.word);
+    for (const std::string& form : c.present) EXPECT_TRUE(holds(forms, form)) << c.word << " -> " << form;
+    for (const std::string& form : c.absent) EXPECT_FALSE(holds(forms, form)) << c.word << " -> " << form;
+  }
+  EXPECT_TRUE(german.forms_of("xyzzyq").empty());
+}
+
+TEST(HunspellFormsTest, LanguageCodesAndAMissingDictionary) {
+  for (const char* code : {"de", "fr", "pt_BR", "ast"}) EXPECT_TRUE(HunspellForms::language_code(code)) << code;
+  for (const char* name : {"d", "german", "de_", "de_DEU", "lemmas.txt", "d1"})
+    EXPECT_FALSE(HunspellForms::language_code(name)) << name;
+  try {
+    HunspellForms missing("zz");
+    FAIL() << "a dictionary for zz";
+  } catch (const IoError& error) {
+    EXPECT_NE(std::string(error.what()).find("hunspell-zz"), std::string::npos) << error.what();
+  }
 }
 
 TEST(LemmaListTest, BothFormsMixedAndBadLinesNamed) {
