@@ -33,6 +33,7 @@
 #include "gui/FileListCheck.h"
 #include "gui/FileListPane.h"
 #include "gui/ListCountField.h"
+#include "gui/ListToolQuestions.h"
 #include "gui/MoveQuestion.h"
 #include "gui/QtText.h"
 #include "gui/TFormCopyHeadWords.h"
@@ -43,6 +44,7 @@
 #include "tables/TablesFolder.h"
 #include "tools/CopyHeadWords.h"
 #include "tools/DuplicateRemoval.h"
+#include "tools/StoredCounts.h"
 #include "tools/MakeHeadWords.h"
 
 namespace brixtel {
@@ -237,9 +239,25 @@ void TCollocations::COPYNEWBASELIST1CLICK() {
 }
 
 void TCollocations::copy_or_move(const copy_head_words::CopyHeadWordsSettings& settings) {
+  if (!counts_to_filter_by()) return;
   const bool move_mode = !settings.Copy_Words && !settings.headwrds_only;
   if (move_mode && !move_confirmed(settings)) return;
   start_job([this, settings] { copy_head_words::COPYOKCLICK(engine_->context(), settings); });
+}
+
+bool TCollocations::counts_to_filter_by() {
+  take_settings();
+  bool counted = true;
+  try {
+    counted = lists_hold_counts(engine_->context());
+  } catch (const std::exception& failure) {
+    boxes_.show_error(from_bytes(failure.what()));
+    return false;
+  }
+  if (counted || !boxes_.ask_ok_cancel(no_counts_question())) return true;
+  ui_.Udate_Basewords->setChecked(true);
+  UDATE_BASEWORDSCLICK();
+  return false;
 }
 
 bool TCollocations::move_confirmed(const copy_head_words::CopyHeadWordsSettings& settings) {
@@ -267,6 +285,7 @@ void TCollocations::MAKEHEADWORDLIST1CLICK() {
 }
 
 void TCollocations::REMOVEDUPCOLLOCLICK() {
+  if (!boxes_.ask_ok_cancel(dedupe_question(from_bytes(lists_folder_.work_dir())))) return;
   start_job([this] { CLEANCOLLOCATIONS(engine_->context()); });
 }
 

@@ -71,6 +71,9 @@ class TCollocations : public QMainWindow {
   void EXIT1CLICK();
   void COPYNEWBASELIST1CLICK();
   bool move_confirmed(const copy_head_words::CopyHeadWordsSettings& settings);
+  // False when the user chose to update the lists before filtering them by
+  // their counts, of which they hold none.
+  bool counts_to_filter_by();
   void MAKEHEADWORDLIST1CLICK();
   void REMOVEDUPCOLLOCLICK();
   void SORTBYALPHACLICK();

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,12 @@ TFormCopyHeadWords::TFormCopyHeadWords(QWidget* parent) : CentredDialog(parent) 
   usefamilytotal = make_check("usefamilytotal", "Use Family Total", defaults.usefamilytotal, filter_group);
   filter_box->addWidget(FilterNum);
   filter_box->addWidget(usefamilytotal);
+  auto* hint = new QLabel(tr("Compared with the counts stored in the lists, which only a run with \"Update "
+                             "Basecollos\" writes there."),
+                          filter_group);
+  hint->setObjectName("FilterHint");
+  hint->setWordWrap(true);
+  filter_box->addWidget(hint);
 
   auto* option_group = new QGroupBox("Option", this);
   auto* option_box = new QVBoxLayout(option_group);

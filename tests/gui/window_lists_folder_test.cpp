@@ -90,6 +90,7 @@ class TestWindowListsFolder : public QObject {
     QCOMPARE(line(), QString("BaseCollo1 found; BaseCollo2–3 missing"));
     fixture_->write("BaseCollo2.txt", "look up\t0\r\n");
     fixture_->write("basecollo3.txt", "take part\t0\r\n");
+    window().message_boxes().push_answer(MessageBoxes::Answer::kOk);  // write the three files
     find<QAction>("RemoveDupColloc")->trigger();
     QVERIFY(fixture_->wait_idle());
     QCOMPARE(line(), QString("BaseCollo1–3 found"));

@@ -443,12 +443,16 @@ class TestWindowRun : public QObject {
     if (command != "RemoveDupColloc") {
       answer_next_dialog([](QDialog& dialog) { dialog.findChild<QPushButton*>("CopyOK")->click(); });
     }
-    // The dialog's defaults move: the window asks first.
+    // The dialog's defaults move over lists without counts: the window offers
+    // an update first (Cancel goes on) and asks before the move. Duplicate
+    // removal asks first too.
     const bool move = command == "CopyNewBaseList1";
-    if (move) window().message_boxes().push_answer(MessageBoxes::Answer::kOk);
+    const bool dedupe = command == "RemoveDupColloc";
+    if (move) window().message_boxes().push_answer(MessageBoxes::Answer::kCancel);
+    if (move || dedupe) window().message_boxes().push_answer(MessageBoxes::Answer::kOk);
     find<QAction>(qPrintable(command))->trigger();
     QVERIFY(fixture_->wait_idle());
-    QCOMPARE(window().message_boxes().texts().size(), move ? 1 : 0);
+    QCOMPARE(window().message_boxes().texts().size(), move ? 2 : dedupe ? 1 : 0);
     const std::string text = fixture_->dir().read(output.toStdString());
     QVERIFY2(text.find(expected.toStdString()) != std::string::npos, text.c_str());
   }
