@@ -164,10 +164,10 @@ class TestResultsView : public QObject {
       QCOMPARE(qRound(sets[0]->at(2) * 100), 1028);
       QCOMPARE(qRound(sets[1]->at(2) * 100), 3271);
       const QString found = view().summary().found().text();
-      QVERIFY2(found.contains("List 1: covers 11.21 % of the running words (lists up to it 11.21 %); 9 of 20 types, "
-                              "7 of 7 families found"), qPrintable(found));
-      QVERIFY2(found.contains("List 3: covers 10.28 % of the running words (lists up to it 32.71 %)"), qPrintable(found));
-      QVERIFY2(found.contains("214 running words; all lists cover 32.71 % of them;"), qPrintable(found));
+      QVERIFY2(found.contains("List 1: 11.21 % of the words (up to it 11.21 %); 9 of 20 types, 7 of 7 families"),
+               qPrintable(found));
+      QVERIFY2(found.contains("List 3: 10.28 % of the words (up to it 32.71 %)"), qPrintable(found));
+      QVERIFY2(found.contains("214 running words, 32.71 % covered;"), qPrintable(found));
       // Every bar shows its value; the axis ticks fall on round numbers.
       auto* bars = static_cast<QBarSeries*>(series.front());
       QVERIFY(bars->isLabelsVisible());

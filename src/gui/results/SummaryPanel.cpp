@@ -29,7 +29,7 @@ SummaryPanel::SummaryPanel(QWidget* parent)
     : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_, this)), found_(new QLabel(this)) {
   view_->setObjectName("CoverageChart");
   view_->setRenderHint(QPainter::Antialiasing);
-  view_->setMinimumSize(260, 180);
+  view_->setMinimumSize(260, 200);
   found_->setObjectName("FoundLine");
   found_->setWordWrap(true);
   found_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -68,7 +68,7 @@ void SummaryPanel::fill(const Table& summary) {
     *alone << rows.value(row, kCovered).toDouble();
     *together << rows.value(row, kCumulative).toDouble();
     highest = std::max(highest, rows.value(row, kCumulative).toDouble());
-    found << tr("List %1: covers %2 of the running words (lists up to it %3); %4 of %5 types, %6 of %7 families found")
+    found << tr("List %1: %2 of the words (up to it %3); %4 of %5 types, %6 of %7 families")
                  .arg(list, percent_text(row, kCovered), percent_text(row, kCumulative),
                       locale.toString(rows.value(row, kTypes).toLongLong()),
                       locale.toString(rows.value(row, kTypesListed).toLongLong()),
@@ -82,7 +82,10 @@ void SummaryPanel::fill(const Table& summary) {
   series->setLabelsVisible(true);
   series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
   series->setLabelsFormat(QStringLiteral("@value"));
-  series->setLabelsPrecision(4);
+  series->setLabelsPrecision(3);
+  // Upright and in the text colour, so a label wider than its bar stays whole and shows above it.
+  series->setLabelsAngle(-90);
+  for (QBarSet* set : {alone, together}) set->setLabelColor(palette().color(QPalette::WindowText));
   chart_->addSeries(series);
   auto* categories = new QBarCategoryAxis;
   categories->append(lists);
@@ -97,7 +100,7 @@ void SummaryPanel::fill(const Table& summary) {
   chart_->addAxis(percent, Qt::AlignLeft);
   series->attachAxis(percent);
   const size_t all = rows.rows() - 1;
-  found << tr("%1 running words; all lists cover %2 of them; %3 of %4 types, %5 of %6 families found")
+  found << tr("%1 running words, %2 covered; %3 of %4 types, %5 of %6 families found")
                .arg(locale.toString(rows.value(all, kWords).toLongLong()), percent_text(all, kCumulative),
                     locale.toString(rows.value(all, kTypes).toLongLong()),
                     locale.toString(rows.value(all, kTypesListed).toLongLong()),
