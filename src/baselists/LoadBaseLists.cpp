@@ -35,7 +35,7 @@ const ItemRecord& claim(RunContext& ctx, int32_t node, int32_t L) {
   ++counters.BASE_TYPE_FOUND[L];
   ++counters.TYPE_TOTAL;
   counters.BASE_TOKEN_TOTAL[L] += type.FREQ;
-  counters.BASE_WORDS_COVERED[L] += type.FREQ * words_in(type.WRD());
+  counters.BASE_WORDS_COVERED[L] += int64_t{type.FREQ} * words_in(type.WRD());
   return type;
 }
 
