@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "CliTest.h"
@@ -15,6 +16,7 @@ namespace {
 class CleanCommandTest : public test::CliTest {};
 
 TEST_F(CleanCommandTest, RemovesAndNamesWhatEndedProgramsLeft) {
+  std::fflush(nullptr);  // the child inherits no unwritten output
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ TEST_P(CommitKillTest, EveryRenameKilledLeavesAllOrNoneOnceTheNextRunStarts) {
     ASSERT_TRUE(bed.run(before_inputs));
     const Snapshot old_here = watched(bed, update);  // the workbook's time is this run's
     set_up(bed, update);
+    std::fflush(nullptr);  // the child inherits no unwritten output
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -140,6 +142,7 @@ TEST_P(CommitKillTest, EveryRenameKilledLeavesAllOrNoneOnceTheNextRunStarts) {
 TEST(CommitRollbackTest, KilledWhileTheFailedCommitIsPutBackTheNextRunRollsItBack) {
   test::ProfileBed bed;
   bed.ctx().settings.Udate_Basewords = true;
+  std::fflush(nullptr);  // the child inherits no unwritten output
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 // The id of a process that has ended.
 int ended_process() {
+  std::fflush(nullptr);  // the child inherits no unwritten output
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
