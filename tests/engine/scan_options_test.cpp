@@ -70,6 +70,7 @@ struct SentenceCase {
 void PrintTo(const SentenceCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kDotSeparates = letters_and(".3\n");
+const std::string kDotIsALetter = letters_and(".2\n");
 
 const SentenceCase kSentenceCases[] = {
     {"FullStop", Dialect::k64, nullptr, false, "We take. Notes were taken.", 1, 0},
@@ -81,7 +82,7 @@ const SentenceCase kSentenceCases[] = {
     {"InsideASentence", Dialect::k64, nullptr, false, "Take notes. Take notes!", 2, 2},
     {"MarkOfClassThree", Dialect::k64, kDotSeparates.c_str(), false, "take. notes take.notes", 2, 0},
     {"MarkOfClassThree32", Dialect::k32, kDotSeparates.c_str(), false, "take. notes take.notes", 2, 0},
-    {"MarkMadeALetter", Dialect::k64, letters_and(".2\n").c_str(), false, "take notes.", 0, 0},
+    {"MarkMadeALetter", Dialect::k64, kDotIsALetter.c_str(), false, "take notes.", 0, 0},
     {"OtherScripts", Dialect::k64, nullptr, true, "take\u0964 notes take\u061f notes take\u3002notes", 3, 0},
     {"OtherScripts32", Dialect::k32, kDotSeparates.c_str(), true, "take\u0964 notes take\uff01notes", 0, 0},
     {"AsciiMarksUnderUnicode", Dialect::k64, nullptr, true, "take. notes take/notes", 2, 1},
