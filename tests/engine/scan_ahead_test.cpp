@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/UsableCores.h"
+
 namespace brixtel {
 namespace {
 
@@ -95,7 +97,8 @@ TEST(ScanAheadTest, LeavingEarlyStopsAndJoinsTheHelpers) {
 TEST(ScanAheadTest, HelpersForAThreadBudget) {
   EXPECT_EQ(ScanAhead::helpers_for(1), 0u);
   EXPECT_EQ(ScanAhead::helpers_for(4), 3u);
-  EXPECT_EQ(ScanAhead::helpers_for(0), std::max(1u, std::thread::hardware_concurrency()) - 1);
+  // The default is a thread a core the process may run on: its mask and CPU quota, not the machine's count.
+  EXPECT_EQ(ScanAhead::helpers_for(0), usable_cores() - 1);
 }
 
 }  // namespace
