@@ -79,11 +79,11 @@ void BM_ListTables(benchmark::State& state) {
     state.PauseTiming();
     auto run = found_run();
     READBASELISTS(run->ctx);
-    run->open_scratch();
+    run->open_result();
     state.ResumeTiming();
     WRITE_LIST_TYPES(run->ctx, 1);
     WRITE_LIST_FAMILIES(run->ctx, OFFSET);
-    run->ctx.TEMP_FILE->close();
+    run->ctx.OUTFILE->close();
   }
 }
 BENCHMARK(BM_ListTables)->Unit(benchmark::kMillisecond)->Iterations(3);

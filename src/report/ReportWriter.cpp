@@ -1,6 +1,7 @@
 #include "report/ReportWriter.h"
 
 #include <string>
+#include <vector>
 
 #include "core/Clock.h"
 #include "baselists/LoadBaseLists.h"
@@ -115,22 +116,35 @@ void write_list_sizes(RunContext& ctx) {
   ctx.OUTFILE->end_line();
 }
 
-// The lists section, into the scratch file; copied in after the tables of
-// ranges, which are tallied while it is written.
+// The tables of ranges count the items the lists section will show.
+void tally_ranges(RunContext& ctx) {
+  const FLAGS_REC& flags = ctx.state.FLAGS;
+  if (!flags.BASELISTS) return;
+  std::vector<bool> tabled(static_cast<size_t>(ctx.G_BASEWRDMAX) + 1, false);
+  for_each_table_list(ctx, [&](int32_t N) { tabled[static_cast<size_t>(N)] = true; });
+  TALLY_RANGES(ctx, [&](int32_t WHICH_BASE) {
+    const bool family = WHICH_BASE >= OFFSET;
+    if (family && (!flags.FAMILY_LIST || WHICH_BASE % OFFSET != 0)) return false;
+    const int32_t N = family ? WHICH_BASE / OFFSET : WHICH_BASE;
+    return N >= 1 && N <= ctx.G_BASEWRDMAX && tabled[static_cast<size_t>(N)];
+  });
+}
+
+// The lists section, written straight into the result after the tables of ranges.
 void write_lists_section(RunContext& ctx) {
   const FLAGS_REC& flags = ctx.state.FLAGS;
   if (!flags.BASELISTS) return;
-  TextWriter& temp = *ctx.TEMP_FILE;
+  TextWriter& out = *ctx.OUTFILE;
   for_each_table_list(ctx, [&](int32_t N) {
-    temp.write_line(type_list_title(N));
+    out.write_line(type_list_title(N));
     WRITE_LIST_TYPES(ctx, N);
   });
   if (!flags.FAMILY_LIST) return;
-  temp.end_line();
-  temp.write_line("LIST OF FAMILY GROUPS");
-  temp.end_line();
+  out.end_line();
+  out.write_line("LIST OF FAMILY GROUPS");
+  out.end_line();
   for_each_table_list(ctx, [&](int32_t N) {
-    temp.write(family_list_title(N));
+    out.write(family_list_title(N));
     WRITE_LIST_FAMILIES(ctx, N * OFFSET);
   });
 }
@@ -152,13 +166,6 @@ void write_range_tables(RunContext& ctx) {
   write_range_table(out, ctx.state.FAM_RANGE_ARRAY, ctx.state.G_FILENUM);
   out.end_line();
   out.end_line();
-}
-
-// Ends the scratch file's writing and copies its lines into the result file.
-// The scratch file stays where it is; the run driver deletes it.
-void copy_scratch_file(RunContext& ctx) {
-  ctx.TEMP_FILE->close();
-  ctx.OUTFILE->append_file(ctx.scratch_path("temp$$$.dvp"));
 }
 
 void write_time_and_statistics(RunContext& ctx) {
@@ -199,10 +206,11 @@ void WRITE_REPORT(RunContext& ctx, const std::function<void()>& lists_loaded,
   ctx.stop.check();
   write_coverage(ctx);
   write_list_sizes(ctx);
-  write_lists_section(ctx);
+  tally_ranges(ctx);
   ctx.stop.check();
   write_range_tables(ctx);
-  copy_scratch_file(ctx);
+  write_lists_section(ctx);
+  ctx.stop.check();
   write_time_and_statistics(ctx);
   ctx.log.WRITE_MSG("", "", 1);
   ctx.log.WRITE_MSG("...Finished", "", 0);

@@ -9,7 +9,7 @@
 
 namespace brixtel {
 
-// REQUIRES: the result file and the scratch file are open. Closes the result
+// REQUIRES: the result file is open. Closes the result
 // file and releases the node cache. Throws StopReached between phases and
 // inside the long ones once a stop has been asked for. `lists_loaded`, when
 // given, is called once the lists are loaded: the run's figures are whole

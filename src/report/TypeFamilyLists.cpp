@@ -21,7 +21,7 @@ constexpr int32_t kFamilySpacingAlpha = 40;
 int32_t file_columns(const RunContext& ctx) { return ctx.settings.BatchFiles ? 1 : ctx.state.G_FILENUM; }
 
 void write_header_columns(RunContext& ctx) {
-  TextWriter& out = *ctx.TEMP_FILE;
+  TextWriter& out = *ctx.OUTFILE;
   for (int32_t file = 1; file <= file_columns(ctx); ++file) out.write("\t    F" + std::to_string(file));
   out.end_line();
 }
@@ -35,13 +35,11 @@ bool shown(const ItemRecord& NODE, int32_t WHICH_BASE) {
 }
 
 // One item line into line, replacing it; spacing is the width of the text
-// column. Tallies the item's range.
+// column.
 void format_item_line(RunContext& ctx, const ItemRecord& NODE, bool family, int32_t spacing, std::string& line) {
   const int32_t columns = file_columns(ctx);
   const SparseCounts& counts = ctx.store.COUNTS.of(NODE.COUNTS_KEY);
   const int32_t range = files_present(counts, columns);
-  RANGE_ARRAY_TYPE& tally = family ? ctx.state.FAM_RANGE_ARRAY : ctx.state.TYPE_RANGE_ARRAY;
-  ++tally[range];
 
   line.assign(NODE.WRD());
   if (!ctx.state.FLAGS.WRITE_NUMBERS) return;
@@ -87,7 +85,7 @@ class TreeWalk {
     const bool show = shown(NODE, WHICH_BASE_);
     if (show) format_item_line(ctx_, NODE, family_, family_ ? kFamilySpacingAlpha : SPACING, lines_[level]);
     walk(left, level + 1);
-    if (show) ctx_.TEMP_FILE->write_line(lines_[level]);
+    if (show) ctx_.OUTFILE->write_line(lines_[level]);
     walk(right, level + 1);
   }
 
@@ -101,6 +99,15 @@ class TreeWalk {
 };
 
 }  // namespace
+
+void TALLY_RANGES(RunContext& ctx, const std::function<bool(int32_t WHICH_BASE)>& tabled) {
+  const int32_t columns = file_columns(ctx);
+  ctx.store.for_each_record([&](const ItemRecord& NODE) {
+    if (!tabled(NODE.WHICH_BASE) || !shown(NODE, NODE.WHICH_BASE)) return;
+    RANGE_ARRAY_TYPE& tally = is_family_list(NODE.WHICH_BASE) ? ctx.state.FAM_RANGE_ARRAY : ctx.state.TYPE_RANGE_ARRAY;
+    ++tally[files_present(ctx.store.COUNTS.of(NODE.COUNTS_KEY), columns)];
+  });
+}
 
 void WRITE_OUT_TYPE_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE) {
   TreeWalk(ctx, WHICH_BASE, false).walk(WRD_LIST_PTR, 0);
@@ -120,12 +127,12 @@ void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE) {
     const ItemRecord& NODE = ctx.store.VIEW_NODE(n, "dump sort");
     if (NODE.WHICH_BASE != BASE || !shown(NODE, BASE)) continue;
     format_item_line(ctx, NODE, family, SPACING, line);
-    ctx.TEMP_FILE->write_line(line);
+    ctx.OUTFILE->write_line(line);
   }
 }
 
 void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE) {
-  TextWriter& out = *ctx.TEMP_FILE;
+  TextWriter& out = *ctx.OUTFILE;
   out.end_line();
   out.write("TYPE" + std::string(SPACING - 4, ' ') + "\t RANGE\t  FREQ");
   write_header_columns(ctx);
@@ -140,7 +147,7 @@ void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE) {
 }
 
 void WRITE_LIST_FAMILIES(RunContext& ctx, int32_t WHICH_BASE) {
-  TextWriter& out = *ctx.TEMP_FILE;
+  TextWriter& out = *ctx.OUTFILE;
   out.write("\t RANGE\tTYFREQ\tFAFREQ");
   write_header_columns(ctx);
   if (ctx.settings.sortbyalpha) {

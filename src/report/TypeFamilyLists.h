@@ -1,18 +1,25 @@
 // The type and family tables of the result file, one list at a time, written
-// to the scratch file "temp$$$.dvp": alphabetically by walking the per-letter
+// straight into the result file: alphabetically by walking the per-letter
 // trees, or in node-number order (frequency or range order after a sort).
-// While writing, tallies how many listed items occur in exactly N input files.
-// Called by WRITE_REPORT, which writes the titles and copies the scratch file.
+// Called by WRITE_REPORT, which writes the titles, and before them the tables
+// of ranges, tallied by TALLY_RANGES.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "run/RunContext.h"
 
 namespace brixtel {
 
+// Tallies how many shown items of the tabled lists occur in exactly N input
+// files, types and families apart: the items the tables will show, in one
+// pass over the store that counts no access. tabled(WHICH_BASE) says whether
+// the table of list (or family list) WHICH_BASE is written.
+void TALLY_RANGES(RunContext& ctx, const std::function<bool(int32_t WHICH_BASE)>& tabled);
+
 // The type table of list WHICH_BASE: an empty line, the header, the items,
-// an empty line. REQUIRES: ctx.TEMP_FILE open.
+// an empty line. REQUIRES: ctx.OUTFILE open.
 void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE);
 
 // The family table of family list WHICH_BASE (list number x OFFSET): the

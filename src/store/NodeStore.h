@@ -7,6 +7,7 @@
 // report prints the counts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -64,6 +65,15 @@ class NodeStore {
   ItemRecord& CHANGE_NODE(int32_t LIST_PTR);
   // READ_NODE of FROM followed by WRITE_NODE of that record as TO.
   void MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI);
+
+  // Calls visit(record) for each record 1 to SIZEOFTREE held, in number
+  // order, without a count: for passes that stand for no call of the store's
+  // procedures.
+  template <typename Visit>
+  void for_each_record(Visit visit) const {
+    const size_t last = std::min(static_cast<size_t>(std::max(SIZEOFTREE, 0)), records_.size() - (records_.empty() ? 0 : 1));
+    for (size_t n = 1; n <= last; ++n) visit(records_[n]);
+  }
 
   // text, cut to 255 bytes, in the store's text pool until the next reset.
   std::string_view keep_text(std::string_view text);

@@ -18,7 +18,7 @@ const std::string kFamilyHeader = "\t RANGE\tTYFREQ\tFAFREQ";
 
 class TypeFamilyListsTest : public ::testing::Test {
  protected:
-  void SetUp() override { run.open_scratch(); }
+  void SetUp() override { run.open_result(); }
 
   // A found type of list `list`.
   void listed(std::string_view text, int32_t list, std::vector<int32_t> per_file) {
@@ -40,7 +40,10 @@ class TypeFamilyListsTest : public ::testing::Test {
     run.ctx.state.G_FILENUM = std::max(run.ctx.state.G_FILENUM, static_cast<int32_t>(per_file.size()));
     run.ctx.trees.ADD_TO_FAM_LIST(run.ctx.trees.FAM_TREE_ARRAY[head[0]], node, run.ctx.trees.HEIGHT2, counts);
   }
-  std::vector<std::string> lines() { return test::crlf_lines(run.scratch_text()); }
+  std::vector<std::string> lines() {
+    run.ctx.OUTFILE->close();
+    return test::crlf_lines(run.dir.read("result.txt"));
+  }
   void sort_by_freq() {
     run.ctx.settings.sortbyalpha = false;
     run.ctx.settings.sortbyfreq = true;
@@ -62,6 +65,8 @@ TEST_F(TypeFamilyListsTest, TypeTableHasHeaderItemsAndFileColumns) {
                          "take part" + spaces(21) + "\t     1\t     1\t     0\t     1",
                          "",
                      }));
+  // The ranges of the items shown: list 2's and the unlisted type stay out.
+  TALLY_RANGES(run.ctx, [](int32_t list) { return list == 1; });
   EXPECT_EQ(run.ctx.state.TYPE_RANGE_ARRAY[1], 1);
   EXPECT_EQ(run.ctx.state.TYPE_RANGE_ARRAY[2], 1);
   EXPECT_EQ(run.ctx.state.FAM_RANGE_ARRAY[1], 0);
@@ -83,7 +88,7 @@ TEST_F(TypeFamilyListsTest, TextColumnKeepsAtLeastOneSpace) {
 TEST_F(TypeFamilyListsTest, EmptyTablesKeepTheirFrame) {
   run.found("make a choice", 1);
   WRITE_LIST_TYPES(run.ctx, 1);
-  run.ctx.TEMP_FILE->write("Families Found In Collo List ONE" + spaces(13));
+  run.ctx.OUTFILE->write("Families Found In Collo List ONE" + spaces(13));
   WRITE_LIST_FAMILIES(run.ctx, 100);
   EXPECT_EQ(lines(), (std::vector<std::string>{
                          "",
@@ -106,8 +111,10 @@ TEST_F(TypeFamilyListsTest, FamilyLinesArePaddedWiderInAlphabeticalOrder) {
                          head35 + spaces(5) + "\t     2\t     2\t     3\t     2\t     1",
                          "",
                      }));
+  TALLY_RANGES(run.ctx, [](int32_t list) { return list == 100; });
   EXPECT_EQ(run.ctx.state.FAM_RANGE_ARRAY[1], 1);
   EXPECT_EQ(run.ctx.state.FAM_RANGE_ARRAY[2], 1);
+  EXPECT_EQ(run.ctx.state.TYPE_RANGE_ARRAY[1], 0);
 }
 
 TEST_F(TypeFamilyListsTest, NodeOrderUsesTheNarrowFamilyColumnAndCreationOrder) {
@@ -146,6 +153,7 @@ TEST_F(TypeFamilyListsTest, BatchModeShowsOneFileColumn) {
                          "make a choice" + spaces(17) + "\t     1\t     2\t     2",
                          "",
                      }));
+  TALLY_RANGES(run.ctx, [](int32_t list) { return list == 1; });
   EXPECT_EQ(run.ctx.state.TYPE_RANGE_ARRAY[1], 1);
 }
 
