@@ -334,7 +334,9 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   ctx_.state.WHOLE_WORDS += totals.TOTAL_WORDS;
   ctx_.state.WHOLE_COLLOS += totals.TOTAL_COLLOS;
   if (ctx_.figures.gathering)
-    ctx_.figures.files.push_back(FileFigures{FN, totals.TOTAL_LINES, totals.TOTAL_WORDS, totals.TOTAL_COLLOS});
+    ctx_.figures.files.push_back(FileFigures{FN, totals.TOTAL_LINES, totals.TOTAL_WORDS, totals.TOTAL_COLLOS,
+                                             static_cast<int64_t>(current_->text->invalid()),
+                                             static_cast<int64_t>(current_->text->first_invalid_line())});
   if (ctx_.OUTFILE && ctx_.OUTFILE->is_open()) ctx_.OUTFILE->end_line();
   ctx_.log.WRITE_MSG("Input File Name: " + FN, "", 0);
   ctx_.log.WRITE_MSG("\tNumber of lines: " + format_grouped(totals.TOTAL_LINES), "", 0);

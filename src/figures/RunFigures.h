@@ -23,6 +23,10 @@ struct FileFigures {
   int64_t lines = 0;
   int64_t words = 0;
   int64_t collocations = 0;
+  // Unicode text: byte sequences that were no text of its encoding, and the
+  // 1-based line of the first (0 when none).
+  int64_t invalid = 0;
+  int64_t first_invalid_line = 0;
 };
 
 // A type a list claimed: it occurred at least once.

@@ -39,6 +39,7 @@
 #include "gui/TFormCopyHeadWords.h"
 #include "gui/TFormMakeHeadWords.h"
 #include "gui/results/ResultsView.h"
+#include "gui/results/RunWarnings.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
 #include "tables/TablesFolder.h"
@@ -384,6 +385,7 @@ void TCollocations::export_tables() {
   settings.tables_dir = to_bytes(chosen);
   settings.BatchFiles = false;  // the folder chosen is the tables folder itself
   settings.save_workbook = ui_.SaveWorkbook->isChecked();
+  exporting_to_ = chosen;
   start_job([this, settings] {
     // The window's settings come back afterwards, so that later runs save
     // their tables beside their results again.
@@ -405,6 +407,7 @@ void TCollocations::stop_work() {
   if (!busy()) return;
   host_.request_stop();
   engine_->context().stop.request();
+  stop_asked_ = true;
   statusBar()->showMessage(tr("Stopping..."));
 }
 
@@ -590,6 +593,8 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   if (was_run) {
     result_name_.run_ended();
     results_.run_ended(*engine_, error != nullptr);
+    if (results_.view().shown())
+      results_.view().show_warnings(run_warnings(engine_->context().figures.files, host_.job_warnings()));
     // What this window wrote it may write again without asking.
     if (!error && !ui_.BatchFiles->isChecked()) result_name_.allow_replacing(engine_->context().G_SAVENAME);
     // A run that made its result can be made again from the file beside it.
@@ -598,6 +603,17 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   if (was_run && !error && !engine_->lists_missing().empty()) {
     boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));
   }
+  // What the user asked for, if the work did not end as the window shows it.
+  if (!error && !exporting_to_.isEmpty()) {
+    statusBar()->showMessage(tr("The tables were saved in %1").arg(QDir::toNativeSeparators(exporting_to_)));
+  } else if (!error && was_run && stop_asked_ && !engine_->stopped()) {
+    statusBar()->showMessage(ui_.BatchFiles->isChecked()
+                                 ? tr("Too late to stop: the run had ended and saved its results")
+                                 : tr("Too late to stop: the run had ended and saved %1")
+                                       .arg(QDir::toNativeSeparators(from_bytes(engine_->context().G_SAVENAME))));
+  }
+  exporting_to_.clear();
+  stop_asked_ = false;
   // A list command may have made a list.
   update_lists_line();
   emit work_done();

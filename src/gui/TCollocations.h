@@ -147,6 +147,8 @@ class TCollocations : public QMainWindow {
   RunRecipe run_recipe_;  // of the run in progress, as it started
   bool run_in_title_ = false;  // a profiling run is working: its percent leads the title
   bool close_pending_ = false;  // the window closes once the run has ended
+  bool stop_asked_ = false;     // the work in progress was asked to stop
+  QString exporting_to_;        // the folder of the tables being exported
   // The controls a job disabled, enabled again when it ends; controls that
   // were disabled on their own (Zero_base, sort boxes) stay as they were.
   std::vector<QPointer<QWidget>> disabled_for_job_;

@@ -24,6 +24,7 @@ namespace {
 // The log pane shows the worker's lines at most this often.
 constexpr int kLogIntervalMs = 200;
 constexpr std::string_view kLineCount = "Line: ";
+constexpr std::string_view kWarning = "WARNING ";
 
 void append_pane_line(QPlainTextEdit& pane, const QString& text, bool first) {
   QTextCursor cursor(pane.document());
@@ -125,6 +126,7 @@ int WindowHost::add_progress_line(std::string_view text) {
 
 int WindowHost::add_log_line(std::string_view text) {
   counting_lines_ = false;
+  if (text.substr(0, kWarning.size()) == kWarning) warnings_.emplace_back(text.substr(kWarning.size()));
   const bool first = lines_.empty();
   lines_.emplace_back(text);
   queue_edit({-1, from_bytes(text), first});
@@ -171,6 +173,7 @@ void WindowHost::show_message(std::string_view text) {
 
 void WindowHost::job_starting() {
   stop_requested_ = false;
+  warnings_.clear();
   last_percent_ = -1;
   job_files_ = file_list();
 }

@@ -76,6 +76,9 @@ class WindowHost : public Host {
   // file list the job reads is the pane's now (the pane is not editable
   // while a job runs).
   void job_starting();
+  // The warnings the job in progress or ended last logged ("WARNING ..."
+  // lines), without their "WARNING ". REQUIRES: no job is working.
+  const std::vector<std::string>& job_warnings() const { return warnings_; }
   // Shows the log lines and progress gathered so far. REQUIRES: called on
   // the UI thread.
   void show_pending();
@@ -101,6 +104,7 @@ class WindowHost : public Host {
   Panes panes_;
   MessageBoxes& boxes_;
   std::vector<std::string> lines_;  // REQUIRES: touched by the engine's thread only
+  std::vector<std::string> warnings_;  // as lines_, and read between jobs
   std::vector<std::string> job_files_;  // written between jobs on the UI thread, during one by the engine's
   int last_percent_ = -1;           // the bar's value last sent
   bool counting_lines_ = false;     // the last line is a "Line: N" line; touched as lines_ is

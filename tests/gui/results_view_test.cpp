@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -181,6 +182,23 @@ class TestResultsView : public QObject {
     QCOMPARE(view().list_choice().count(), lists.size() + 1);
   }
 
+  // What the run warned of shows beside the summary; a clean run shows none.
+  void warnings_of_the_run_beside_the_summary() {
+    run();
+    QVERIFY(view().warnings().isHidden());
+    fixture_->write("corpus/scan.bin", std::string("make progress\0\x01\x02\n", 17));
+    fixture_->write("corpus/latin.txt", "caf\xe9 make progress\nok\n\xff\n");
+    find<QCheckBox>("Unicode_Text")->click();
+    find<QComboBox>("Text_Encoding")->setCurrentIndex(find<QComboBox>("Text_Encoding")->findText("UTF-8"));
+    window().message_boxes().push_answer(brixtel::MessageBoxes::Answer::kOk);  // overwrite the result
+    run({"scan.bin", "latin.txt", "seminar.txt"});
+    QVERIFY(view().shown());
+    QVERIFY(!view().warnings().isHidden());
+    QCOMPARE(view().warnings().text(),
+             "Warnings:\n• " + fixture_->path("corpus/scan.bin") + " looks like a binary file" +
+                 "\n• latin.txt: 2 invalid byte sequences, the first in line 1; is the encoding chosen right?");
+  }
+
   // At the window's smallest size every column shows, and the hits take
   // little room until a type is chosen.
   void the_tables_take_the_room_at_the_smallest_size() {
@@ -272,6 +290,12 @@ class TestResultsView : public QObject {
     QVERIFY(open->isEnabled());
     open->click();
     QCOMPARE(links.opened, QStringList({QFileInfo(fixture_->path("result_collo.txt")).absoluteFilePath()}));
+    // When nothing opens it, the tab says so.
+    view().set_opener([](const QUrl&) { return false; });
+    open->click();
+    QCOMPARE(view().run_line().text(), "Nothing on this computer opened " +
+                                           QFileInfo(fixture_->path("result_collo.txt")).absoluteFilePath() +
+                                           ": open it from a text editor or a spreadsheet.");
     // A new run has no result to open until it ends.
     find<QPushButton>("Process_files")->click();
     QVERIFY(!open->isEnabled());
@@ -310,6 +334,7 @@ class TestResultsView : public QObject {
       QCOMPARE(read_all(exported + "/" + table), saved);
     }
     QVERIFY(QFile::exists(exported + "/tables.xlsx"));
+    QCOMPARE(window().statusBar()->currentMessage(), "The tables were saved in " + exported);
     // The next run saves its tables beside its result again.
     QDir(fixture_->path("result_collo_tables")).removeRecursively();
     find<QPushButton>("Process_files")->click();

@@ -19,7 +19,10 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <functional>
 
 #include "WindowFixture.h"
@@ -242,11 +245,30 @@ class TestWindowRun : public QObject {
     }
     QVERIFY(!find<QWidget>("sortbyalpha")->isEnabled());
     QVERIFY(find<QAction>("Open1")->isEnabled());
+    QVERIFY(window().statusBar()->currentMessage().isEmpty());
 
     // The next run is whole.
     find<QPushButton>("Process_files")->click();
     QVERIFY(fixture_->wait_idle());
     QVERIFY(fixture_->dir().read("result_collo.txt").find(" ...Finished\r\n") != std::string::npos);
+  }
+
+  // A stop asked for once the run has saved its result says that it came
+  // too late instead of leaving "Stopping..." to be read as a stop.
+  void a_stop_after_the_run_has_ended_says_it_came_too_late() {
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    save_as("late");
+    const QString result = fixture_->path("late_collo.txt");
+    find<QPushButton>("Process_files")->click();
+    // The UI thread answers nothing meanwhile: the run's end is not yet seen.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(result) && waited.elapsed() < 20000) QThread::msleep(5);
+    QVERIFY(window().busy());
+    find<QPushButton>("Process_files")->click();  // "Stop"
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(window().statusBar()->currentMessage(), "Too late to stop: the run had ended and saved " + result);
+    QVERIFY(fixture_->dir().read("late_collo.txt").find(" ...Finished\r\n") != std::string::npos);
   }
 
   void also_save_tables_reaches_the_run() {

@@ -243,7 +243,12 @@ void ResultsView::select(QTableView& view) {
 
 void ResultsView::open_result_file() {
   if (result_file_.empty()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(from_bytes(result_file_)).absoluteFilePath()));
+  const QString path = QFileInfo(from_bytes(result_file_)).absoluteFilePath();
+  const bool opened = opener_ ? opener_(QUrl::fromLocalFile(path)) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (!opened) {
+    run_line_->setText(tr("Nothing on this computer opened %1: open it from a text editor or a spreadsheet.")
+                           .arg(QDir::toNativeSeparators(path)));
+  }
 }
 
 }  // namespace brixtel

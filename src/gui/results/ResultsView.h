@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "gui/results/FigureFilter.h"
@@ -21,6 +22,7 @@ class QPushButton;
 class QSplitter;
 class QTableView;
 class QTabWidget;
+class QUrl;
 
 namespace brixtel {
 
@@ -60,6 +62,9 @@ class ResultsView : public QWidget {
   // The tables above, the hits and the viewer below: the lower part stays
   // small until a type or family is first chosen.
   QSplitter& parts() { return *parts_; }
+  // What "Open result file" hands the file's address to; the desktop's
+  // opener unless replaced (tests). False: nothing could open it.
+  void set_opener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
   // The result file of the run shown ("" when none is).
   const std::string& result_file() const { return result_file_; }
 
@@ -79,6 +84,7 @@ class ResultsView : public QWidget {
   void open_result_file();
 
   const RunContext* ctx_ = nullptr;
+  std::function<bool(const QUrl&)> opener_;
   std::string result_file_;
   FigureTableModel types_;
   FigureTableModel families_;
