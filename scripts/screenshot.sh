@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the window under Xvfb with the bundled example's base lists and a
 # corpus made of its texts, each repeated until the run lasts a few seconds,
-# runs it once and saves a picture taken during the run as docs/window.png.
-# Then runs the example itself and saves its "Results" tab as docs/results.png.
+# saves a picture of it as it first opens as docs/window-empty.png, runs it
+# once and saves a picture taken during the run as docs/window.png. Then runs
+# the example itself and saves its "Results" tab, at the window's first size,
+# as docs/results.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -22,8 +24,8 @@ for text in examples/corpus/*.txt; do
 done
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
-  "$BUILD_DIR/tests/gui/window_shot" "$work" docs/window.png
-echo "Saved docs/window.png"
+  "$BUILD_DIR/tests/gui/window_shot" "$work" docs/window-empty.png docs/window.png
+echo "Saved docs/window-empty.png and docs/window.png"
 example="$(mktemp -d)"
 trap 'rm -rf "$work" "$example"' EXIT
 cp -r examples/. "$example/"

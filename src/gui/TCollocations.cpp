@@ -195,7 +195,7 @@ void TCollocations::on_files_changed() {
 
 void TCollocations::update_hint() {
   // Read on from the lists line beside it: "BaseCollo1–3 found in …".
-  const QString hint = tr("in %1. Add the files to process, then press Process Files.")
+  const QString hint = tr("in %1. Now add the files to process.")
                            .arg(QDir::toNativeSeparators(lists_folder_.path()));
   const bool wanted = !busy() && ui_.ListFiles->count() == 0;
   if (wanted) {

@@ -6,24 +6,26 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QStringList>
 #include <cstdio>
 #include <optional>
 
 #include "gui/TCollocations.h"
 
 struct ShotPaths {
-  QString root;  // the folder of the base lists, made the current folder
-  QString png;   // where the picture goes
+  QString root;      // the folder of the base lists, made the current folder
+  QStringList pngs;  // where the pictures go
 };
 
-// Reads "PROGRAM ROOT PNG"; prints the usage and gives nothing when it does not fit.
-inline std::optional<ShotPaths> shot_paths(int argc, char* argv[], const char* program) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s ROOT PNG\n", program);
+// Reads "PROGRAM ROOT PNG..." with `pictures` PNG names; prints the usage and
+// gives nothing when it does not fit.
+inline std::optional<ShotPaths> shot_paths(int argc, char* argv[], const char* program, int pictures = 1) {
+  if (argc != 2 + pictures) {
+    std::fprintf(stderr, "usage: %s ROOT%s\n", program, pictures == 1 ? " PNG" : " PNG...");
     return std::nullopt;
   }
-  ShotPaths paths{QDir(QString::fromLocal8Bit(argv[1])).absolutePath(),
-                  QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]))};
+  ShotPaths paths{QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), {}};
+  for (int i = 2; i < argc; ++i) paths.pngs << QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[i]));
   QDir::setCurrent(paths.root);
   return paths;
 }

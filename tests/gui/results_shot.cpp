@@ -1,7 +1,7 @@
 // results_shot ROOT PNG: opens the window in the folder ROOT (its base
 // lists), adds the texts in ROOT/corpus, names the result ROOT/result, runs
 // "Process Files" and, once the run has ended, saves a picture of the
-// "Results" tab to PNG with the most frequent type selected and its first hit
+// "Results" tab, at the window's first size, to PNG with the most frequent type selected and its first hit
 // open in the viewer. Used by scripts/screenshot.sh.
 #include <QApplication>
 #include <QPixmap>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   types.setCurrentIndex(types.model()->index(0, 0));
   results->hits().open_hit(0);
   QApplication::processEvents();
-  if (!window.grab().save(paths->png)) {
+  if (!window.grab().save(paths->pngs[0])) {
     std::fprintf(stderr, "results_shot: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -154,7 +154,7 @@ class TestWindowFiles : public QObject {
     QCOMPARE(file_list()->hint(), QString("Drop text files or folders here, or choose them with File > Open."));
     QCOMPARE(fixture_->find<QLabel>("ListsLine")->text(), QString("BaseCollo1–3 missing"));
     const QString hint =
-        "in " + QDir::toNativeSeparators(fixture_->path("")).chopped(1) + ". Add the files to process, then press Process Files.";
+        "in " + QDir::toNativeSeparators(fixture_->path("")).chopped(1) + ". Now add the files to process.";
     QCOMPARE(status->text(), hint);
     fixture_->set_files("a.txt");
     QVERIFY(status->text().isEmpty());
