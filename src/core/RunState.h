@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Constants.h"
@@ -74,6 +75,11 @@ struct RunState {
   int64_t WHOLE_LINES = 0;
   int64_t WHOLE_WORDS = 0;
   int64_t WHOLE_COLLOS = 0;
+  // With Unicode text off: the words read that held bytes above 127, and
+  // the first of them as written (in UTF-8, bytes that are not read as
+  // Windows-1252), for the warning at the run's end.
+  int64_t non_ascii_words = 0;
+  std::string non_ascii_example;
   RANGE_ARRAY_TYPE TYPE_RANGE_ARRAY;
   RANGE_ARRAY_TYPE FAM_RANGE_ARRAY;
   int32_t WRD_LIST_PTR = -1;  // passed to the list loader and updater, unused by them

@@ -17,6 +17,7 @@
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/Text.h"
 #include "report/ReportWriter.h"
 #include "scan/CharClasses.h"
 #include "tables/Concordance.h"
@@ -42,6 +43,14 @@ std::string counting_line(const RunSettings& settings) {
   if (settings.across_lines) return "Collocations counted across line ends within paragraphs";
   if (settings.within_sentences) return "Collocations counted within sentences";
   return {};
+}
+
+// The warning that ends a run without Unicode text whose words held bytes
+// above 127: they were read as no letters.
+std::string non_ascii_warning(int64_t words, const std::string& shown) {
+  return format_grouped(words) + (words == 1 ? " word of the input holds" : " words of the input hold") +
+         " characters beyond a\u2013z, such as \"" + shown +
+         "\"; choose Unicode (UTF-8) text to read them as letters";
 }
 
 void remove_quietly(const std::string& path) {
@@ -106,6 +115,8 @@ bool Engine::PROCESS_FILESCLICK() {
     ctx_.list_updates.discard();
     throw;
   }
+  if (!ctx_.settings.text.unicode && ctx_.state.non_ascii_words > 0 && !state.FLAGS.ABORT)
+    ctx_.log.WRITE_MSG(non_ascii_warning(ctx_.state.non_ascii_words, ctx_.state.non_ascii_example), "WARNING", 0);
   // A run that ended without a report leaves its cache block behind; the
   // scratch files of a run aborted before scanning stay open until the next
   // SETUPRUN or the engine's end.
@@ -155,6 +166,8 @@ void Engine::run_files() {
   state.WHOLE_WORDS = 0;
   state.WHOLE_COLLOS = 0;
   words_before_report_ = 0;
+  state.non_ascii_words = 0;
+  state.non_ascii_example.clear();
   std::string FN;
   start_run_progress();
   RunScan scan(ctx_);

@@ -13,6 +13,7 @@
 #include "io/InputText.h"
 #include "io/IoError.h"
 #include "io/Text.h"
+#include "io/TextDecoding.h"
 #include "scan/BlockLayout.h"
 #include "scan/InputLines.h"
 #include "scan/LineScanner.h"
@@ -74,6 +75,7 @@ struct RunScan::ScannedChunk {
   std::vector<uint32_t> found_by_line_end;
   std::vector<FoundSpan> spans;  // where each was found, when hits are kept
   std::vector<uint32_t> lines;   // of a stretch: the line of it each begins on
+  Tokenizer::HighWords high;     // words with bytes above 127, Unicode text off
 };
 
 // A block of an input file's lines, queued for scanning chunk by chunk. A
@@ -192,6 +194,7 @@ void RunScan::read_block(InputFile& file) {
       const std::vector<size_t>& starts = in->layout.chunk_starts;
       const size_t end = c + 1 < starts.size() ? starts[c + 1] : in->layout.tail;
       in->scan(scanner, starts[c], end, settings.across_lines, ctx.hits.keeping(), in->chunks[c]);
+      in->chunks[c].high = scanner.take_high_words();
     });
     if (c == 0) block->first_job = job;
   }
@@ -264,7 +267,15 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   // The stretch scanned here: a line longer than a block, or a paragraph a
   // block's edge cuts. Its spans lie in the file's text.
   const bool across = ctx_.settings.across_lines;
-  const auto count_stretch = [&](const ScannedChunk& piece) {
+  const auto count_high = [&](Tokenizer::HighWords high) {
+    ctx_.state.non_ascii_words += high.count;
+    // Shown in UTF-8: bytes that are not are read as Windows-1252.
+    if (ctx_.state.non_ascii_example.empty())
+      ctx_.state.non_ascii_example =
+          whole_utf8(high.example) ? high.example : decode_part(high.example, Encoding::kWindows1252).text;
+  };
+  const auto count_stretch = [&](ScannedChunk& piece) {
+    count_high(stretch_->take_high_words());
     count_found(piece, 0, piece.found.size(), std::string_view(), 0, [&](size_t k) {
       return stretch_first_line_ + (piece.lines.empty() ? 0 : piece.lines[k]);
     });
@@ -311,8 +322,9 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     for (size_t c = 0; c < block.chunks.size(); ++c) {
       ctx_.stop.check();
       scanners_.await(block.first_job + c);
-      const ScannedChunk chunk = std::move(current_->blocks.front()->chunks[c]);
+      ScannedChunk chunk = std::move(current_->blocks.front()->chunks[c]);
       totals.TOTAL_WORDS += chunk.words;
+      count_high(std::move(chunk.high));
       size_t k = 0;
       for (const uint32_t line_end : chunk.found_by_line_end) {
         const size_t at = layout.head + static_cast<size_t>(I - first_line);

@@ -42,6 +42,7 @@
 #include "gui/results/RunWarnings.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/Text.h"
 #include "tables/TablesFolder.h"
 #include "tools/CopyHeadWords.h"
 #include "tools/DuplicateRemoval.h"
@@ -614,10 +615,24 @@ void TCollocations::on_job_done(std::exception_ptr error) {
   }
   exporting_to_.clear();
   stop_asked_ = false;
+  if (was_run && !error) offer_unicode_run();
   // A list command may have made a list.
   update_lists_line();
   emit work_done();
   if (close_pending_) close();
+}
+
+void TCollocations::offer_unicode_run() {
+  const RunState& state = engine_->context().state;
+  if (ui_.Unicode_Text->isChecked() || engine_->stopped() || state.non_ascii_words == 0) return;
+  const QString question =
+      tr("%1 words of the input hold characters beyond a\u2013z, such as \u201c%2\u201d, which were read as no "
+         "letters.\nTick \"Unicode (UTF-8) text\" and run again?")
+          .arg(from_bytes(format_grouped(state.non_ascii_words)), from_bytes(state.non_ascii_example));
+  if (!boxes_.ask_ok_cancel(question)) return;
+  ui_.Unicode_Text->setChecked(true);
+  // Once this handler has ended and the window is idle again.
+  QMetaObject::invokeMethod(this, &TCollocations::PROCESS_FILESCLICK, Qt::QueuedConnection);
 }
 
 void TCollocations::closeEvent(QCloseEvent* event) {

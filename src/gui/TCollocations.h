@@ -109,6 +109,9 @@ class TCollocations : public QMainWindow {
   // meanwhile) and Esc end early.
   void start_job(std::function<void()> job, bool stoppable = false);
   void on_job_done(std::exception_ptr error);
+  // After a run without Unicode text whose words held characters beyond
+  // ASCII: offers to tick the box and run again.
+  void offer_unicode_run();
   void set_work_enabled(bool enabled);
   // Asks the work in progress to end; on_job_done follows once it has.
   void stop_work();

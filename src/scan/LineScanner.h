@@ -53,6 +53,10 @@ class LineScanner {
                                std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines);
   void end_paragraph(TextList& found, std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines);
 
+  // The words scanned that held bytes above 127 with Unicode text off (see
+  // Tokenizer), taken.
+  Tokenizer::HighWords take_high_words() { return tokenizer_.take_high_words(); }
+
  private:
   // A candidate text built from tokens, with its TextHash hash kept up to date.
   struct Candidate {

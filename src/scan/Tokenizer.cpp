@@ -118,6 +118,9 @@ Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, b
   if (G_VALID_CHARS.unicode) {
     form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
     for (size_t code = 0x80; code < actions_.size(); ++code) actions_[code] = Action::kUnicode;
+  } else {
+    for (size_t code = 0x80; code < actions_.size(); ++code)
+      if (actions_[code] == Action::kNone) actions_[code] = Action::kHighByte;
   }
 }
 
@@ -251,6 +254,9 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
       case Action::kNone:
       case Action::kUnicode:
         break;
+      case Action::kHighByte:
+        wrd_high_ = true;
+        break;
       case Action::kDigit:
         if (wrd_visible_ && word_starts_with_letter()) {
           append_character(character);
@@ -275,7 +281,11 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
         wrd_end_ = place(i + 1);
         break;
       case Action::kSeparate:
-        if (wrd_visible_) close_word(out, i);
+        if (wrd_visible_) {
+          close_word(out, i);
+        } else {
+          wrd_high_ = false;
+        }
         break;
       case Action::kClose:
         close_word(out, i);
@@ -306,6 +316,13 @@ void Tokenizer::reset_word() {
   wrd_hash_ = 0;
   wrd_visible_ = false;
   wrd_full_ = false;
+  wrd_high_ = false;
+}
+
+Tokenizer::HighWords Tokenizer::take_high_words() {
+  HighWords taken = std::move(high_words_);
+  high_words_ = HighWords{};
+  return taken;
 }
 
 void Tokenizer::append(char c) {
@@ -331,6 +348,19 @@ bool Tokenizer::word_starts_with_letter() const {
 
 void Tokenizer::close_word(Tokens& out, size_t at) {
   const std::string_view word = trim(std::string_view(wrd_.data(), wrd_length_));
+  if (wrd_high_ && !word.empty()) {
+    ++high_words_.count;
+    if (high_words_.example.empty()) {
+      // The word as written: the bytes of words and dropped high bytes before its end.
+      size_t from = at;
+      while (from > 0) {
+        const Action action = actions_[static_cast<unsigned char>(line_[from - 1])];
+        if (action != Action::kAppend && action != Action::kDigit && action != Action::kHighByte) break;
+        --from;
+      }
+      high_words_.example.assign(line_, from, at - from);
+    }
+  }
   if (word.empty()) {
     out.add(word, hash_text(0, word), place(at), place(at));
   } else {

@@ -64,6 +64,15 @@ class Tokenizer {
   // A place in the part split last.
   uint32_t place_now() const { return base_; }
 
+  // With Unicode text off: the words recorded that held bytes above 127
+  // (dropped from them), and the first of them as written. Taken: counted
+  // afresh from the call on.
+  struct HighWords {
+    int64_t count = 0;
+    std::string example;
+  };
+  HighWords take_high_words();
+
  private:
   // A part of a line given in pieces, split by itself: cut where its
   // UnicodeForm is that of the whole line's at those bytes.
@@ -86,6 +95,7 @@ class Tokenizer {
     kSeparateWithStop,  // ends a word that is not blank and adds a full-stop token
     kSkipTag,        // dropped with everything up to the next ">"
     kUnicode,        // a byte above 127 with Unicode text on: the character's class decides
+    kHighByte,       // a byte above 127 with Unicode text off: dropped, the word it is in marked
   };
   static Action action_of(uint8_t cls, Dialect dialect, bool ignore_angle);
   // The action of a sentence end whose class gives `action`.
@@ -131,6 +141,8 @@ class Tokenizer {
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
   bool wrd_full_ = false;     // a character did not fit: the rest of the word is dropped
+  bool wrd_high_ = false;     // a byte above 127 was dropped in it or just before it
+  HighWords high_words_;
   uint32_t wrd_begin_ = 0;    // where WRD's first byte lies
   uint32_t wrd_end_ = 0;      // just after its last byte
 };

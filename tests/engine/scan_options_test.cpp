@@ -1,6 +1,7 @@
 // The options that change how text is read into collocations: across line
-// ends and within sentences. Whole runs over a small list and text, each against the same
-// run with the option off.
+// ends and within sentences, each against the same run with the option off;
+// and the warning for text beyond ASCII read without Unicode. Whole runs over
+// a small list and text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,6 +171,40 @@ TEST_F(ScanOptionsTest, ResultFileTellsTheCountingOptions) {
                            0),
             0u)
       << result();
+}
+
+// Without Unicode text, words holding bytes above 127 are counted and the
+// log ends with a warning naming the first as written; the result file is
+// as it was. A mark standing alone between blanks holds no word.
+TEST_F(ScanOptionsTest, NonAsciiWordsWithoutUnicodeAreWarnedOf) {
+  struct Row {
+    const char* name;
+    std::string text;
+    bool unicode;
+    std::string warning;  // the last log line, or "" for none
+  };
+  const std::string advice = "; choose Unicode (UTF-8) text to read them as letters";
+  const Row rows[] = {
+      {"UTF-8 bytes", "Ich wei\u00df es \u2014 \u00fcber alles, na\u00efve.\r\nnaive \u2014x", false,
+       "WARNING 4 words of the input hold characters beyond a\u2013z, such as \"wei\u00df\"" + advice},
+      {"Windows-1252 bytes", "Un CAF\xC9 au lait", false,
+       "WARNING 1 word of the input holds characters beyond a\u2013z, such as \"CAF\u00c9\"" + advice},
+      {"read as Unicode", "Ich wei\u00df es", true, ""},
+      {"ASCII only", "take notes", false, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    host.pane.clear();
+    RunSettings settings = settings_of(Dialect::k64, r.unicode);
+    run("take notes\r\n", r.text + "\r\n", settings);
+    const std::string& last = host.pane.back();
+    if (r.warning.empty()) {
+      EXPECT_EQ(last.find("WARNING"), std::string::npos) << last;
+    } else {
+      EXPECT_EQ(last, r.warning);
+      EXPECT_EQ(result().find("WARNING"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -325,6 +325,8 @@ class TestWindowRun : public QObject {
     fixture_->write("corpus.txt", "Un CAF\xC3\x89 AU LAIT, un cafe\xCC\x81 au lait.\r\n");
     QVERIFY(!find<QCheckBox>("Unicode_Text")->isChecked());
     if (unicode) find<QCheckBox>("Unicode_Text")->click();
+    // Unticked, the run ends by offering to run again as Unicode: declined.
+    if (!unicode) window().message_boxes().push_answer(MessageBoxes::Answer::kCancel);
     save_as("result");
     fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
@@ -385,6 +387,40 @@ class TestWindowRun : public QObject {
     QVERIFY(fixture_->wait_idle());
     const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
     QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+  }
+
+  // A run without Unicode text over accented words ends by offering to
+  // tick the box and run again: OK runs again with it, Cancel leaves it.
+  void non_ascii_text_offers_a_unicode_run_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK: run again as Unicode") << true;
+    QTest::newRow("Cancel: as it was") << false;
+  }
+  void non_ascii_text_offers_a_unicode_run() {
+    QFETCH(bool, accept);
+    fixture_->write("BaseCollo1.txt", "caf\xC3\xA9 au lait\t0\r\n");
+    fixture_->write("corpus.txt", "Un CAF\xC3\x89 AU LAIT, un cafe\xCC\x81 au lait.\r\n");
+    MessageBoxes& boxes = window().message_boxes();
+    boxes.push_answer(accept ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
+    save_as("result");
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().front().contains("2 words of the input hold characters beyond a\u2013z, such as "
+                                            "\u201cCAF\u00c9\u201d"),
+             qPrintable(boxes.texts().front()));
+    const auto result = [&] { return QString::fromStdString(fixture_->dir().read("result_collo.txt")); };
+    if (accept) {
+      QTRY_VERIFY_WITH_TIMEOUT(result().contains(" \tNumber of collocations: 2\r\n"), 20000);
+      QVERIFY(fixture_->wait_idle());
+    } else {
+      QTest::qWait(50);
+      QVERIFY(!window().busy());
+      QVERIFY(result().contains(" \tNumber of collocations: 1\r\n"));
+    }
+    QCOMPARE(find<QCheckBox>("Unicode_Text")->isChecked(), accept);
+    QCOMPARE(boxes.texts().size(), 1);
   }
 
   void encoding_list_follows_the_box_and_reaches_the_run_data() {
