@@ -122,6 +122,11 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--tables-format") {
       settings.tables_format = tables_format_of(reader.value());
       tables_format_given = true;
+    } else if (option == "--reference") {
+      // The keyness goes with the tables.
+      settings.reference_files.push_back(reader.value());
+      if (settings.reference_files.back().empty()) throw UsageError("--reference needs a file or folder");
+      settings.save_tables = true;
     } else if (option == "--kwic") {
       settings.kwic_file = reader.value();
       if (settings.kwic_file.empty()) throw UsageError("--kwic needs a file name");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "io/TextDecoding.h"
 
@@ -57,6 +58,11 @@ struct RunSettings {
   size_t hits_per_type = 0;
   // Where the hits in context are written as TSV; "" for nowhere.
   std::string kwic_file;
+  // A reference corpus: its files are profiled first with the same settings,
+  // and the tables get the keyness of every listed item against it.
+  std::vector<std::string> reference_files;
+  // The figures gathered for a reader even without tables or hits.
+  bool keep_figures = false;
   // A list rewritten by an update keeps its previous version as a backup.
   bool keep_backups = true;
   // "Inflected forms": "" for off, "en" for English, or a lemma list file;

@@ -12,6 +12,7 @@
 #include "run/FolderTidy.h"
 #include "run/ListsLock.h"
 #include "run/RunLock.h"
+#include "engine/ReferenceRun.h"
 #include "engine/ReportReader.h"
 #include "engine/OutputClash.h"
 #include "io/FileIdentity.h"
@@ -96,6 +97,8 @@ bool Engine::PROCESS_FILESCLICK() {
   tidy_run_folders();
   if (refused_outputs()) return false;
   try {
+    ctx_.reference.reset();
+    if (!ctx_.settings.reference_files.empty()) ctx_.reference = profile_reference(ctx_);
     SETUPRUN();
     CLEAN_FILE_LIST();
     if (!state.FLAGS.ABORT) {
@@ -305,7 +308,8 @@ void Engine::SETUPRUN() {
   ctx_.state.COUNTERS = COUNTERS_REC{};
   ctx_.figures.clear();
   // The hits are shown and written by list and family, which the figures hold.
-  ctx_.figures.gathering = settings.save_tables || settings.hits_per_type > 0;
+  ctx_.figures.gathering =
+      settings.save_tables || settings.hits_per_type > 0 || settings.keep_figures || !settings.reference_files.empty();
   ctx_.hits.reset(settings.hits_per_type);
   flags.FAMILY_LIST = true;
   ctx_.state.WRD_LIST_PTR = -1;

@@ -16,6 +16,7 @@
 #include "core/RunSettings.h"
 #include "core/RunState.h"
 #include "core/StopRequest.h"
+#include "figures/Keyness.h"
 #include "figures/RunFigures.h"
 #include "figures/RunHits.h"
 #include "io/FileReplacement.h"
@@ -62,6 +63,8 @@ struct RunContext {
   std::unique_ptr<WordForms> forms;  // the run's forms source, when it has one
   RunFigures figures;  // for the analysis tables and the hits; gathered only for them
   RunHits hits;        // kept only when RunSettings::hits_per_type is set
+  // The reference corpus's figures, with RunSettings::reference_files.
+  std::optional<ReferenceFigures> reference;
 };
 
 }  // namespace brixtel

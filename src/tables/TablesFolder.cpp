@@ -14,6 +14,7 @@
 #include "tables/AnalysisTables.h"
 #include "tables/Concordance.h"
 #include "tables/DelimitedText.h"
+#include "tables/KeynessTable.h"
 #include "tables/ListCoverage.h"
 #include "tables/Workbook.h"
 
@@ -54,6 +55,8 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
   // The kept hits in context join the tables.
   if (settings.hits_per_type > 0)
     files.push_back((folder / (kConcordanceName + std::string(table_extension(settings.tables_format)))).string());
+  if (!settings.reference_files.empty())
+    files.push_back((folder / (kKeynessTableName + std::string(table_extension(settings.tables_format)))).string());
   if (settings.save_workbook) files.push_back((folder / kWorkbookName).string());
   return files;
 }
@@ -99,6 +102,10 @@ void SAVE_TABLES(RunContext& ctx) { TablesJob(ctx).finish(); }
 TablesJob::TablesJob(RunContext& ctx)
     : ctx_(ctx), coverage_(list_coverage(ctx)), tables_(analysis_tables(ctx, coverage_)) {
   if (ctx.hits.keeping()) tables_.push_back(concordance_table(ctx));
+  if (!ctx.settings.reference_files.empty()) {
+    keyness_ = keyness_rows(ctx.figures, ctx.reference.value());
+    tables_.push_back(keyness_table(keyness_, corpus_words(ctx.figures), ctx.reference->words));
+  }
   folder_ = tables_folder(ctx.G_SAVENAME, ctx.settings);
   std::error_code ec;
   made_folder_ = !fs::exists(folder_, ec) && !ec;

@@ -11,6 +11,7 @@
 
 #include "io/FileReplacement.h"
 #include "io/FolderLock.h"
+#include "figures/Keyness.h"
 #include "run/RunContext.h"
 #include "tables/ListCoverage.h"
 #include "tables/Table.h"
@@ -72,6 +73,7 @@ class TablesJob {
 
   RunContext& ctx_;
   std::vector<ListCoverage> coverage_;
+  std::vector<KeynessRow> keyness_;  // read by the keyness table
   std::vector<Table> tables_;
   std::string folder_;
   bool made_folder_ = false;  // the folder did not exist before
