@@ -1,6 +1,7 @@
 #include "candidates/CorpusWords.h"
 
 #include "io/InputText.h"
+#include "scan/BlockLayout.h"
 #include "scan/InputLines.h"
 #include "scan/Tokenizer.h"
 #include "scan/Tokens.h"
@@ -26,7 +27,11 @@ void hand_on(const Tokens& tokens, WordSink& sink) {
 
 int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink) {
   const RunSettings& settings = ctx.settings;
-  Tokenizer tokenizer(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
+  Tokenizer tokenizer(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences);
+  // Across line ends, only an empty line or one of blanks ends a stretch.
+  const auto line_ended = [&](std::string_view line) {
+    if (!settings.across_lines || blank_line(line)) sink.boundary();
+  };
   InputText text(path, settings.text);
   Tokens tokens;
   std::string block;
@@ -44,13 +49,13 @@ int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& si
       tokens.clear();
       words += tokenizer.add_piece(lines.empty() ? std::string_view() : lines[0], !open, tokens);
       hand_on(tokens, sink);
-      if (!open) sink.boundary();
+      if (!open) line_ended(lines.empty() ? std::string_view() : lines[0]);
       first = 1;
     }
     for (size_t i = first; i < lines.size(); ++i) {
       words += tokenizer.split(lines[i], tokens);
       hand_on(tokens, sink);
-      sink.boundary();
+      line_ended(lines[i]);
     }
     continues = open;
   }

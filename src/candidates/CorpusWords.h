@@ -1,7 +1,8 @@
 // The words of input files as a profile reads them (the text setting, the
-// letter classes, the dialect and "Ignore '<>'"), handed on one by one with
-// the points no collocation runs across: a line end, a full stop, an empty
-// token. Files are read block by block, so a file of any size is held a few
+// letter classes, the dialect, "Ignore '<>'", "Within sentences" and "Across
+// line ends"), handed on one by one with the points no collocation runs
+// across: a line end (across line ends, an empty or blank line), a sentence
+// end the tokenizer marks, an empty token. Files are read block by block, so a file of any size is held a few
 // megabytes at a time. Used by the candidates run.
 #pragma once
 

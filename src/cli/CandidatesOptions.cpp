@@ -95,6 +95,10 @@ CandidatesOptions parse_candidates_options(const std::vector<std::string>& args)
         options.outputs.workbook = true;
       } else if (option == "--ignore-angle") {
         settings.Ignore_Angle = true;
+      } else if (option == "--sentences") {
+        settings.within_sentences = true;
+      } else if (option == "--across-lines") {
+        settings.across_lines = true;
       } else {
         throw UsageError("unknown option " + option);
       }

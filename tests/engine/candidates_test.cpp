@@ -41,6 +41,7 @@ class CandidatesTest : public ::testing::Test {
   }
   CandidateFigures find() {
     RunContext ctx(host, dir.path(), dir.path());
+    ctx.settings = settings;
     ctx.settings.threads = threads;
     return find_candidates(ctx, options);
   }
@@ -62,6 +63,7 @@ class CandidatesTest : public ::testing::Test {
   test::TempDir dir;
   test::FakeHost host;
   CandidateOptions options;
+  RunSettings settings;
   unsigned threads = 0;
 };
 
@@ -117,6 +119,19 @@ TEST_F(CandidatesTest, ThresholdsLengthsAndRanking) {
     c.change(options);
     EXPECT_EQ(texts(find()), c.expected) << c.name;
   }
+}
+
+TEST_F(CandidatesTest, FollowTheProfilesLineAndSentenceRules) {
+  settings.across_lines = true;
+  EXPECT_EQ(texts(find()), "take notes;and take;and take notes;we take;we take notes;");
+  settings = RunSettings();
+  settings.dialect = Dialect::k64;  // whose full stop alone ends no window
+  write("c.txt", "We take. Notes here\n");
+  write("d.txt", "we take. notes here\n");
+  host.files = {dir.file("c.txt"), dir.file("d.txt")};
+  EXPECT_EQ(texts(find()), "notes here;take notes;take notes here;we take;we take notes;we take notes here;");
+  settings.within_sentences = true;
+  EXPECT_EQ(texts(find()), "notes here;we take;");
 }
 
 TEST_F(CandidatesTest, SharesAndScratchRunsGiveTheSameFiguresAsOneTable) {
