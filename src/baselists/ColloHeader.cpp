@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "baselists/ListLines.h"
 #include "io/Text.h"
 
 namespace brixtel {
@@ -13,22 +14,29 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The count text: a signed decimal number after optional blanks and TABs.
-// Empty when the text is not such a number or does not fit 32 bits.
-std::optional<int32_t> parse_count(std::string_view text) {
+// kNoNumber when the text is not such a number.
+struct CountText {
+  enum Kind { kNumber, kNoNumber, kTooLarge } kind = kNoNumber;
+  int64_t value = 0;
+};
+
+CountText parse_count(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == SPACE || text[i] == TAB)) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return std::nullopt;
-  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                 : std::numeric_limits<int32_t>::max();
+  if (i == text.size()) return {};
   int64_t magnitude = 0;
+  bool too_large = false;
   for (; i < text.size(); ++i) {
-    if (!is_digit(text[i])) return std::nullopt;
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > limit) return std::nullopt;
+    if (!is_digit(text[i])) return {};
+    const int digit = text[i] - '0';
+    too_large = too_large || magnitude > (std::numeric_limits<int64_t>::max() - digit) / 10;
+    if (!too_large) magnitude = magnitude * 10 + digit;
   }
-  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+  if (too_large) return {CountText::kTooLarge, negative ? std::numeric_limits<int64_t>::min()
+                                                        : std::numeric_limits<int64_t>::max()};
+  return {CountText::kNumber, negative ? -magnitude : magnitude};
 }
 
 bool is_member(const std::string& line) {
@@ -47,10 +55,18 @@ bool is_comment(const std::string& line) {
   return (!line.empty() && line[0] == HASH) || (line.size() > 1 && line[1] == HASH);
 }
 
-bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, bool& WTAB, int32_t /*LINENUM*/,
-                  int32_t INDEX, int32_t FINISH, const G_VALID_CHARS_TYPE& G_VALID_CHARS, MessageLog& log) {
+void report_too_large(MessageLog& log, std::string_view what, int32_t LINENUM, std::string_view digits) {
+  log.WRITE_MSG(std::string(what) + " at line " + std::to_string(LINENUM) + " holds a number too large to keep, " +
+                    std::string(digits) + ": the line is kept as written",
+                "ERROR ", 1);
+}
+
+bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int64_t& COUNT, bool& WTAB, int32_t LINENUM,
+                  int32_t INDEX, int32_t FINISH, const G_VALID_CHARS_TYPE& G_VALID_CHARS, MessageLog& log,
+                  bool* COUNT_TOO_LARGE) {
   WRD.clear();
   WTAB = is_member(LINE);
+  if (COUNT_TOO_LARGE != nullptr) *COUNT_TOO_LARGE = false;
   // 0-based half-open range [pos, end) of the positions to examine.
   size_t pos = static_cast<size_t>(std::max(INDEX, 1) - 1);
   const size_t end = std::min(static_cast<size_t>(std::max(FINISH, 0)), LINE.size());
@@ -72,19 +88,26 @@ bool GOT_BASE_WRD(const std::string& LINE, std::string& WRD, int32_t& COUNT, boo
   size_t first = last - 1;
   while (first > 0 && is_digit(LINE[first - 1])) --first;
   const size_t text_begin = first > 0 ? first - 1 : 0;
-  const std::optional<int32_t> value = parse_count(std::string_view(LINE).substr(text_begin, last - text_begin));
-  if (!value || *value < 0) {
-    log.WRITE_MSG("Entry: " + WRD + "has bad count value: " + std::to_string(value.value_or(0)) +
-                      " resetting to zero",
+  const CountText value = parse_count(std::string_view(LINE).substr(text_begin, last - text_begin));
+  if (value.kind == CountText::kTooLarge && value.value > 0) {
+    // A count this large is no mistake of a reader's making: it is kept.
+    std::string text = WRD;
+    strip_trailing_count(text);
+    report_too_large(log, "Entry: " + text, LINENUM, std::string_view(LINE).substr(first, last - first));
+    if (COUNT_TOO_LARGE != nullptr) *COUNT_TOO_LARGE = true;
+    COUNT = value.value;
+  } else if (value.kind != CountText::kNumber || value.value < 0) {
+    log.WRITE_MSG("Entry: " + WRD + "has bad count value: " +
+                      std::to_string(value.kind == CountText::kNumber ? value.value : 0) + " resetting to zero",
                   "ERROR ", 1);
     COUNT = 0;
   } else {
-    COUNT = *value;
+    COUNT = value.value;
   }
   return true;
 }
 
-bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT) {
+bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int64_t& COUNT) {
   const auto& lines = in.BASELINES;
   while (LINENUM >= 0 && static_cast<size_t>(LINENUM) < lines.size()) {
     const std::string& line = lines[static_cast<size_t>(LINENUM)];
@@ -97,7 +120,7 @@ bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int3
     }
     const std::string lowered = to_lower(line);
     bool WTAB = false;
-    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, LINENUM, 1, static_cast<int32_t>(lowered.size()),
+    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, in.file_line(LINENUM), 1, static_cast<int32_t>(lowered.size()),
                      in.G_VALID_CHARS, in.log))
       return true;
     report_skipped(in.log, lowered, "Invalid Headword in basewrd file! Skipping line: ", LINENUM);
@@ -105,7 +128,7 @@ bool GOT_HEAD_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int3
   return false;
 }
 
-bool GOT_MEMBER_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int32_t& COUNT) {
+bool GOT_MEMBER_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, int64_t& COUNT) {
   const auto& lines = in.BASELINES;
   while (LINENUM >= 0 && static_cast<size_t>(LINENUM) < lines.size()) {
     const std::string& line = lines[static_cast<size_t>(LINENUM)];
@@ -117,7 +140,7 @@ bool GOT_MEMBER_WRD(const ParseInput& in, int32_t& LINENUM, std::string& WRD, in
     }
     const std::string lowered = to_lower(line);
     bool WTAB = false;
-    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, LINENUM, 1, static_cast<int32_t>(lowered.size()),
+    if (GOT_BASE_WRD(lowered, WRD, COUNT, WTAB, in.file_line(LINENUM), 1, static_cast<int32_t>(lowered.size()),
                      in.G_VALID_CHARS, in.log))
       return true;
     report_skipped(in.log, lowered, "Invalid type in basewrd file! Skipping line: ", LINENUM);

@@ -69,7 +69,7 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
     // finds a collocation text in it.
     std::string text;
     if (entry.empty()) {
-      int32_t count = 0;
+      int64_t count = 0;
       bool member = false;
       const auto length = static_cast<int32_t>(line->size());
       if (!GOT_BASE_WRD(*line, text, count, member, 0, 1, length, G_VALID_CHARS_, quiet)) continue;

@@ -62,29 +62,37 @@ void READBASELISTS(RunContext& ctx) {
     const std::string name = base_list_name(ctx.G_ROOT, N);
     ctx.log.WRITE_MSG(" Reading: " + name, "", 0);
     std::vector<int32_t> numbers;
-    std::vector<std::string> lines = read_list_lines(resolve_name(name), ctx.G_VALID_CHARS, ctx.settings.text, &numbers);
+    bool lone_cr = false;
+    std::vector<std::string> lines =
+        read_list_lines(resolve_name(name), ctx.G_VALID_CHARS, ctx.settings.text, &numbers, nullptr, &lone_cr);
+    if (lone_cr) ctx.log.WRITE_MSG(" Lines of " + name + " end in CR alone, as old Mac editors wrote: read as such", "", 0);
     // Said only of a list that has such entries.
     const std::vector<UnfindableEntry> unfindable = check.check(N, lines, numbers);
     if (!unfindable.empty()) ctx.log.WRITE_MSG(unfindable_line(base_list_name("", N), unfindable), "WARNING", 0);
-    INSERT_BASE_WRDS(ctx, std::move(lines), N);
+    INSERT_BASE_WRDS(ctx, std::move(lines), N, &numbers);
   }
 }
 
-void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE) {
+void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE,
+                      const std::vector<int32_t>* numbers) {
   ctx.trees.DEPTH = 0;
-  for (std::string& line : BASELINES) {
+  const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log, numbers};
+  for (size_t i = 0; i < BASELINES.size(); ++i) {
+    std::string& line = BASELINES[i];
     merge_tab_pairs(line);
-    take_family_total(line);
+    const std::string digits = leading_digits(line);
+    bool too_large = false;
+    take_family_total(line, &too_large);
+    if (too_large) report_too_large(ctx.log, "The family total", in.file_line(static_cast<int32_t>(i + 1)), digits);
   }
 
   COUNTERS_REC& counters = ctx.state.COUNTERS;
   const int32_t L = WHICH_FILE;
-  const ParseInput in{BASELINES, ctx.G_VALID_CHARS, ctx.log};
   const auto lines = static_cast<int32_t>(BASELINES.size());
   std::optional<FigureGathering> gather;
   if (ctx.figures.gathering) gather.emplace(ctx.figures, ctx.store.COUNTS, BASELINES.size());
   int32_t LINENUM = 0;
-  int32_t COUNT = 0;
+  int64_t COUNT = 0;
   std::string head;
   // The text an entry's hits were counted under, as the search set reads the
   // line the entry was taken from (just before LINENUM).

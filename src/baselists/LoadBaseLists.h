@@ -16,7 +16,9 @@ namespace brixtel {
 // Clears ABORT. Throws IoError when a list cannot be read.
 void READBASELISTS(RunContext& ctx);
 
-// Loads list WHICH_FILE from its lines as read_list_lines gives them.
-void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE);
+// Loads list WHICH_FILE from its lines as read_list_lines gives them, and
+// their numbers in the file when given, for the log.
+void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32_t WHICH_FILE,
+                      const std::vector<int32_t>* numbers = nullptr);
 
 }  // namespace brixtel

@@ -55,9 +55,13 @@ bool read_as_comment(const std::string& line) {
   return is_comment(seen);
 }
 
-// Counts are written as 32-bit numbers; a sum above the largest is capped.
-int64_t capped_sum(int32_t stored, int32_t found) {
-  return std::min<int64_t>(int64_t{stored} + found, std::numeric_limits<int32_t>::max());
+// The family total off a line as loading takes it: loading merges TAB pairs
+// first, so a pair right after the digits is one separator, and the line
+// stays a head.
+int64_t take_loaded_total(std::string& line, bool& too_large) {
+  const size_t digits = leading_digits(line).size();
+  if (digits > 0 && line.compare(digits, 2, "\t\t") == 0) line.erase(digits, 1);
+  return take_family_total(line, &too_large);
 }
 
 }  // namespace
@@ -70,10 +74,11 @@ void UPDATEBASELISTS(RunContext& ctx) {
     const std::string name = base_list_name(ctx.G_ROOT, N);
     ctx.log.WRITE_MSG(" Updating: " + name, "", 0);
     const std::string list_file = resolve_name(name);
+    std::vector<int32_t> numbers;
     std::vector<std::string> written;
     const std::vector<std::string> lines =
-        read_list_lines(list_file, ctx.G_VALID_CHARS, ctx.settings.text, nullptr, &written);
-    UPDATE_BASE_WRDS(ctx, lines, written, ctx.list_updates.add(list_file).out());
+        read_list_lines(list_file, ctx.G_VALID_CHARS, ctx.settings.text, &numbers, &written);
+    UPDATE_BASE_WRDS(ctx, lines, written, ctx.list_updates.add(list_file).out(), &numbers);
   }
 }
 
@@ -88,7 +93,7 @@ void commit_list_updates(RunContext& ctx) {
 }
 
 void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, const std::vector<std::string>& written,
-                      TextWriter& UPDATE_TABLE) {
+                      TextWriter& UPDATE_TABLE, const std::vector<int32_t>* numbers) {
   ctx.trees.DEPTH = 0;
   const bool zero = ctx.state.FLAGS.ZERO_BASE;
   PhaseLooks looks(ctx.stop, RunPhase::kLists);
@@ -99,21 +104,28 @@ void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, co
       UPDATE_TABLE.write_line(written[i]);
       continue;
     }
-    const int32_t stored_total = take_family_total(line);
+    const int32_t number = numbers != nullptr && i < numbers->size() ? (*numbers)[i] : static_cast<int32_t>(i + 1);
+    const std::string total_digits = leading_digits(line);
+    bool total_too_large = false;
+    const int64_t stored_total = take_loaded_total(line, total_too_large);
     std::string as_written = written[i];
-    take_family_total(as_written);
-    int32_t stored_count = 0;
+    bool written_too_large = false;  // as the line read: its digits are the same
+    take_loaded_total(as_written, written_too_large);
+    int64_t stored_count = 0;
+    bool count_too_large = false;
     bool member = false;
     std::string key;
     const auto length = static_cast<int32_t>(line.size());
-    if (!line.empty() && GOT_BASE_WRD(line, key, stored_count, member, static_cast<int32_t>(i + 1), 1, length,
-                                      ctx.G_VALID_CHARS, ctx.log))
+    if (!line.empty() && GOT_BASE_WRD(line, key, stored_count, member, number, 1, length, ctx.G_VALID_CHARS, ctx.log,
+                                      &count_too_large))
       strip_trailing_count(key);
     else
       key.clear();
     const std::string text = key.empty() ? std::string() : kept_text(line, as_written, ctx.G_VALID_CHARS);
-    if (text.empty()) {
-      // A line without a collocation text is kept as it was written.
+    if (total_too_large) report_too_large(ctx.log, "The family total", number, total_digits);
+    // A line without a collocation text, or with a number too large to
+    // add to, is kept as it was written.
+    if (text.empty() || (!member && total_too_large) || count_too_large) {
       UPDATE_TABLE.write_line(written[i]);
       continue;
     }
@@ -122,15 +134,15 @@ void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, co
     key = ctx.G_BASETREE.counted_as(line, key);
     const bool filed = has_tree(key);
     if (member) {
-      const int32_t found = filed ? ctx.trees.FIND_WORD(ctx.trees.TYPE_TREE_ARRAY[key[0]], key) : 0;
-      const int64_t count = zero ? found : capped_sum(stored_count, found);
+      const int64_t found = filed ? ctx.trees.FIND_WORD(ctx.trees.TYPE_TREE_ARRAY[key[0]], key) : 0;
+      const int64_t count = zero ? found : capped_count_sum(stored_count, found);
       UPDATE_TABLE.write_line("\t\t" + text + " " + std::to_string(count));
     } else {
       const int32_t root = filed ? ctx.trees.FAM_TREE_ARRAY[key[0]] : -1;
-      const int32_t found_total = filed ? ctx.trees.FIND_FAM_WORD(root, key) : 0;
-      const int32_t found_head = filed ? ctx.trees.FIND_FAM_COLLO(root, key) : 0;
-      const int64_t total = zero ? found_total : capped_sum(stored_total, found_total);
-      const int64_t count = zero ? found_head : capped_sum(stored_count, found_head);
+      const int64_t found_total = filed ? ctx.trees.FIND_FAM_WORD(root, key) : 0;
+      const int64_t found_head = filed ? ctx.trees.FIND_FAM_COLLO(root, key) : 0;
+      const int64_t total = zero ? found_total : capped_count_sum(stored_total, found_total);
+      const int64_t count = zero ? found_head : capped_count_sum(stored_count, found_head);
       UPDATE_TABLE.write_line(std::to_string(total) + "\t" + text + " " + std::to_string(count));
     }
   }

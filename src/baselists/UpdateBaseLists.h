@@ -27,9 +27,12 @@ void UPDATEBASELISTS(RunContext& ctx);
 void commit_list_updates(RunContext& ctx);
 
 // Writes the updated form of a list, from its lines as read_list_lines gives
-// them and the same lines as written, to UPDATE_TABLE: only the counts are
-// rewritten; texts and comments keep their letters as written, case included.
+// them and the same lines as written (and their numbers in the file when
+// given, for the log), to UPDATE_TABLE: only the counts are rewritten; texts
+// and comments keep their letters as written, case included. Counts and
+// totals are 64-bit; a sum beyond the largest is capped; a line with a
+// number too large to keep is written as it was.
 void UPDATE_BASE_WRDS(RunContext& ctx, const std::vector<std::string>& lines, const std::vector<std::string>& written,
-                      TextWriter& UPDATE_TABLE);
+                      TextWriter& UPDATE_TABLE, const std::vector<int32_t>* numbers = nullptr);
 
 }  // namespace brixtel

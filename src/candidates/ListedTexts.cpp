@@ -57,7 +57,7 @@ ListedTexts::ListedTexts(RunContext& ctx) {
       if (lists.empty() || lists.back() != N) lists.push_back(N);
     };
     int32_t LINENUM = 0;
-    int32_t COUNT = 0;
+    int64_t COUNT = 0;
     std::string text;
     while (LINENUM < count && GOT_HEAD_WRD(in, LINENUM, text, COUNT)) {
       add(text);

@@ -90,7 +90,7 @@ int MoveCommand::run(const std::vector<std::string>& args, CliIo& io) {
       settings.op = operator_of(reader.value());
     } else if (option == "--num") {
       settings.FilterNum = reader.value();
-      if (!read_int32(settings.FilterNum)) throw UsageError("--num takes a whole number, such as 2 or -1");
+      if (!read_int64(settings.FilterNum)) throw UsageError("--num takes a whole number, such as 2 or -1");
     } else if (option == "--family-total" || option == "--copy" || option == "--heads-only" ||
                option == "--no-append" || option == "--no-backup" || option == "--dry-run") {
       reader.no_value();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "io/FaultHook.h"
 #include "io/TempNames.h"
@@ -20,7 +21,12 @@ IoError IoError::from_errno(const std::string& operation, const std::string& pat
   return IoError(operation, path, std::strerror(errno));
 }
 
+bool lone_cr_line_ends(std::string_view text) {
+  return text.find('\r') != std::string_view::npos && text.find('\n') == std::string_view::npos;
+}
+
 std::vector<std::string> split_lines(std::string_view text, LineEnds ends) {
+  if (ends == LineEnds::kList) ends = lone_cr_line_ends(text) ? LineEnds::kAnyWithCr : LineEnds::kLfOrCrLf;
   std::vector<std::string> lines;
   size_t start = 0;
   const size_t n = text.size();
@@ -83,50 +89,6 @@ std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds 
   std::string text = read_file(path);
   drop_bom(text);
   return split_lines(text, ends);
-}
-
-LineReader::LineReader(const std::filesystem::path& path)
-    : buffer_(std::make_unique<char[]>(kBufferSize)), path_(path.string()) {
-  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
-  if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
-}
-
-LineReader::~LineReader() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-bool LineReader::next(std::string& line) {
-  line.clear();
-  if (fault_injected(FileStep::kRead, path_)) throw IoError::from_errno("cannot read", path_);
-  bool any = false;
-  bool line_end = false;
-  while (!line_end && (pos_ < end_ || fill())) {
-    any = true;
-    const char* const start = buffer_.get() + pos_;
-    const size_t available = end_ - pos_;
-    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-    if (lf == nullptr) {
-      line.append(start, available);
-      pos_ = end_;
-      continue;
-    }
-    line.append(start, static_cast<size_t>(lf - start));
-    pos_ += static_cast<size_t>(lf - start) + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line_end = true;
-  }
-  if (!line_end && std::ferror(file_) != 0) throw IoError::from_errno("cannot read", path_);
-  if (first_line_) {
-    first_line_ = false;
-    drop_bom(line);
-  }
-  return any;
-}
-
-bool LineReader::fill() {
-  pos_ = 0;
-  end_ = std::fread(buffer_.get(), 1, kBufferSize, file_);
-  return end_ > 0;
 }
 
 std::string partial_name(const std::string& path) { return temporary_name(path, "partial"); }

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,12 @@ namespace brixtel {
 enum class LineEnds {
   kLfOrCrLf,    // lists, settings, scratch files: a lone CR stays in the line
   kAnyWithCr,   // input corpora: CR, LF and CR LF all end a line
+  kList,        // lists: kLfOrCrLf, or kAnyWithCr in a text of lone CR line ends
 };
+
+// True when the text's lines end in lone CRs, as old Mac editors wrote
+// them: it holds a CR and no LF.
+bool lone_cr_line_ends(std::string_view text);
 
 // Splits a whole text into lines. An empty text has no lines; a line end at
 // the very end starts no further line.
@@ -27,31 +31,6 @@ std::string read_file(const std::filesystem::path& path);
 // Reads and splits the whole file, without a UTF-8 byte-order mark at its
 // start. Throws IoError.
 std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends);
-
-// Reads a text file line by line without holding it whole (LF or CR LF),
-// through a buffer of its own. A UTF-8 byte-order mark at the start of the
-// file is not part of the first line.
-class LineReader {
- public:
-  explicit LineReader(const std::filesystem::path& path);
-  ~LineReader();
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-
-  // False at the end of the file. Throws IoError on a read error.
-  bool next(std::string& line);
-
- private:
-  static constexpr size_t kBufferSize = 1 << 16;
-  bool fill();  // false at the end of the file or on an error
-
-  std::unique_ptr<char[]> buffer_;
-  size_t pos_ = 0;  // next unread byte of buffer_
-  size_t end_ = 0;  // bytes held in buffer_
-  bool first_line_ = true;
-  std::FILE* file_ = nullptr;
-  std::string path_;
-};
 
 // A checked, buffered text file for writing. Every failure throws IoError,
 // which names the file by path whatever the mode.

@@ -100,10 +100,12 @@ void SearchSet::SETCOLLOLINES(const std::string& G_ROOT, int32_t G_BASEWRDMAX, c
   reserve(lines);
   keys_.reserve(bytes);
   for (const std::string& text : texts) {
-    // Lines end at LF; a CR before it lies outside every letter span.
+    // Lines end at LF; a CR before it lies outside every letter span. In a
+    // list of lone CR line ends, they end at CR.
+    const char line_end = lone_cr_line_ends(text) ? '\r' : '\n';
     size_t start = 0;
     while (start < text.size()) {
-      size_t end = text.find('\n', start);
+      size_t end = text.find(line_end, start);
       if (end == std::string::npos) end = text.size();
       add_list_line(std::string_view(text).substr(start, end - start));
       start = end + 1;

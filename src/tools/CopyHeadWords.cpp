@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "baselists/ColloHeader.h"
+#include "baselists/ListLines.h"
 #include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
@@ -43,7 +44,7 @@ class CopyMoveCommand {
         settings_(settings),
         BACTION(trim(settings.FileCopyFrom) == "*"),
         move_mode_(!settings.Copy_Words && !settings.headwrds_only),
-        filter_(read_int32(settings.FilterNum).value_or(0)),
+        filter_(read_int64(settings.FilterNum).value_or(0)),
         text_(ctx.G_VALID_CHARS, ctx.settings.text) {}
 
   std::vector<ListMoveFigures> run();
@@ -69,7 +70,7 @@ class CopyMoveCommand {
   const CopyHeadWordsSettings& settings_;
   const bool BACTION;    // no user list: every family is a candidate
   const bool move_mode_;  // the families taken leave their lists
-  const int32_t filter_;  // N of the filter
+  const int64_t filter_;  // N of the filter
   const ListText text_;   // how list text is read
   ColloKeySet BASETMP;    // the user list's keys
   std::string FILETO;     // the target file
@@ -154,7 +155,7 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   int32_t LINENUM = 0;
   bool user_answer = true;
   std::string WRD;
-  int32_t FREQ = 0;
+  int64_t FREQ = 0;
   while (static_cast<size_t>(LINENUM) < list.parsed.size() && GOT_HEAD_WRD(in, LINENUM, WRD, FREQ)) {
     ctx_.stop.check();
     if (!BACTION) user_answer = SEARCHUSERBASE(trim(GETCOLLOCATION(WRD, text_)));
@@ -169,7 +170,7 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
       const bool member_passes = passes(FREQ);
       if (member_passes && !settings_.usefamilytotal) selected = true;
       if (member_passes || whole_families) {
-        TOTFREQ += FREQ;
+        TOTFREQ = capped_count_sum(TOTFREQ, FREQ);
         member_lines.push_back(std::string(2, TAB) + WRD);
       }
     }

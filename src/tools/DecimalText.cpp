@@ -1,25 +1,19 @@
 #include "tools/DecimalText.h"
 
-#include <limits>
+#include <charconv>
 
 namespace brixtel {
 
-std::optional<int32_t> read_int32(std::string_view text) {
+std::optional<int64_t> read_int64(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return std::nullopt;
-  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;  // magnitude of the minimum
-  int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > kLimit) return std::nullopt;
-  }
-  const int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(value);
+  // from_chars takes a "-" but no "+".
+  if (i + 1 < text.size() && text[i] == '+' && text[i + 1] != '-') ++i;
+  int64_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + i, end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace brixtel

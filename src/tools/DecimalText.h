@@ -10,7 +10,7 @@ namespace brixtel {
 
 // Optional spaces or TABs, an optional "+" or "-", one or more decimal digits
 // and nothing after. Empty for any other text and for a value outside the
-// 32-bit signed range.
-std::optional<int32_t> read_int32(std::string_view text);
+// 64-bit signed range.
+std::optional<int64_t> read_int64(std::string_view text);
 
 }  // namespace brixtel

@@ -33,7 +33,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 struct SplitLine {
   std::string_view prefix;       // leading digits and TABs: a family total, indentation
   std::string_view collocation;  // what the key is taken from
-  int32_t number = 0;            // value of the trailing number; 0 without one
+  int64_t number = 0;            // value of the trailing number; 0 without one
 };
 
 // A trailing digit run counts only when it reads as a number together with
@@ -50,7 +50,7 @@ SplitLine split_line(std::string_view line) {
   while (digits > 0 && is_digit(line[digits - 1])) --digits;
   if (digits == line.size()) return out;
   const size_t front = digits == 0 ? 0 : digits - 1;
-  const std::optional<int32_t> value = read_int32(line.substr(front));
+  const std::optional<int64_t> value = read_int64(line.substr(front));
   if (!value) return out;
   out.number = *value;
   out.collocation = front > prefix_end ? line.substr(prefix_end, front - prefix_end) : std::string_view();
@@ -149,7 +149,7 @@ void remove_duplicates(RunContext& ctx) {
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     if (!list_active(flags, N)) continue;
     const std::vector<std::string> lines =
-        read_text_lines(resolve_name(base_list_name(ctx.G_ROOT, N)), LineEnds::kLfOrCrLf, ctx.settings.text);
+        read_text_lines(resolve_name(base_list_name(ctx.G_ROOT, N)), LineEnds::kList, ctx.settings.text);
     cleaned.end_list();
     // While the members of a repeated head are read: the family they join.
     constexpr size_t kNoFamily = static_cast<size_t>(-1);

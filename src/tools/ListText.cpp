@@ -13,7 +13,7 @@ ListText::ListText(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& r
       form_(reading.unicode ? std::make_unique<UnicodeForm>(G_VALID_CHARS) : nullptr) {}
 
 std::vector<std::string> ListText::read_lines(const std::string& path) const {
-  return read_text_lines(path, LineEnds::kLfOrCrLf, reading_);
+  return read_text_lines(path, LineEnds::kList, reading_);
 }
 
 std::string ListText::lower(std::string_view text) const {

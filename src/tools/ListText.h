@@ -23,7 +23,7 @@ class ListText {
   ListText(const G_VALID_CHARS_TYPE& G_VALID_CHARS, const TextReading& reading);
 
   bool unicode() const { return form_ != nullptr; }
-  // The lines of a list file (LF or CR LF). Throws IoError.
+  // The lines of a list file (LF or CR LF, or lone CR). Throws IoError.
   std::vector<std::string> read_lines(const std::string& path) const;
   // The text lower-cased: A to Z, or its UnicodeForm.
   std::string lower(std::string_view text) const;

@@ -15,11 +15,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // (its digits before a TAB) in the line a rewrite keeps.
 bool holds_count(const std::string& parsed, const std::string& kept) {
   const size_t space = parsed.rfind(' ');
-  if (space != std::string::npos && read_int32(parsed.substr(space + 1)).value_or(0) != 0) return true;
+  if (space != std::string::npos && read_int64(parsed.substr(space + 1)).value_or(0) != 0) return true;
   size_t digits = 0;
   while (digits < kept.size() && is_digit(kept[digits])) ++digits;
   return digits > 0 && digits < kept.size() && kept[digits] == '\t' &&
-         read_int32(kept.substr(0, digits)).value_or(0) != 0;
+         read_int64(kept.substr(0, digits)).value_or(0) != 0;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct BaseWrdCase {
   std::string line;
   bool found;
   std::string wrd;
-  int32_t count;  // 77 when it must stay unchanged
+  int64_t count;  // 77 when it must stay unchanged
   bool wtab;
   std::vector<std::string> pane;
 };
@@ -42,7 +42,7 @@ TEST_F(ColloHeaderTest, GotBaseWrdTakesTextAndCount) {
       {"space member keeps its spaces", "  take part 4", true, "  take part 4", 4, true, {}},
       {"last digit run counts", "top 10 list", true, "top 10 list", 10, false, {}},
       {"plus sign", "take part\t+5", true, "take part", 5, false, {}},
-      {"largest count", "x 2147483647", true, "x 2147483647", 2147483647, false, {}},
+      {"largest 32-bit count", "x 2147483647", true, "x 2147483647", 2147483647, false, {}},
       {"run at line start", "7 up", true, " up", 7, false, {}},
       {"text cut to 255", long_text, true, std::string(255, 'a'), 0, false, {}},
       {"no text", "\t\t", false, "", 77, true, {}},
@@ -68,19 +68,23 @@ TEST_F(ColloHeaderTest, GotBaseWrdTakesTextAndCount) {
        0,
        false,
        {"ERROR  Entry: abc5has bad count value: 0 resetting to zero", " "}},
-      {"too large for 32 bits",
-       "x\t2147483648",
+      {"above 32 bits", "x\t2147483648", true, "x", 2147483648, false, {}},
+      {"largest count", "x\t9223372036854775807", true, "x", 9223372036854775807, false, {}},
+      {"too large for 64 bits",
+       "do research 99999999999999999999",
        true,
-       "x",
-       0,
+       "do research 99999999999999999999",
+       9223372036854775807,
        false,
-       {"ERROR  Entry: xhas bad count value: 0 resetting to zero", " "}},
+       {"ERROR  Entry: do research at line 1 holds a number too large to keep, 99999999999999999999: the line is "
+        "kept as written",
+        " "}},
   };
   for (const BaseWrdCase& c : cases) {
     SCOPED_TRACE(c.name);
     host.pane.clear();
     std::string wrd = "old";
-    int32_t count = 77;
+    int64_t count = 77;
     bool wtab = !c.wtab;
     const bool found =
         GOT_BASE_WRD(c.line, wrd, count, wtab, 1, 1, static_cast<int32_t>(c.line.size()), classes, log);
@@ -109,7 +113,7 @@ TEST_F(ColloHeaderTest, ReadsFamiliesAndReportsBadLines) {
   const ParseInput in{lines, classes, log};
   int32_t linenum = 0;
   std::string wrd;
-  int32_t count = -1;
+  int64_t count = -1;
 
   ASSERT_TRUE(GOT_HEAD_WRD(in, linenum, wrd, count));
   EXPECT_EQ(wrd, "make a decision");
@@ -156,7 +160,7 @@ TEST_F(ColloHeaderTest, ListOfCommentsAndEmptyLinesHasNoHead) {
   const ParseInput in{lines, classes, log};
   int32_t linenum = 0;
   std::string wrd;
-  int32_t count = 0;
+  int64_t count = 0;
   EXPECT_FALSE(GOT_HEAD_WRD(in, linenum, wrd, count));
   EXPECT_EQ(linenum, 4);
   EXPECT_TRUE(host.pane.empty());

@@ -71,7 +71,7 @@ const DedupeCase kCases[] = {
        "12\r\nbig 99999999999\r\nfall -3\r\nrise +7\r\n"}},
      1, true,
      "0\tmake a decision 5\r\n\t\tmade a decision 3\r\n12\t\ttake part 5\r\n\t\t\ttake a part 0\r\n"
-     "0\t# note 0\r\n0\tabc5 0\r\n12\t 12\r\n0\tbig 99999999999 0\r\n0\tfall  -3\r\n0\trise  7\r\n",
+     "0\t# note 0\r\n0\tabc5 0\r\n12\t 12\r\n0\tbig 99999999999\r\n0\tfall  -3\r\n0\trise  7\r\n",
      "", 0},
     {"RepeatedHeadsMembersJoinTheFamilyKept",
      {{"Basecollo1.txt", "make a decision 5\n\tmade a decision 3\ntake part 1\n"},

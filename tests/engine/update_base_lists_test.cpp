@@ -80,8 +80,9 @@ TEST_F(UpdateBaseListsTest, LinesAreRewrittenInTheListForm) {
       {"don\xE2\x80\x99t know\t1", "0\tdon\xE2\x80\x99t know 1"},
       {std::string("na\0ve approach 2", 16), std::string("0\tna\0ve approach 2", 18)},
       {"  spaced member\t2", "\t\t  spaced member 2"},
-      {"12\t\thead turned member 4", "\t\thead turned member 4"},
-      {"99999999999\tbig total 1", "0\tbig total 1"},
+      // A head keeps its family total, also after two TABs as loading reads them.
+      {"12\t\thead after two tabs 4", "12\thead after two tabs 4"},
+      {"99999999999\tbig total 1", "99999999999\tbig total 1"},
   };
   std::string list = "first head\n";
   std::string expected = "0\tfirst head 0\r\n";
@@ -131,10 +132,10 @@ TEST_F(UpdateBaseListsTest, AMemberClaimedElsewhereStillGetsItsFrequency) {
   EXPECT_EQ(run.read_list(2), "0\trise 0\r\n\t\tgot up 4\r\n");
 }
 
-TEST_F(UpdateBaseListsTest, SumsAboveTheLargest32BitNumberAreCapped) {
-  run.write_list(1, "2147483647\tkeep going 2147483640\n\tkept going 2147483647\n");
+TEST_F(UpdateBaseListsTest, CountsAre64BitAndSumsAboveTheLargestAreCapped) {
+  run.write_list(1, "2147483647\tkeep going 2147483640\n\tkept going 9223372036854775807\n");
   update({{"keep going", 9}, {"kept going", 1}});
-  EXPECT_EQ(run.read_list(1), "2147483647\tkeep going 2147483647\r\n\t\tkept going 2147483647\r\n");
+  EXPECT_EQ(run.read_list(1), "2147483657\tkeep going 2147483649\r\n\t\tkept going 9223372036854775807\r\n");
 }
 
 TEST_F(UpdateBaseListsTest, TheListKeepsTheCaseOfItsFileName) {
