@@ -85,18 +85,12 @@ CandidatesOptions parse_candidates_options(const std::vector<std::string>& args)
     } else if (option == "--as-list") {
       options.outputs.as_list = reader.value();
       if (options.outputs.as_list.empty()) throw UsageError("--as-list needs a file name");
-    } else if (option == "--dialect") {
-      settings.dialect = dialect_of(reader.value());
-    } else if (read_text_option(reader, settings.text)) {
+    } else if (read_word_option(reader, settings) || read_text_option(reader, settings.text)) {
       continue;
     } else {
       reader.no_value();
       if (option == "--workbook") {
         options.outputs.workbook = true;
-      } else if (option == "--ignore-angle") {
-        settings.Ignore_Angle = true;
-      } else if (option == "--sentences") {
-        settings.within_sentences = true;
       } else if (option == "--across-lines") {
         settings.across_lines = true;
       } else {

@@ -56,14 +56,7 @@ int CheckListsCommand::run(const std::vector<std::string>& args, CliIo& io) {
   while (reader.next()) {
     if (reader.option() == "--root") {
       root = root_value(reader);
-    } else if (reader.option() == "--dialect") {
-      settings.dialect = dialect_of(reader.value());
-    } else if (reader.option() == "--ignore-angle") {
-      reader.no_value();
-      settings.Ignore_Angle = true;
-    } else if (reader.option() == "--sentences") {
-      reader.no_value();
-      settings.within_sentences = true;
+    } else if (read_word_option(reader, settings)) {
     } else if (!read_list_choice(reader, lists, settings) && !read_text_option(reader, settings.text)) {
       refuse_argument(reader);
     }

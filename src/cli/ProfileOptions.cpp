@@ -87,6 +87,20 @@ bool read_text_option(ArgReader& reader, TextReading& reading) {
   return true;
 }
 
+bool read_word_option(ArgReader& reader, RunSettings& settings) {
+  if (reader.option() == "--dialect") {
+    settings.dialect = dialect_of(reader.value());
+    return true;
+  }
+  bool* flag = reader.option() == "--ignore-angle" ? &settings.Ignore_Angle
+               : reader.option() == "--sentences"  ? &settings.within_sentences
+                                                   : nullptr;
+  if (flag == nullptr) return false;
+  reader.no_value();
+  *flag = true;
+  return true;
+}
+
 ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
   ProfileOptions options;
   RunSettings& settings = options.settings;
@@ -114,8 +128,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--out") {
       options.out = reader.value();
       if (options.out.empty()) throw UsageError("--out needs a file name");
-    } else if (option == "--dialect") {
-      settings.dialect = dialect_of(reader.value());
+    } else if (read_word_option(reader, settings)) {
+      continue;
     } else if (option == "--tables") {
       settings.save_tables = true;
       settings.tables_dir = reader.optional_value(names_tables_folder).value_or("");
@@ -146,10 +160,6 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
         settings.Udate_Basewords = true;
       } else if (option == "--zero") {
         settings.Zero_base = true;
-      } else if (option == "--ignore-angle") {
-        settings.Ignore_Angle = true;
-      } else if (option == "--sentences") {
-        settings.within_sentences = true;
       } else if (option == "--across-lines") {
         settings.across_lines = true;
       } else if (option == "--workbook") {

@@ -33,6 +33,11 @@ Dialect dialect_of(const std::string& text);
 // false when the reader stands on another option. Throws UsageError.
 bool read_text_option(ArgReader& reader, TextReading& reading);
 
+// Reads an option that changes how text and entries split into words:
+// "--dialect 64|32", "--ignore-angle", "--sentences"; false when the reader
+// stands on another option. Throws UsageError.
+bool read_word_option(ArgReader& reader, RunSettings& settings);
+
 // "--off K" or "--off 2,3": unticks the "On" boxes of those lists. Throws UsageError.
 void read_off_option(ArgReader& reader, RunSettings& settings);
 
