@@ -65,12 +65,14 @@ class FullDiskTest : public ::testing::Test {
 };
 
 TEST_F(FullDiskTest, AFullTemporaryFolderLeavesTheWorkbookWhole) {
-  // The folder is seen at /mnt while /tmp, where it may be, is covered.
+  // The folder is seen at /mnt while /tmp, where it and the program may be,
+  // is covered: the program is copied into the folder first.
   const int status = run_mounted(
       "mount --bind . /mnt && cd /mnt || exit 99\n"
+      "cp '" BRIXTEL_PROGRAM "' ./brixtel || exit 99\n"
       "mount -t tmpfs -o size=8k tmpfs /tmp || exit 99\n"
       "head -c 8192 /dev/zero >/tmp/fill 2>/dev/null\n"
-      "exec '" BRIXTEL_PROGRAM "' profile --out r --tables --workbook essay.txt >stdout.txt 2>stderr.txt\n");
+      "exec ./brixtel profile --out r --tables --workbook essay.txt >stdout.txt 2>stderr.txt\n");
   ASSERT_EQ(status, 0) << dir.read("stderr.txt");
   const std::string check = "python3 -c 'import sys, zipfile; sys.exit(any(m.file_size == 0 for m in "
                             "zipfile.ZipFile(sys.argv[1]).infolist()))' '" +
