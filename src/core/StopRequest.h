@@ -27,8 +27,18 @@ class StopRequest {
     reason_.store(reason, std::memory_order_relaxed);
     requested_.store(true, std::memory_order_release);
   }
-  bool requested() const noexcept { return requested_.load(std::memory_order_acquire); }
-  int reason() const noexcept { return reason_.load(std::memory_order_relaxed); }
+  // Asked for here, or of the request this one follows.
+  bool requested() const noexcept {
+    return requested_.load(std::memory_order_acquire) || (outer_ != nullptr && outer_->requested());
+  }
+  int reason() const noexcept {
+    return requested_.load(std::memory_order_acquire) || outer_ == nullptr ? reason_.load(std::memory_order_relaxed)
+                                                                           : outer_->reason();
+  }
+  // A run inside another (the reference corpus's profile) stops when the
+  // outer one is asked to. REQUIRES: outer outlives this, set before the
+  // inner run starts.
+  void follow(const StopRequest& outer) noexcept { outer_ = &outer; }
   // The engine's look: throws StopReached once a stop has been asked for.
   void check() const {
     if (requested()) throw StopReached();
@@ -58,6 +68,7 @@ class StopRequest {
   static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
   std::atomic<bool> requested_ = false;
   std::atomic<int> reason_ = 0;
+  const StopRequest* outer_ = nullptr;
   std::function<void(RunPhase)> look_hook_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/BaseListNames.h"
 #include "core/Constants.h"
+#include "core/InputFolders.h"
 #include "core/ResultNames.h"
 #include "engine/Engine.h"
 #include "io/FileNames.h"
@@ -106,6 +107,9 @@ std::string list_name(const std::string& G_ROOT, int32_t N) {
 void keep_run_files(const RunContext& ctx, const std::vector<std::string>& inputs, int32_t lists,
                     RunFiles& files) {
   for (const std::string& input : inputs) files.keep(input, "the input file " + input);
+  for (const std::string& reference : expand_input_names(ctx.settings.reference_files).files) {
+    if (file_exists(reference)) files.keep(reference, "the reference file " + reference);
+  }
   for (int32_t N = 1; N <= lists; ++N) {
     const std::string list = list_name(ctx.G_ROOT, N);
     files.keep(list, "the base list " + list);

@@ -1,8 +1,8 @@
 // The guard on a run's outputs: no result file (one per input in batch
 // mode), tables folder or file, or concordance file may be, or be found as,
-// a file the run reads, writes or keeps: an input, a base list, the letter
-// settings file, a backup of a list, a scratch file, or another output of
-// the run. Both front ends check it before a run writes anything.
+// a file the run reads, writes or keeps: an input, a reference file, a base
+// list, the letter settings file, a backup of a list, a scratch file, or
+// another output of the run. Both front ends check it before a run writes anything.
 #pragma once
 
 #include <string>

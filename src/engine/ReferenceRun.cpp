@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The reference run's host: its log is kept to itself, its messages reach the
-// run's front end, and it asks nothing (a misnamed list is the run's to fix).
+// The reference run's host: its log is kept to itself, its messages and its
+// progress reach the run's front end, and it asks nothing (a misnamed list is
+// the run's to fix).
 class ReferenceHost : public Host {
  public:
   ReferenceHost(Host& outer, std::vector<std::string> files) : outer_(outer), files_(std::move(files)) {}
@@ -28,7 +29,8 @@ class ReferenceHost : public Host {
   std::string log_line(int index) const override { return log_.at(static_cast<size_t>(index)); }
   void set_log_line(int index, std::string_view text) override { log_.at(static_cast<size_t>(index)) = text; }
   int log_line_count() const override { return static_cast<int>(log_.size()); }
-  void set_progress(int) override {}
+  void set_progress(int percent) override { outer_.set_progress(percent); }
+  void set_run_progress(const RunProgress& progress) override { outer_.set_run_progress(progress); }
   bool ask_ok_cancel(std::string_view) override { return false; }
   void show_message(std::string_view text) override { outer_.show_message(text); }
   std::vector<std::string> file_list() const override { return files_; }
@@ -90,6 +92,8 @@ ReferenceFigures profile_reference(RunContext& ctx) {
     engine.settings() = reference_settings(ctx.settings);
     engine.context().G_BASEWRDMAX = ctx.G_BASEWRDMAX;
     engine.context().G_SAVENAME = folder.path() + "reference_collo.txt";
+    // A stop asked for the run ends the reference's scan at its next look.
+    engine.context().stop.follow(ctx.stop);
     engine.set_report_reader([&figures](const RunContext& done) { figures = reference_figures(done.figures); });
     const bool finished = engine.PROCESS_FILESCLICK();
     ctx.stop.check();

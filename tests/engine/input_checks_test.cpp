@@ -124,14 +124,18 @@ TEST_F(InputChecksTest, InputNamedOtherwiseThanTheResultIsStillTheResult) {
 
 TEST_F(InputChecksTest, ResultThatIsAListOrTheSettingsFileIsRefused) {
   dir.write("tolvane.txt", "");
+  dir.write("reference/ref.txt", "We make a decision.\r\n");
   fs::create_symlink(dir.file("BaseCollo2.txt"), dir.file("link_collo.txt"));
   host.files = {dir.file("essay.txt")};
+  // A folder of reference files stands for its files.
+  ctx().settings.reference_files = {dir.file("reference")};
   struct Clash {
     std::string result;
     std::string refusal;
   };
   for (const Clash& c : {Clash{dir.file("link_collo.txt"), "the base list " + dir.file("BaseCollo2.txt")},
-                         Clash{dir.path() + "./tolvane.txt", "the letter settings file " + dir.file("tolvane.txt")}}) {
+                         Clash{dir.path() + "./tolvane.txt", "the letter settings file " + dir.file("tolvane.txt")},
+                         Clash{dir.file("reference/REF.TXT"), "the reference file " + dir.file("reference/ref.txt")}}) {
     const std::string expected = "The result file " + c.result + " is " + c.refusal;
     ctx().G_SAVENAME = c.result;
     EXPECT_EQ(output_clash(ctx(), host.files), expected);
@@ -144,6 +148,7 @@ TEST_F(InputChecksTest, ResultThatIsAListOrTheSettingsFileIsRefused) {
   EXPECT_EQ(dir.read("BaseCollo2.txt"), "make a decision\r\n");
   EXPECT_EQ(dir.read("tolvane.txt"), "");
   EXPECT_EQ(dir.read("essay.txt"), "We make a decision.\r\n");
+  EXPECT_EQ(dir.read("reference/ref.txt"), "We make a decision.\r\n");
   ctx().G_SAVENAME = dir.path() + "./essay.txt";
   EXPECT_EQ(output_clash(ctx(), host.files),
             "The result file " + dir.path() + "./essay.txt is the input file " + dir.file("essay.txt"));

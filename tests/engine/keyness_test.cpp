@@ -59,6 +59,38 @@ TEST_F(KeynessTest, TheExampleAgainstAReferenceText) {
   EXPECT_TRUE(logged);
 }
 
+// A stop asked for while the reference is being profiled ends that profile
+// at its next look: the reference's second file is never read.
+TEST_F(KeynessTest, AStopDuringTheReferenceEndsItsScan) {
+  class StoppingHost : public test::FakeHost {
+   public:
+    void set_run_progress(const RunProgress& report) override {
+      FakeHost::set_run_progress(report);
+      if (stop != nullptr) stop->request();
+    }
+    StopRequest* stop = nullptr;
+  } stopping;
+  for (const char* name : {"ref1.txt", "ref2.txt"}) fs::copy_file(kReference, dir.file(name));
+  Engine engine(stopping, test::kExamples.string() + "/", dir.path());
+  RunContext& ctx = engine.context();
+  ctx.G_SAVENAME = dir.file("report_collo.txt");
+  ctx.settings.save_tables = true;
+  ctx.settings.reference_files = {dir.file("ref1.txt"), dir.file("ref2.txt")};
+  stopping.files = {(test::kExamples / "corpus" / "review.txt").string()};
+  stopping.stop = &ctx.stop;
+
+  EXPECT_FALSE(engine.PROCESS_FILESCLICK());
+  EXPECT_TRUE(engine.stopped());
+  // The reference's progress reached the run's host, of its first file only.
+  ASSERT_FALSE(stopping.run_progress.empty());
+  for (const RunProgress& report : stopping.run_progress) {
+    EXPECT_EQ(report.files, 2);
+    EXPECT_EQ(report.file, 1);
+  }
+  EXPECT_FALSE(dir.exists("report_collo.txt"));
+  EXPECT_FALSE(dir.exists("report_collo_tables"));
+}
+
 TEST_F(KeynessTest, AReferenceThatCannotBeReadFailsTheRunAndWritesNothing) {
   EXPECT_THROW(run(dir.file("missing.txt")), IoError);
   EXPECT_FALSE(dir.exists("report_collo.txt"));
