@@ -258,6 +258,10 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   const auto line_counted = [&] {
     ++I;
     if (I % G_BLOCKSIZE == 0) ctx_.log.add_pane_line("Line: " + std::to_string(I));
+  };
+  // Progress is told once a chunk of lines is counted, not line by line: a
+  // clock read per line costs more than the bar is worth.
+  const auto lines_counted = [&] {
     // The bar only moves when its value changes.
     const int percent = progress_percent(I, std::max(I, lines));
     if (percent != last_percent) ctx_.host.set_progress(percent);
@@ -309,7 +313,10 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     }
     totals.TOTAL_WORDS += piece.words;
     count_stretch(piece);
-    if (line_end) line_counted();
+    if (line_end) {
+      line_counted();
+      lines_counted();
+    }
   };
   while (!current_->blocks.empty()) {
     while (!current_->read_all && current_->blocks.size() <= kBlocksAhead) read_block(*current_);
@@ -334,6 +341,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
         k = line_end;
         line_counted();
       }
+      if (!chunk.found_by_line_end.empty()) lines_counted();
     }
     for (size_t i = layout.tail; i < block.lines.size(); ++i) scan_in_stretch(block, i);
     current_->blocks.pop_front();

@@ -574,14 +574,17 @@ TEST_F(LineMatcherTest, LogsProgressAndTotalsOfAFile) {
   ASSERT_EQ(host.pane.size(), 5u);
   EXPECT_EQ(host.pane.front(), "Start.......................................................");
   EXPECT_EQ(totals_lines(), totals("input.txt", "5", "8", "2"));
-  EXPECT_EQ(host.progress, (std::vector<int>{20, 40, 60, 80, 100}));
+  EXPECT_EQ(host.progress, (std::vector<int>{100}));  // the five lines are one chunk
   EXPECT_EQ(ctx.state.WHOLE_LINES, 5);
 }
 
-TEST_F(LineMatcherTest, ProgressRoundsHalvesToEven) {
+// The bar moves once a chunk of 1,024 lines: 8,192 lines give eighths, rounded halves to even.
+TEST_F(LineMatcherTest, ProgressMovesByChunksRoundingHalvesToEven) {
   use(Dialect::k64);
   list("take part\n");
-  scan("a\nb\nc\nd\ne\nf\ng\nh\n");
+  std::string text;
+  for (int i = 0; i < 8192; ++i) text += "a\n";
+  scan(text);
   EXPECT_EQ(host.progress, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100}));
 }
 
