@@ -47,6 +47,9 @@ const QHash<QString, QString>& tips() {
       {"Within_Sentences", QObject::tr("Find no collocation across a sentence end (. ! ?); a comma ends none")},
       {"Inflected_Forms", QObject::tr("Also find the inflected forms of each entry (\"made a decision\" for \"make a "
                                       "decision\"), counted in its family: English, or your own lemma list")},
+      {"Reference_Corpus", QObject::tr("Choose the text files of a reference corpus: the Results then set every "
+                                        "listed item against it (Keyness), and the saved tables get keyness.tsv")},
+      {"ClearReference", QObject::tr("No reference corpus from now on")},
       // The menu's commands.
       {"Open1", QObject::tr("Add text files to the list of files to process")},
       {"Save1", QObject::tr("Choose the name and folder of the result file")},

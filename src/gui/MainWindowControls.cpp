@@ -16,6 +16,7 @@
 #include "gui/FormsChoice.h"
 #include "gui/FileListPane.h"
 #include "gui/NamedControls.h"
+#include "gui/ReferenceChoice.h"
 
 namespace brixtel {
 
@@ -32,6 +33,11 @@ constexpr int kCreditWidth = 100;
 constexpr int kOverallBarWidth = 160;
 constexpr const char* kCredit = "BrixtelApp";
 constexpr int kFacePixels = 11;
+// "Reference corpus…" under the result's name, clear of the check boxes'
+// captions to its left.
+constexpr int kReferenceTop = 102;
+constexpr int kReferenceIndent = 32;
+constexpr int kReferenceHeight = 25;
 
 // A group box with a plain area inside its frame; its controls are placed by
 // their coordinates in that area.
@@ -106,6 +112,9 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.memoSaveFiles = make_pane("memoSaveFiles", area);
   c.memoSaveFiles->setReadOnly(true);
   c.memoSaveFiles->setGeometry(kMemoSaveFilesLeft, 32, 270, 67);
+  c.Reference = new ReferenceChoice(area);
+  c.Reference->setGeometry(kMemoSaveFilesLeft + kReferenceIndent, kReferenceTop, 270 - kReferenceIndent,
+                           kReferenceHeight);
   c.Process_files = new QPushButton("Process Files", area);
   c.Process_files->setObjectName("Process_files");
   c.Process_files->setGeometry(676, 0, 90, 25);
@@ -209,6 +218,7 @@ void place_controls(const MainWindowControls& c, const WindowFigures& f) {
   c.ProgressBar1->setGeometry((progress.width() - f.ProgressBar1) / 2, bar_top, f.ProgressBar1, kBarHeight);
 
   c.memoSaveFiles->resize(f.memoSaveFiles, c.memoSaveFiles->height());
+  c.Reference->resize(f.memoSaveFiles - kReferenceIndent, c.Reference->height());
   c.Process_files->move(f.Process_files_left, c.Process_files->y());
 }
 

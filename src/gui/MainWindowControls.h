@@ -22,6 +22,7 @@ class QWidget;
 namespace brixtel {
 
 class FileListPane;
+class ReferenceChoice;
 
 struct MainWindowControls {
   QWidget* area;  // the window's central widget
@@ -57,6 +58,7 @@ struct MainWindowControls {
   QCheckBox* Across_Lines;      // "Across line ends"
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QComboBox* Inflected_Forms;  // "Forms": off, English or a lemma list
+  ReferenceChoice* Reference;  // "Reference corpus…", under the result's name
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;
   QPushButton* Process_files;

@@ -36,6 +36,7 @@
 #include "gui/ListToolQuestions.h"
 #include "gui/MoveQuestion.h"
 #include "gui/QtText.h"
+#include "gui/ReferenceChoice.h"
 #include "gui/TFormCopyHeadWords.h"
 #include "gui/TFormMakeHeadWords.h"
 #include "gui/results/ResultsView.h"
@@ -109,6 +110,7 @@ void TCollocations::connect_handlers() {
   connect(ui_.OpenRunSettings1, &QAction::triggered, this, &TCollocations::open_run_settings);
   connect(ui_.Inflected_Forms, &QComboBox::activated, this, &TCollocations::choose_lemma_list);
   connect(ui_.SaveRunSettings1, &QAction::triggered, this, &TCollocations::save_run_settings);
+  connect(ui_.Reference, &ReferenceChoice::choose_requested, this, &TCollocations::choose_reference);
   connect(lists_ui_.ListsFolder1, &QAction::triggered, this, &TCollocations::choose_lists_folder);
   connect(ui_.BaseWrdNum, &QLineEdit::textChanged, this, &TCollocations::update_lists_line);
   for (QCheckBox* on : {ui_.Basewrd1_on, ui_.Basewrd2_on, ui_.Basewrd3_on, ui_.Unicode_Text, ui_.Ignore_Angle,
@@ -423,6 +425,14 @@ void TCollocations::choose_lemma_list(int item) {
   }
 }
 
+void TCollocations::choose_reference() {
+  const QStringList chosen = dialogs_.open_file_names(dialog_folder(memory_.open_folder()));
+  if (chosen.isEmpty()) return;
+  std::vector<std::string> files;
+  for (const QString& name : chosen) files.push_back(to_bytes(name));
+  ui_.Reference->set_files(std::move(files));
+}
+
 void TCollocations::take_settings() {
   RunSettings& s = engine_->settings();
   s.Basewrd1_on = ui_.Basewrd1_on->isChecked();
@@ -442,6 +452,7 @@ void TCollocations::take_settings() {
   s.across_lines = ui_.Across_Lines->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
   s.forms = chosen_forms(*ui_.Inflected_Forms).toStdString();
+  s.reference_files = ui_.Reference->files();
 }
 
 void TCollocations::show_settings(const RunSettings& s) {
@@ -464,6 +475,7 @@ void TCollocations::show_settings(const RunSettings& s) {
   ui_.Unicode_Text->setChecked(s.text.unicode);
   choose_encoding(*ui_.Text_Encoding, s.text.encoding);
   choose_forms(*ui_.Inflected_Forms, QString::fromStdString(s.forms));
+  ui_.Reference->set_files(s.reference_files);
 }
 
 RunRecipe TCollocations::recipe_shown() {

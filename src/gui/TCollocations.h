@@ -119,6 +119,9 @@ class TCollocations : public QMainWindow {
   // "Forms": the lemma list item asks for its file; cancelled with none
   // chosen before, the forms go back to off.
   void choose_lemma_list(int item);
+  // "Reference corpus…": the files chosen, when any, are the reference of
+  // the runs from now on.
+  void choose_reference();
   // The controls set as settings gives them, as clicks would leave them.
   void show_settings(const RunSettings& settings);
   // File > "Save Run Settings…" and "Open Run Settings…": the inputs, lists

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QUrl>
 #include <filesystem>
 
@@ -342,6 +343,49 @@ class TestResultsView : public QObject {
     QVERIFY(QFile::exists(fixture_->path("result_collo_tables/types.tsv")));
   }
 
+  void keyness_against_a_reference_corpus() {
+    fs::copy_file(brixtel::test::kSourceTree / "tests" / "data" / "reference" / "reference.txt",
+                  fixture_->dir().file("reference.txt"));
+    window().file_dialogs().push_open_answer({fixture_->path("reference.txt")});
+    find<QPushButton>("Reference_Corpus")->click();
+    QCOMPARE(find<QLabel>("ReferenceLine")->text(), QString("reference.txt"));
+    run();
+    QTabWidget& tables = view().tables();
+    const int tab = tables.indexOf(&view().keyness_view());
+    QVERIFY(tables.isTabVisible(tab));
+    // Every row the engine set against the reference, the most key first:
+    // take notes, 2 in the example's 214 words against 5 in the reference's 56.
+    const brixtel::RunContext& ctx = window().engine().context();
+    QVERIFY(ctx.reference.has_value());
+    FigureTableModel& keyness = view().keyness();
+    QCOMPARE(static_cast<size_t>(keyness.rowCount()), brixtel::keyness_rows(ctx.figures, *ctx.reference).size());
+    QStringList first;
+    for (int column = 0; column < keyness.columnCount(); ++column) first << keyness.index(0, column).data().toString();
+    QCOMPARE(first, QStringList({"1", "take notes", "take notes", "family", "2", "9345.79", "5", "89285.71", "8.5807",
+                                 "-3.2560", "-89.5327", "**"}));
+
+    // Sorted as the other tables: numbers as numbers, narrowed by list and text.
+    FigureFilter& shown = view().keyness_shown();
+    view().keyness_view().sortByColumn(keyness.column_of("log_ratio"), Qt::AscendingOrder);
+    for (int row = 1; row < shown.rowCount(); ++row)
+      QVERIFY(cell(shown, row - 1, "log_ratio").toDouble() <= cell(shown, row, "log_ratio").toDouble());
+    view().list_choice().setCurrentIndex(3);
+    QVERIFY(shown.rowCount() > 0);
+    for (int row = 0; row < shown.rowCount(); ++row) QCOMPARE(cell(shown, row, "list"), QString("3"));
+    view().list_choice().setCurrentIndex(0);
+    view().filter().setText("NOTES");
+    QVERIFY(shown.rowCount() > 0);
+    for (int row = 0; row < shown.rowCount(); ++row) QVERIFY(cell(shown, row, "item").contains("notes"));
+
+    // Without a reference the next run has no keyness.
+    find<QToolButton>("ClearReference")->click();
+    QCOMPARE(find<QLabel>("ReferenceLine")->text(), QString("no reference"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(!tables.isTabVisible(tab));
+    QCOMPARE(keyness.rowCount(), 0);
+  }
+
  private:
   brixtel::TCollocations& window() { return fixture_->window(); }
   ResultsView& view() { return *fixture_->find<ResultsView>("Results"); }
@@ -375,8 +419,9 @@ class TestResultsView : public QObject {
       cells << model.index(row, column).data().toString();
     return cells;
   }
-  QString cell(const FigureFilter& shown, int row, const std::string& field) {
-    return shown.index(row, view().types().column_of(field)).data().toString();
+  static QString cell(const FigureFilter& shown, int row, const std::string& field) {
+    const auto& model = static_cast<const FigureTableModel&>(*shown.sourceModel());
+    return shown.index(row, model.column_of(field)).data().toString();
   }
   QStringList types_shown() {
     QStringList types;

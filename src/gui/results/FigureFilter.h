@@ -1,6 +1,6 @@
 // Sorting and narrowing a FigureTableModel: by any column (numbers as
-// numbers), to one list, and to rows whose head or type holds a text, in any
-// case.
+// numbers), to one list, and to rows whose head, type, item or candidate
+// holds a text, in any case.
 #pragma once
 
 #include <QSortFilterProxyModel>
@@ -16,7 +16,8 @@ class FigureFilter : public QSortFilterProxyModel {
 
   // Only rows of list `list` from now on; 0 for every list.
   void set_list(int list);
-  // Only rows whose head or type holds `text`, in any case; "" for all.
+  // Only rows whose head, type, item or candidate holds `text`, in any
+  // case; "" for all.
   void set_text(const QString& text);
 
  protected:

@@ -41,6 +41,7 @@ ResultsView::ResultsView(QWidget* parent)
     : QWidget(parent),
       types_(type_columns()),
       families_(family_columns()),
+      keyness_(keyness_columns()),
       run_line_(new QLabel(this)),
       export_(new QPushButton(tr("Export tables…"), this)),
       open_result_(new QPushButton(tr("Open result file"), this)),
@@ -51,11 +52,13 @@ ResultsView::ResultsView(QWidget* parent)
       tables_(new QTabWidget(this)),
       types_view_(make_table("TypesTable", types_filter_)),
       families_view_(make_table("FamiliesTable", families_filter_)),
+      keyness_view_(make_table("KeynessTable", keyness_filter_)),
       hits_(new HitsPane(this)),
       parts_(new QSplitter(Qt::Vertical, this)) {
   setObjectName("Results");
   types_filter_.setSourceModel(&types_);
   families_filter_.setSourceModel(&families_);
+  keyness_filter_.setSourceModel(&keyness_);
   run_line_->setObjectName("RunLine");
   run_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   export_->setObjectName("ExportTables");
@@ -67,6 +70,7 @@ ResultsView::ResultsView(QWidget* parent)
   tables_->setObjectName("ResultTables");
   tables_->addTab(types_view_, tr("Types"));
   tables_->addTab(families_view_, tr("Families"));
+  tables_->addTab(keyness_view_, tr("Keyness"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(run_line_, 1);
@@ -105,21 +109,17 @@ ResultsView::ResultsView(QWidget* parent)
   layout->addWidget(parts_, 1);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    types_filter_.set_text(text);
-    families_filter_.set_text(text);
+    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_text(text);
   });
   connect(list_choice_, &QComboBox::currentIndexChanged, this, [this] {
     const int list = list_choice_->currentData().toInt();
-    types_filter_.set_list(list);
-    families_filter_.set_list(list);
+    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_list(list);
   });
   connect(types_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { select(*types_view_); });
   connect(families_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { select(*families_view_); });
-  connect(tables_, &QTabWidget::currentChanged, this, [this](int index) {
-    select(index == 0 ? *types_view_ : *families_view_);
-  });
+  connect(tables_, &QTabWidget::currentChanged, this, &ResultsView::select_shown);
   connect(export_, &QPushButton::clicked, this, &ResultsView::export_requested);
   connect(open_result_, &QPushButton::clicked, this, &ResultsView::open_result_file);
   add_tool_tips(*this);
@@ -147,16 +147,15 @@ QTableView* ResultsView::make_table(const char* name, FigureFilter& filter) {
   return view;
 }
 
-void ResultsView::set_widths(QTableView& view) {
+void ResultsView::set_widths(QTableView& view, std::initializer_list<int> leading) {
   // Set widths: fitting columns to their contents would read every row. The
   // numbers' columns are as wide as their captions.
-  view.setColumnWidth(0, kListWidth);
-  view.setColumnWidth(1, kHeadWidth);
-  view.setColumnWidth(2, kTypeWidth);
+  int column = 0;
+  for (const int width : leading) view.setColumnWidth(column++, width);
   const QFontMetrics metrics = view.horizontalHeader()->fontMetrics();
   QAbstractItemModel& model = *view.model();
   const int rows = std::min(model.rowCount(), kRowsMeasured);
-  for (int column = 3; column < model.columnCount(); ++column) {
+  for (; column < model.columnCount(); ++column) {
     int width = std::max(metrics.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString()),
                          metrics.horizontalAdvance(kWidestNumber));
     for (int row = 0; row < rows; ++row)
@@ -185,16 +184,20 @@ void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) 
   summary_->fill(tables.summary);
   types_.show(std::move(tables.types));
   families_.show(std::move(tables.families));
-  set_widths(*types_view_);
-  set_widths(*families_view_);
+  set_widths(*types_view_, {kListWidth, kHeadWidth, kTypeWidth});
+  set_widths(*families_view_, {kListWidth, kHeadWidth, kTypeWidth});
+  if (tables.keyness) {
+    keyness_.show(std::move(*tables.keyness));
+    set_widths(*keyness_view_, {kListWidth, kHeadWidth, kTypeWidth});
+  }
+  tables_->setTabVisible(tables_->indexOf(keyness_view_), tables.keyness.has_value());
   {
     const QSignalBlocker quiet(list_choice_);
     list_choice_->clear();
     list_choice_->addItem(tr("All lists"), 0);
     for (const int32_t list : tables.lists) list_choice_->addItem(tr("List %1").arg(list), list);
   }
-  types_filter_.set_list(0);
-  families_filter_.set_list(0);
+  for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_list(0);
   hits_->start(ctx);
   hits_opened_ = false;
   parts_->setSizes({std::max(parts_->height(), 1000) - kHitsClosed, kHitsClosed});
@@ -211,11 +214,21 @@ void ResultsView::clear() {
   hits_->clear();
   types_.fill(Table{});
   families_.fill(Table{});
+  keyness_.fill(Table{});
+  tables_->setTabVisible(tables_->indexOf(keyness_view_), false);
   summary_->fill(Table{});
   run_line_->setText(tr("The results show here when a run ends"));
   show_warnings({});
   export_->setEnabled(false);
   open_result_->setEnabled(false);
+}
+
+void ResultsView::select_shown() {
+  QWidget* shown = tables_->currentWidget();
+  if (shown == types_view_ || shown == families_view_)
+    select(*static_cast<QTableView*>(shown));
+  else
+    hits_->show_types({}, {});
 }
 
 void ResultsView::select(QTableView& view) {

@@ -1,13 +1,15 @@
 // The "Results" tab: what the last run found, shown once the run has ended
-// from the tables read while its report was written (RunTables). The summary with its chart, the types and families tables
-// (sorted by any column, narrowed by a text and a list), the selected type's
-// hits with the file viewer, and the commands to export the tables and open
-// the result file.
+// from the tables read while its report was written (RunTables). The summary
+// with its chart, the types and families tables and, against a reference
+// corpus, the keyness table (sorted by any column, narrowed by a text and a
+// list), the selected type's hits with the file viewer, and the commands to
+// export the tables and open the result file.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "gui/results/FigureFilter.h"
@@ -51,8 +53,14 @@ class ResultsView : public QWidget {
   FigureTableModel& families() { return families_; }
   FigureFilter& types_shown() { return types_filter_; }
   FigureFilter& families_shown() { return families_filter_; }
+  FigureTableModel& keyness() { return keyness_; }
+  FigureFilter& keyness_shown() { return keyness_filter_; }
   QTableView& types_view() { return *types_view_; }
   QTableView& families_view() { return *families_view_; }
+  QTableView& keyness_view() { return *keyness_view_; }
+  // The tables' tabs: types, families, keyness (shown for a run with a
+  // reference corpus).
+  QTabWidget& tables() { return *tables_; }
   QLineEdit& filter() { return *filter_; }
   QComboBox& list_choice() { return *list_choice_; }
   SummaryPanel& summary() { return *summary_; }
@@ -74,8 +82,11 @@ class ResultsView : public QWidget {
 
  private:
   QTableView* make_table(const char* name, FigureFilter& filter);
-  // Widths that show every column at the window's smallest size.
-  static void set_widths(QTableView& view);
+  // Widths that show every column at the window's smallest size: the
+  // leading text columns' as given, the others' as their figures need.
+  static void set_widths(QTableView& view, std::initializer_list<int> leading);
+  // The hits of the table shown, when it has any.
+  void select_shown();
   // Gives the hits and the viewer room, once a run, when a row is chosen.
   void open_hits();
   // The hits of the row selected in `view`: a type's, or a family's head's
@@ -90,6 +101,8 @@ class ResultsView : public QWidget {
   FigureTableModel families_;
   FigureFilter types_filter_;
   FigureFilter families_filter_;
+  FigureTableModel keyness_;
+  FigureFilter keyness_filter_;
   QLabel* run_line_;
   QPushButton* export_;
   QPushButton* open_result_;
@@ -100,6 +113,7 @@ class ResultsView : public QWidget {
   QTabWidget* tables_;
   QTableView* types_view_;
   QTableView* families_view_;
+  QTableView* keyness_view_;
   HitsPane* hits_;
   QSplitter* parts_;
   bool hits_opened_ = false;  // since the run shown, a row was chosen

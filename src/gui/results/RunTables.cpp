@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "tables/AnalysisTables.h"
+#include "tables/KeynessTable.h"
 #include "tables/ListCoverage.h"
 
 namespace brixtel {
@@ -39,12 +40,37 @@ std::vector<FigureTableModel::Column> family_columns() {
   return columns;
 }
 
+std::vector<FigureTableModel::Column> keyness_columns() {
+  return {{"list", QObject::tr("List")},
+          {"head", QObject::tr("Head")},
+          {"item", QObject::tr("Item"), QObject::tr("The type, or for a family its head")},
+          {"role", QObject::tr("Role"), QObject::tr("head or member: a type; family: the family's total")},
+          {"frequency", QObject::tr("Freq."), QObject::tr("Frequency in this run's files")},
+          {"per_million", QObject::tr("Per M"), QObject::tr("Per million running words of this run's files")},
+          {"reference_frequency", QObject::tr("Ref."), QObject::tr("Frequency in the reference corpus")},
+          {"reference_per_million", QObject::tr("Ref. per M"),
+           QObject::tr("Per million running words of the reference corpus")},
+          {"log_likelihood", QObject::tr("LL"), QObject::tr("Log-likelihood (G2): how surely the two frequencies "
+                                                            "differ; 3.84 and more for p < 0.05")},
+          {"log_ratio", QObject::tr("Log ratio"), QObject::tr("Binary log of the ratio of the relative frequencies: "
+                                                              "1 twice as frequent here, -1 half as frequent (a "
+                                                              "count of 0 is taken as 0.5)")},
+          {"pct_diff", QObject::tr("%DIFF"), QObject::tr("How much more frequent here, in percent of the "
+                                                          "reference's relative frequency")},
+          {"significance", QObject::tr("Sig."), QObject::tr("* p < 0.05, ** p < 0.01, *** p < 0.001")}};
+}
+
 RunTables read_run_tables(const RunContext& ctx) {
   const std::vector<ListCoverage> coverage = list_coverage(ctx);
   std::vector<Table> tables = analysis_tables(ctx, coverage);
   RunTables run{std::move(tables[kSummary]), TableColumns(tables[kTypes], FigureTableModel::fields(type_columns())),
-                TableColumns(tables[kFamilies], FigureTableModel::fields(family_columns())), {}};
+                TableColumns(tables[kFamilies], FigureTableModel::fields(family_columns())), {}, {}};
   for (const ListCoverage& list : coverage) run.lists.push_back(list.list);
+  if (ctx.reference) {
+    const std::vector<KeynessRow> rows = keyness_rows(ctx.figures, *ctx.reference);
+    run.keyness = TableColumns(keyness_table(rows, corpus_words(ctx.figures), ctx.reference->words),
+                               FigureTableModel::fields(keyness_columns()));
+  }
   return run;
 }
 
