@@ -7,6 +7,7 @@
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "scan/EntryPattern.h"
 #include "scan/TextHash.h"
 #include "store/ItemTrees.h"
 
@@ -63,6 +64,13 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
       line = &prepared;
     }
     if (is_comment(*line)) continue;
+    const int32_t number = i < numbers.size() ? numbers[i] : static_cast<int32_t>(i + 1);
+    if (may_be_pattern(*line)) {
+      if (std::optional<EntryPattern> pattern = read_pattern(*line, words_)) {
+        if (!pattern->fault.empty()) found.push_back(UnfindableEntry{number, pattern->text, pattern->fault});
+        continue;
+      }
+    }
     const std::string_view entry = words_.entry_of(*line);
     // A line with a word is an entry to the loader (it begins at the word's
     // first character, of class 2 or more); one without, only when the loader
@@ -75,7 +83,6 @@ std::vector<UnfindableEntry> ListEntryCheck::check(int32_t list, const std::vect
       if (!GOT_BASE_WRD(*line, text, count, member, 0, 1, length, G_VALID_CHARS_, quiet)) continue;
       strip_trailing_count(text);
     }
-    const int32_t number = i < numbers.size() ? numbers[i] : static_cast<int32_t>(i + 1);
     std::string reason = reason_for(list, number, entry);
     // Shown as spelled, or as the loader takes it when no word is left.
     if (!reason.empty())

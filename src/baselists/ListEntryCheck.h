@@ -2,7 +2,8 @@
 // run's reading of text, and why: fewer than two words or more than ten once
 // split, no letter to begin them, a sentence mark inside, longer than a
 // candidate can be, a word the letter classes drop entirely, or the words of
-// an entry met before under another spelling. Used by every run's list
+// an entry met before under another spelling, or a pattern entry that
+// breaks the rules of wildcards and gaps. Used by every run's list
 // loading (one log line a list), by `brixtel check-lists` and by the window.
 #pragma once
 

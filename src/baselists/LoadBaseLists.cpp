@@ -11,6 +11,8 @@
 #include "figures/FigureGathering.h"
 #include "figures/Measures.h"
 #include "io/FileNames.h"
+#include "scan/EntryPattern.h"
+#include "scan/EntryWords.h"
 
 namespace brixtel {
 
@@ -100,6 +102,22 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     return ctx.G_BASETREE.counted_as(BASELINES[static_cast<size_t>(LINENUM - 1)], text);
   };
   PhaseLooks looks(ctx.stop, RunPhase::kLists);
+  // A pattern entry (a wildcard or a gap in it) is one entry under its text
+  // as written; one that can never be searched for is reported and left out
+  // of the search, its line kept.
+  EntryWords entry_words(ctx.G_VALID_CHARS, ctx.settings.dialect, ctx.settings.Ignore_Angle,
+                         ctx.settings.within_sentences);
+  const auto as_pattern = [&](std::string& text) {
+    const std::string& line = BASELINES[static_cast<size_t>(LINENUM - 1)];
+    if (!may_be_pattern(line)) return;
+    const std::optional<EntryPattern> pattern = read_pattern(line, entry_words);
+    if (!pattern) return;
+    if (!pattern->fault.empty())
+      ctx.log.WRITE_MSG("Entry: " + pattern->text + " at line " + std::to_string(in.file_line(LINENUM)) +
+                            " is no pattern that can be searched for (" + pattern->fault + "): skipping it",
+                        "ERROR ", 1);
+    text = pattern->text;
+  };
   // With a forms source: the sequences of forms of the entry of line LINENUM - 1.
   const auto forms_of_entry = [&] { return ctx.G_BASETREE.forms_of_line(BASELINES[static_cast<size_t>(LINENUM - 1)]); };
   // Whether a sequence of an entry's forms occurred: an entry is not "not
@@ -114,6 +132,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
     looks.step();
     strip_trailing_count(head);
+    as_pattern(head);
     family_forms = forms_of_entry();
     const std::string head_counted = counted_as(head);
     bool BAD = false;
@@ -143,6 +162,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     std::string member;
     while (GOT_MEMBER_WRD(in, LINENUM, member, COUNT)) {
       strip_trailing_count(member);
+      as_pattern(member);
       ++counters.BASE_TYPE_INPUT[L];
       const ItemTrees::Found member_found = look_up(ctx, counted_as(member), BAD);
       const std::vector<std::string_view> member_forms = forms_of_entry();

@@ -150,6 +150,8 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
     } else if (option == "--forms") {
       settings.forms = reader.value();
       if (settings.forms.empty()) throw UsageError("--forms needs \"en\" or a lemma list file");
+    } else if (option == "--max-gap") {
+      settings.max_gap = reader.number(kLongestGap);
     } else if (option == "--threads") {
       settings.threads = static_cast<unsigned>(reader.number(kMaxThreads));
     } else if (read_text_option(reader, settings.text)) {

@@ -77,6 +77,7 @@ std::string run_recipe_text(const RunRecipe& recipe) {
   line("tables-format", s.tables_format == TablesFormat::kCsv ? "csv" : "tsv");
   line("encoding", encoding_word(s.text.encoding));
   line("forms", s.forms.empty() ? "off" : s.forms);
+  line("max-gap", std::to_string(s.max_gap));
   line("result", recipe.result);
   for (const std::string& input : recipe.inputs) line("input", input);
   return text;
@@ -133,6 +134,12 @@ RunRecipe read_run_recipe(std::string_view text, const std::filesystem::path& fo
     } else if (key == "forms") {
       // off, en, or a lemma list file, named against the settings file's folder.
       s.forms = value == "off" || value.empty() ? "" : value == "en" ? "en" : against(folder, value);
+    } else if (key == "max-gap") {
+      int gap = -1;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), gap);
+      if (error != std::errc() || end != value.data() + value.size() || gap < 0 || gap > kLongestGap)
+        throw fail("max-gap takes a number from 0 to " + std::to_string(kLongestGap));
+      s.max_gap = gap;
     } else if (key == "result") {
       recipe.result = value.empty() ? "" : against(folder, value);
     } else if (key == "input") {

@@ -21,6 +21,9 @@ constexpr Dialect default_dialect() {
 #endif
 }
 
+// The most words a gap ("...") in a list entry may stand for.
+inline constexpr int kLongestGap = 10;
+
 // How the analysis tables are written as delimited text.
 enum class TablesFormat { kTsv, kCsv };
 
@@ -38,6 +41,8 @@ struct RunSettings {
   // "Across line ends": within a paragraph a line end reads as a blank; an
   // empty line or one of blanks ends the paragraph.
   bool across_lines = false;
+  // "Gap": the most words "..." in a list entry stands for, 0 to kLongestGap.
+  int max_gap = 3;
   bool BatchFiles = false;      // "BatchFiles"
   Dialect dialect = default_dialect();
   // Threads that scan an input file's lines: 0 for one a core. The result

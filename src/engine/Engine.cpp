@@ -319,6 +319,7 @@ void Engine::SETUPRUN() {
   CUSTOMISELETTERS(ctx_.G_VALID_CHARS, ctx_.G_ROOT, settings.dialect, settings.text);
   ctx_.G_BASETREE.set_reading(ctx_.G_VALID_CHARS, settings.text, settings.dialect, settings.Ignore_Angle,
                                 settings.within_sentences);
+  ctx_.G_BASETREE.set_max_gap(settings.max_gap);
   open_run_forms(settings);
 }
 

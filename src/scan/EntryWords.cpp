@@ -11,9 +11,8 @@ constexpr std::string_view kFullStopToken = ".";
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// The line without the family total an update writes before a head line
-// (digits and the character after them) and without a count after a blank
-// (digits, a sign before them allowed), as the list loader reads it.
+}  // namespace
+
 std::string_view without_counts(std::string_view line) {
   size_t begin = 0;
   while (begin < line.size() && is_digit(line[begin])) ++begin;
@@ -27,14 +26,12 @@ std::string_view without_counts(std::string_view line) {
   return line.substr(begin, end - begin);
 }
 
-}  // namespace
-
 EntryWords::EntryWords(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, bool ignore_angle, bool sentences)
     : G_VALID_CHARS_(G_VALID_CHARS), tokenizer_(G_VALID_CHARS, dialect, ignore_angle, sentences) {
   if (G_VALID_CHARS.unicode) form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
 }
 
-std::string_view EntryWords::entry_of(std::string_view line) {
+std::string_view EntryWords::entry_text(std::string_view line) {
   // Formed here, the line is split as it stands: the form of a formed text is
   // itself, so the tokens' places lie in entry_.
   if (form_ && form_->apply(line, formed_)) {
@@ -44,6 +41,11 @@ std::string_view EntryWords::entry_of(std::string_view line) {
     for (char& c : entry_)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+  return entry_;
+}
+
+std::string_view EntryWords::entry_of(std::string_view line) {
+  entry_text(line);
   tokenizer_.split(entry_, tokens_);
   // Punctuation before the first word or after the last ("make a decision."),
   // as empty or full-stop tokens, is no part of the entry.

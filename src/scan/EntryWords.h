@@ -18,6 +18,11 @@
 
 namespace brixtel {
 
+// The line without the family total an update writes before a head line
+// (digits and the character after them) and without a count after a blank
+// (digits, a sign before them allowed), as the list loader reads it.
+std::string_view without_counts(std::string_view line);
+
 class EntryWords {
  public:
   // The table must outlive the reader; with its Unicode text on, entries are
@@ -32,6 +37,10 @@ class EntryWords {
   // its first word to the last of its last, and puts its words in words();
   // empty when it has none. Valid until the next call.
   std::string_view entry_of(std::string_view line);
+  // The line as entry_of reads it before splitting it: lower-cased (or in
+  // its UnicodeForm), without a family total and a count. Valid until the
+  // next call.
+  std::string_view entry_text(std::string_view line);
   // The words of the entry read last, or of text, joined by single blanks;
   // valid until the next call. Text is lower-cased by the tokenizer, as
   // input lines are.

@@ -92,7 +92,8 @@ void LineScanner::match_arrived(bool stretch_end, TextList& found, std::vector<F
                                 std::vector<uint32_t>* lines) {
   // Before the stretch's end, the last tokens wait for the rest of their windows.
   const size_t n = tokens_.size();
-  const size_t ready = stretch_end ? n : n - std::min(n, kWindowTail);
+  const size_t tail = std::max(kWindowTail, set_.patterns().window_tail());
+  const size_t ready = stretch_end ? n : n - std::min(n, tail);
   match(ready, found, spans, lines);
   tokens_.drop_front(ready);
   // The parts the tokens held lie in, from the first, are kept for their places.
@@ -100,16 +101,24 @@ void LineScanner::match_arrived(bool stretch_end, TextList& found, std::vector<F
 }
 
 // At each start position the longest listed candidate within the window is
-// taken, and the tokens it covers are stepped over.
+// taken, and the tokens it covers are stepped over. A pattern entry counts
+// when its match spans more tokens than any listed candidate there.
 void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* spans,
                         std::vector<uint32_t>* lines) {
   const size_t n = tokens_.size();
+  const PatternIndex& patterns = set_.patterns();
   for (size_t j = 0; j < ready; ++j) {
     if (skip_ > 0) {
       --skip_;
       continue;
     }
-    if (!worth_trying(j)) continue;
+    const std::optional<PatternIndex::Match> pattern =
+        patterns.empty() ? std::nullopt : patterns.longest_at(tokens_, j, n);
+    if (!worth_trying(j)) {
+      if (pattern) add_pattern_hit(j, *pattern, found, spans, lines);
+      continue;
+    }
+    bool counted = false;
     wrd_.assign(tokens_, j);
     const size_t last = std::min(j + kWindowTail, n - 1);
     for (size_t k = j + 1; k <= last; ++k) {
@@ -125,15 +134,33 @@ void LineScanner::match(size_t ready, TextList& found, std::vector<FoundSpan>* s
         continue;
       }
       if ((flags & SearchSet::kBeginsEntry) && longer_listed(k + 1, last)) continue;
+      if (pattern && pattern->last > k) break;
       // An entry whose words differ from its spelling is counted under the spelling.
       found.add((flags & SearchSet::kRespelled) ? set_.spelling(wrd_.text) : std::string_view(wrd_.text));
       if (spans != nullptr) spans->push_back(span_of(j, k));
       if (lines != nullptr) lines->push_back(static_cast<uint32_t>(tokenizer_.line_of(tokens_.begin(j))));
       // The tokens WRD covers after its start token.
       skip_ = static_cast<size_t>(std::count(wrd_.text.begin(), wrd_.text.end(), ' '));
+      counted = true;
       break;
     }
+    if (pattern && !counted) add_pattern_hit(j, *pattern, found, spans, lines);
   }
+}
+
+void LineScanner::add_pattern_hit(size_t j, const PatternIndex::Match& match, TextList& found,
+                                  std::vector<FoundSpan>* spans, std::vector<uint32_t>* lines) {
+  pattern_hits_.at.push_back(static_cast<uint32_t>(found.size()));
+  found.add(set_.patterns().pattern(match.pattern).text);
+  realised_.clear();
+  for (size_t t = j; t <= match.last; ++t) {
+    if (t > j) realised_.push_back(' ');
+    realised_.append(tokens_.text(t));
+  }
+  pattern_hits_.words.add(realised_);
+  if (spans != nullptr) spans->push_back(span_of(j, match.last));
+  if (lines != nullptr) lines->push_back(static_cast<uint32_t>(tokenizer_.line_of(tokens_.begin(j))));
+  skip_ = match.last - j;
 }
 
 // Where tokens j to k lie: in the line split whole, as the tokenizer placed

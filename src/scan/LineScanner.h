@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/RunSettings.h"
@@ -23,6 +24,13 @@ struct FoundSpan {
   int64_t begin = 0;
   int64_t end = 0;
   bool formed = false;
+};
+
+// The hits of pattern entries a scan found: for each, its place in the
+// found list it went to, and the words of the text that filled it.
+struct PatternHits {
+  std::vector<uint32_t> at;
+  TextList words;
 };
 
 class LineScanner {
@@ -56,6 +64,8 @@ class LineScanner {
   // The words scanned that held bytes above 127 with Unicode text off (see
   // Tokenizer), taken.
   Tokenizer::HighWords take_high_words() { return tokenizer_.take_high_words(); }
+  // The hits of pattern entries found since the last call, taken.
+  PatternHits take_pattern_hits() { return std::exchange(pattern_hits_, PatternHits{}); }
 
  private:
   // A candidate text built from tokens, with its TextHash hash kept up to date.
@@ -79,6 +89,9 @@ class LineScanner {
   FoundSpan span_of(size_t j, size_t k);
   bool worth_trying(size_t j) const;
   bool longer_listed(size_t from, size_t last);
+  // Counts the pattern match that begins at token j.
+  void add_pattern_hit(size_t j, const PatternIndex::Match& match, TextList& found, std::vector<FoundSpan>* spans,
+                       std::vector<uint32_t>* lines);
 
   const SearchSet& set_;
   Tokenizer tokenizer_;
@@ -87,6 +100,8 @@ class LineScanner {
   bool pieces_ = false;
   Candidate wrd_;    // WRD
   Candidate ahead_;  // X, the look-ahead text
+  PatternHits pattern_hits_;
+  std::string realised_;  // add_pattern_hit's
 };
 
 }  // namespace brixtel

@@ -20,6 +20,11 @@ namespace {
 // never be found, so the set does not keep them.
 constexpr size_t kLongestCandidate = 10 * MAX_WRD_LENGTH + 9;
 
+// A comment ("#" first or second, as the list loader reads it).
+bool is_comment_line(std::string_view line) {
+  return (!line.empty() && line[0] == '#') || (line.size() > 1 && line[1] == '#');
+}
+
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The polynomial hash is weak in its low bits; table and filter positions
@@ -53,6 +58,7 @@ void SearchSet::clear() {
   form_keys_ = 0;
   capped_entries_ = 0;
   first_capped_.clear();
+  patterns_.clear();
   slots_.assign(kInitialSlots, Slot{});
   filter_.assign(kInitialSlots / 4, 0);
   used_ = 0;
@@ -160,6 +166,15 @@ SearchSet::Entry SearchSet::entry_of(std::string_view line) {
 
 void SearchSet::add_list_line(std::string_view line) {
   built_ = false;
+  // A comment is searched for like any line, but it is neither a pattern nor
+  // an entry whose forms are wanted.
+  const bool comment = is_comment_line(line);
+  if (words_ && !comment && may_be_pattern(line)) {
+    if (std::optional<EntryPattern> pattern = read_pattern(line, *words_)) {
+      if (pattern->fault.empty()) patterns_.add(std::move(*pattern));
+      return;
+    }
+  }
   const auto [span, words] = entry_of(line);
   // Hits are counted in the type tree of the spelling's first letter.
   if (!has_tree(span) || span.size() > kLongestCandidate || words.size() > kLongestCandidate) return;
@@ -167,9 +182,6 @@ void SearchSet::add_list_line(std::string_view line) {
   const bool respelled = words != span && (lookup(hash_of(words), words) & kListed) == 0;
   if (respelled) spellings_.emplace(std::string(words), std::string(span));
   const auto offset = static_cast<uint32_t>(keys_.size());
-  // A comment ("#" first or second, as the list loader reads it) is searched
-  // for like any line, but it is no entry whose forms are wanted.
-  const bool comment = (!line.empty() && line[0] == '#') || (line.size() > 1 && line[1] == '#');
   if (add_key(words, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0))) && forms_ && !comment)
     entries_.emplace_back(offset, static_cast<uint16_t>(words.size()));
 }
@@ -245,6 +257,8 @@ std::string_view SearchSet::spelling(std::string_view listed) const {
 
 std::string SearchSet::counted_as(std::string_view line, std::string_view fallback) {
   if (!words_) return std::string(fallback);
+  if (!is_comment_line(line) && may_be_pattern(line))
+    if (std::optional<EntryPattern> pattern = read_pattern(line, *words_)) return std::move(pattern->text);
   const std::string_view words = entry_of(line).words;
   if (words.empty()) return std::string(fallback);
   // The few respelled entries first; an entry read as written is the same

@@ -7,6 +7,8 @@
 // candidate early. An entry whose words differ from its span ("don't know",
 // read as "don t know") keeps its span as the spelling its hits are counted
 // under; of several spans with the same words, the first in list order.
+// A line with a wildcard or a gap (EntryPattern) is no key: the set keeps it
+// in its PatternIndex, which the line matcher asks as well.
 // With a forms source, the sequences of each entry's inflected forms that no
 // list holds (FormSequences) are keys too, marked kForm: each is counted
 // under its own words, and the list loader gives it to the entry's family.
@@ -33,6 +35,7 @@
 #include "scan/CharClasses.h"
 #include "scan/EntryWords.h"
 #include "scan/FormSequences.h"
+#include "scan/PatternIndex.h"
 #include "scan/UnicodeForm.h"
 #include "scan/WordForms.h"
 
@@ -82,6 +85,10 @@ class SearchSet {
   // for it; none without a forms source. Valid until the set changes.
   std::vector<std::string_view> forms_of_line(std::string_view line);
 
+  // The pattern entries of the lists, and the most words a gap stands for.
+  const PatternIndex& patterns() const { return patterns_; }
+  void set_max_gap(int32_t max_gap) { patterns_.set_max_gap(max_gap); }
+
   // Adds the entry of one list line: read into words by EntryWords or, when
   // entries are kept as spelled, the line lower-cased from its first to its
   // last letter a-z. A line without words, or whose spelling begins with a
@@ -93,7 +100,7 @@ class SearchSet {
   std::string_view spelling(std::string_view listed) const;
   // The text the hits of the entry of a list line are counted under, as
   // add_list_line reads the line; `fallback` when the set lists no such
-  // entry (or reads entries as spelled).
+  // entry (or reads entries as spelled). A pattern's is its text as written.
   std::string counted_as(std::string_view line, std::string_view fallback);
 
   void clear();
@@ -193,6 +200,8 @@ class SearchSet {
   size_t form_keys_ = 0;
   int32_t capped_entries_ = 0;
   std::string first_capped_;
+
+  PatternIndex patterns_;
 
   // The list files the set was built from, while it is known to match them.
   bool built_ = false;

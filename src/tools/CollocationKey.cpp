@@ -1,5 +1,10 @@
 #include "tools/CollocationKey.h"
 
+#include <optional>
+#include <utility>
+
+#include "scan/EntryPattern.h"
+
 namespace brixtel {
 
 std::string GETCOLLOCATION(std::string_view S, const ListText& text) {
@@ -17,6 +22,11 @@ std::string GETCOLLOCATION(std::string_view S, const ListText& text) {
     }
   }
   return key;
+}
+
+std::string entry_key(std::string_view S, const ListText& text) {
+  if (std::optional<std::string> pattern = pattern_text(S)) return std::move(*pattern);
+  return GETCOLLOCATION(S, text);
 }
 
 int32_t FINDCOLLO(std::string_view DATA1, std::string_view DATA2) {

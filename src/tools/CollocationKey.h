@@ -19,6 +19,11 @@ namespace brixtel {
 // letters here.
 std::string GETCOLLOCATION(std::string_view S, const ListText& text = ListText());
 
+// The key of a list line for the list tools: a pattern entry's text as
+// written ("take * into account", see EntryPattern), else GETCOLLOCATION's.
+// Callers lower-case S first.
+std::string entry_key(std::string_view S, const ListText& text = ListText());
+
 // Byte-by-byte order of two keys (unsigned bytes, no case folding):
 // negative, zero or positive.
 int32_t FINDCOLLO(std::string_view DATA1, std::string_view DATA2);

@@ -1,6 +1,8 @@
 #include "tools/CopyHeadWords.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "baselists/ColloHeader.h"
@@ -11,6 +13,7 @@
 #include "io/Text.h"
 #include "io/TextFile.h"
 #include "run/ListsLock.h"
+#include "scan/EntryPattern.h"
 #include "tools/CollocationKey.h"
 #include "tools/DecimalText.h"
 #include "tools/ListFiles.h"
@@ -132,7 +135,7 @@ void CopyMoveCommand::SETUSERBASE(const std::string& BASE_NAME) {
   BASETMP.clear();
   for (const std::string& line : text_.read_lines(resolve_name(BASE_NAME))) {
     // A line without a letter has no key and names no family.
-    const std::string key(trim(GETCOLLOCATION(text_.lower(line), text_)));
+    const std::string key(trim(entry_key(text_.lower(line), text_)));
     if (!key.empty()) BASETMP.insert(key);
   }
 }
@@ -158,7 +161,10 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
   int64_t FREQ = 0;
   while (static_cast<size_t>(LINENUM) < list.parsed.size() && GOT_HEAD_WRD(in, LINENUM, WRD, FREQ)) {
     ctx_.stop.check();
-    if (!BACTION) user_answer = SEARCHUSERBASE(trim(GETCOLLOCATION(WRD, text_)));
+    // A pattern entry keeps its text as written, which the letters alone would cut.
+    const std::optional<std::string> head_pattern = pattern_text(list.parsed[static_cast<size_t>(LINENUM - 1)]);
+    if (head_pattern) WRD = *head_pattern + " " + std::to_string(FREQ);
+    if (!BACTION) user_answer = SEARCHUSERBASE(head_pattern ? *head_pattern : trim(GETCOLLOCATION(WRD, text_)));
     std::vector<int32_t> family_lines{LINENUM - 1};
     ++figures.families_read;
     const std::string head = WRD;
@@ -167,6 +173,8 @@ void CopyMoveCommand::COPY_MOVE_COLLO(const std::string& BASE_NAME) {
     std::vector<std::string> member_lines;
     while (GOT_MEMBER_WRD(in, LINENUM, WRD, FREQ)) {
       family_lines.push_back(LINENUM - 1);
+      if (const std::optional<std::string> pattern = pattern_text(list.parsed[static_cast<size_t>(LINENUM - 1)]))
+        WRD = *pattern + " " + std::to_string(FREQ);
       const bool member_passes = passes(FREQ);
       if (member_passes && !settings_.usefamilytotal) selected = true;
       if (member_passes || whole_families) {

@@ -10,6 +10,7 @@
 #include "baselists/ColloHeader.h"
 #include "run/RunLock.h"
 #include "scan/CharClasses.h"
+#include "scan/EntryPattern.h"
 #include "scan/EntryWords.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
@@ -59,9 +60,14 @@ SplitLine split_line(std::string_view line) {
 
 // The key a line is compared by: the words of its entry as a run reads
 // them, so "Well-known fact" repeats "well known fact"; for a comment or a
-// line without words, its text as written, marked apart from every entry.
+// line without words, its text as written, marked apart from every entry;
+// for a pattern entry, its text as written, so "decision* making" repeats
+// no "decision making".
 std::string key_of(const std::string& line, const SplitLine& parts, EntryWords& words) {
-  if (!is_comment(line) && !words.entry_of(line).empty()) return std::string(words.words());
+  if (is_comment(line)) return std::string(1, kTextKeyMark) + std::string(trim(parts.collocation));
+  if (const std::optional<EntryPattern> pattern = read_pattern(line, words))
+    return std::string(1, kTextKeyMark) + pattern->text;
+  if (!words.entry_of(line).empty()) return std::string(words.words());
   return std::string(1, kTextKeyMark) + std::string(trim(parts.collocation));
 }
 

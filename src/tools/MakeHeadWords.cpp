@@ -27,7 +27,7 @@ ParsedLine PARSE_BASE_LINE(std::string_view LINE, const ListText& text) {
   ParsedLine out;
   out.MEMBER = !LINE.empty() && (LINE.front() == TAB || LINE.front() == SPACE || LINE.front() == STAR);
   const std::string lower = text.lower(LINE);
-  const std::string collocation = GETCOLLOCATION(lower, text);
+  const std::string collocation = entry_key(lower, text);
   // A line without a letter has no collocation and is passed over.
   out.GOOD_LINE = !collocation.empty();
   if (!out.GOOD_LINE) return out;

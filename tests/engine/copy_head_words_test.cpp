@@ -164,6 +164,16 @@ TEST_F(CopyHeadWordsTest, UserListRestrictsTheFamiliesAndKeepsTheLists) {
   EXPECT_EQ(dir.read("basecollo2.txt"), "take part 4\n");
 }
 
+// A pattern entry moves with its text as written, and a user list names it so.
+TEST_F(CopyHeadWordsTest, PatternEntriesMoveAsWritten) {
+  dir.write("MyHeads.txt", "Take * Into Account\n");
+  dir.write("BaseCollo1.txt", "take * into account 5\n\tmake ... decision 3\ntake into account 2\n");
+  CopyHeadWordsSettings settings = with(Operator::greater_than, "0");
+  settings.FileCopyFrom = "myheads";
+  run(settings);
+  EXPECT_EQ(target(), "8\ttake * into account 5\r\n\t\tmake ... decision 3\r\n");
+}
+
 TEST_F(CopyHeadWordsTest, AppendsOrReplacesTheTarget) {
   dir.write("BaseCollo1.txt", "a 1\n");
   dir.write("BaseCollo_User.txt", "old\r\n");

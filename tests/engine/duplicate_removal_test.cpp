@@ -102,6 +102,11 @@ const DedupeCase kCases[] = {
      "0\tmake a decision 2\r\n0\tmake  a decision 3\r\n\t\tmake a decision 4\r\n"
      "0\tmake a decision 9\r\n0\twell known fact 0\r\n",
      5},
+    // A pattern entry is its text as written: no fixed entry repeats it.
+    {"PatternsAreTheirTextAsWritten",
+     {{"Basecollo1.txt", "decision making\ndecision* making\nmake ... decision\nmake  ...  decision 3\n"}},
+     1, true, "0\tdecision making 0\r\n0\tdecision* making 0\r\n0\tmake ... decision 0\r\n",
+     "0\tmake  ...  decision 3\r\n", 1},
     {"RepeatedCommentPassesItsIndentedLinesOn",
      {{"Basecollo1.txt", "# note\n# note\n\tmember one 1\nnext 2\n\tmember one 1\n"}},
      1, true, "0\t# note 0\r\n\t\tmember one 1\r\n0\tnext 2\r\n",

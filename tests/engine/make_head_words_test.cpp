@@ -50,6 +50,8 @@ const HeadCase kCases[] = {
     {"LowerCased", "Make a Decision 5\n", "make a decision 5\r\n", 1},
     {"MembersOfEveryMarkAndIndentedCommentsAreNotWritten", " spaced 1\n*starred 2\n\t# note\nhead 3\n", "head 3\r\n", 1},
     {"LinesWithoutALetterArePassedOver", "12 34\n \t \n\nhead 1\n", "head 1\r\n", 1},
+    {"PatternEntriesAsWritten", "Take * into account 5\nmake ... decision\ndecision* making 2\n",
+     "take * into account 5\r\nmake ... decision \r\ndecision* making 2\r\n", 3},
     {"LongLineIsCutBeforeParsing", kLongHead, std::string(250, 'a') + " word\r\n", 1},
 };
 
