@@ -1,15 +1,14 @@
 #include "io/CommitJournal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 #include <string_view>
 #include <system_error>
 
+#include "io/Env.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 #include "io/Processes.h"
 #include "io/TempNames.h"
 #include "io/TextFile.h"
@@ -26,28 +25,18 @@ constexpr std::string_view kBack = "back\n";
 constexpr const char* kJournalLeaf = "brixtel-commit";
 constexpr std::string_view kJournalEnding = "journal";
 
-// Syncs the folder's entries, so a rename in it survives a crash of the
-// system; false when the folder cannot be synced.
-bool sync_folder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced;
-}
-
-std::string folder_of(const std::string& path) { return fs::path(path).parent_path().string(); }
+std::string folder_of(const std::string& path) { return path_text(fs_path(path).parent_path()); }
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
+  return fs::exists(fs::symlink_status(fs_path(path), ec));
 }
+
+std::string absolute(const std::string& path) { return path_text(fs::absolute(fs_path(path))); }
 
 void remove_quietly(const std::string& path) {
   std::error_code ignored;
-  if (!path.empty()) fs::remove(path, ignored);
+  if (!path.empty()) fs::remove(fs_path(path), ignored);
 }
 
 // The entries of a journal's text; false when the text is no journal.
@@ -84,7 +73,7 @@ bool parse(std::string_view text, bool& back, std::vector<JournalEntry>& entries
 bool complete(const std::vector<JournalEntry>& entries) {
   for (const JournalEntry& entry : entries)
     if (exists(entry.fresh) && rename_file(entry.fresh, entry.target)) return false;
-  sync_folder(folder_of(entries.front().target));
+  Env::system().sync_folder(folder_of(entries.front().target));
   for (const JournalEntry& entry : entries) remove_quietly(entry.old);
   return true;
 }
@@ -101,7 +90,7 @@ bool roll_back(const std::vector<JournalEntry>& entries) {
     }
     remove_quietly(entry.fresh);
   }
-  sync_folder(folder_of(entries.front().target));
+  Env::system().sync_folder(folder_of(entries.front().target));
   return true;
 }
 
@@ -113,10 +102,10 @@ void CommitJournal::open(const std::vector<JournalEntry>& entries) {
   close();
   entries_.clear();
   for (const JournalEntry& entry : entries)
-    entries_.push_back(JournalEntry{fs::absolute(entry.target).string(), fs::absolute(entry.fresh).string(),
-                                    entry.old.empty() ? std::string() : fs::absolute(entry.old).string()});
+    entries_.push_back(JournalEntry{absolute(entry.target), absolute(entry.fresh),
+                                    entry.old.empty() ? std::string() : absolute(entry.old)});
   const std::string folder = folder_of(entries_.front().target);
-  base_ = (fs::path(folder) / kJournalLeaf).string();
+  base_ = path_text(fs_path(folder) / kJournalLeaf);
   path_ = temporary_name(base_, kJournalEnding);
   try {
     write(false);
@@ -150,7 +139,7 @@ void CommitJournal::write(bool back) {
     remove_quietly(temporary);
     throw IoError("cannot rename", temporary, "to " + path_ + ": " + ec.message());
   }
-  if (!sync_folder(folder_of(path_))) throw IoError::from_errno("cannot sync", folder_of(path_));
+  if (!Env::system().sync_folder(folder_of(path_))) throw IoError::from_errno("cannot sync", folder_of(path_));
 }
 
 bool CommitJournal::turn_back() {
@@ -172,9 +161,9 @@ void CommitJournal::close() {
 std::vector<RecoveredCommit> recover_commits(const std::string& folder) {
   std::vector<RecoveredCommit> recovered;
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end; !ec && it != end;
+  for (fs::directory_iterator it(fs_path(folder.empty() ? "." : folder), ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::string leaf = it->path().filename().string();
+    const std::string leaf = path_text(it->path().filename());
     const std::string prefix = "." + std::string(kJournalLeaf) + ".";
     if (!leaf.starts_with(prefix) || !leaf.ends_with("." + std::string(kJournalEnding))) continue;
     const std::string digits = leaf.substr(prefix.size(), leaf.size() - prefix.size() - kJournalEnding.size() - 1);
@@ -184,13 +173,13 @@ std::vector<RecoveredCommit> recover_commits(const std::string& folder) {
     bool back = false;
     std::vector<JournalEntry> entries;
     try {
-      if (!parse(read_file(it->path()), back, entries)) continue;
+      if (!parse(read_file(path_text(it->path())), back, entries)) continue;
     } catch (const IoError&) {
       continue;
     }
     // A commit that cannot be finished now keeps its journal for a later try.
     if (!(back ? roll_back(entries) : complete(entries))) continue;
-    remove_quietly(it->path().string());
+    remove_quietly(path_text(it->path()));
     recovered.push_back(RecoveredCommit{!back, entries.size()});
   }
   return recovered;

@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "io/Env.h"
 #include "io/FaultHook.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -27,11 +29,11 @@ bool equals_nocase(const std::string& a, const std::string& b) {
 
 std::string misnamed_candidate(const std::string& folder, const std::string& FILENAME) {
   std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  fs::directory_iterator it(fs_path(folder.empty() ? "." : folder), ec);
   if (ec) return {};
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : it) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = path_text(entry.path().filename());
     if (name.size() < FILENAME.size()) continue;
     const bool matches = equals_nocase(name.substr(0, FILENAME.size()), FILENAME) &&
                          (name.size() == FILENAME.size() || name[FILENAME.size()] == '.');
@@ -43,15 +45,15 @@ std::string misnamed_candidate(const std::string& folder, const std::string& FIL
 
 std::string resolve_name(const std::string& full_name) {
   std::error_code ec;
-  if (fs::exists(fs::path(full_name), ec)) return full_name;
-  const size_t slash = full_name.find_last_of('/');
+  if (fs::exists(fs_path(full_name), ec)) return full_name;
+  const size_t slash = last_separator(full_name);
   const std::string folder = slash == std::string::npos ? std::string() : full_name.substr(0, slash + 1);
   const std::string leaf = slash == std::string::npos ? full_name : full_name.substr(slash + 1);
   std::string best;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  fs::directory_iterator it(fs_path(folder.empty() ? "." : folder), ec);
   if (ec) return full_name;
   for (const fs::directory_entry& entry : it) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = path_text(entry.path().filename());
     if (equals_nocase(name, leaf) && (best.empty() || name < best)) best = name;
   }
   return best.empty() ? full_name : folder + best;
@@ -59,14 +61,12 @@ std::string resolve_name(const std::string& full_name) {
 
 bool file_exists(const std::string& name) {
   std::error_code ec;
-  return fs::is_regular_file(fs::path(name), ec);
+  return fs::is_regular_file(fs_path(name), ec);
 }
 
 std::error_code rename_file(const std::string& from, const std::string& to) {
   if (fault_injected(FileStep::kRename, to)) return std::error_code(errno, std::generic_category());
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return ec;
+  return Env::system().replace(from, to);
 }
 
 bool file_exists_nocase(const std::string& full_name) { return file_exists(resolve_name(full_name)); }

@@ -1,17 +1,15 @@
 #include "io/FileReplacement.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "io/CommitJournal.h"
+#include "io/Env.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 #include "io/TempNames.h"
 
 namespace brixtel {
@@ -19,18 +17,6 @@ namespace brixtel {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Where the name leads: the name itself, or the file its symbolic links end at.
-std::string link_target(const std::string& path) {
-  fs::path at = path;
-  std::error_code ec;
-  for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
-    const fs::path link = fs::read_symlink(at, ec);
-    if (ec) break;
-    at = link.is_absolute() ? link : at.parent_path() / link;
-  }
-  return at.string();
-}
 
 std::mt19937 seeded() {
   std::random_device device;
@@ -43,11 +29,7 @@ std::string create_beside(const std::string& path) {
   std::mt19937 random = seeded();
   for (;;) {
     const std::string name = random_temporary_name(path, random);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return name;
-    }
+    if (Env::system().create_new(name)) return name;
     if (errno != EEXIST) throw IoError::from_errno("cannot create", name);
   }
 }
@@ -59,18 +41,17 @@ std::string second_name(const std::string& path) {
   std::mt19937 random = seeded();
   for (;;) {
     const std::string name = random_temporary_name(path, random);
-    if (::link(path.c_str(), name.c_str()) == 0) return name;
+    if (Env::system().hard_link(path, name)) return name;
     if (errno == EEXIST) continue;
     const std::string copy = create_beside(path);
     try {
       TextWriter out(copy, TextWriter::Mode::kCreate);
       out.write(read_file(path));
       out.close_synced();
-      std::error_code ec;
-      fs::permissions(copy, fs::status(path).permissions(), ec);
+      Env::system().take_attributes(path, copy, false);
     } catch (const IoError&) {
       std::error_code ignored;
-      fs::remove(copy, ignored);
+      fs::remove(fs_path(copy), ignored);
       throw;
     }
     return copy;
@@ -80,19 +61,19 @@ std::string second_name(const std::string& path) {
 void remove_quietly(std::string& name) {
   if (name.empty()) return;
   std::error_code ignored;
-  fs::remove(name, ignored);
+  fs::remove(fs_path(name), ignored);
   name.clear();
 }
 
 }  // namespace
 
 std::string backup_name(const std::string& path) {
-  const fs::path at = path;
-  return (at.parent_path() / (at.stem().string() + "-backup" + at.extension().string())).string();
+  const fs::path at = fs_path(path);
+  return path_text(at.parent_path() / fs_path(path_text(at.stem()) + "-backup" + path_text(at.extension())));
 }
 
 FileReplacement::FileReplacement(const std::string& path)
-    : path_(path), target_(link_target(path)), new_temp_(create_beside(target_)) {
+    : path_(path), target_(Env::system().link_target(path)), new_temp_(create_beside(target_)) {
   try {
     out_.emplace(new_temp_, TextWriter::Mode::kCreate);
   } catch (const IoError&) {
@@ -115,21 +96,12 @@ void FileReplacement::finish() {
   if (finished_) return;
   out_->close_synced();
   finished_ = true;
-  struct stat old {};
-  if (::stat(target_.c_str(), &old) != 0) return;  // a new file keeps the mode it was made with
-  // The owner first: a change of owner can clear mode bits. Only the owner's
-  // own account or the administrator may give a file away; otherwise the
-  // new version belongs to whoever runs the command.
-  if (::chown(new_temp_.c_str(), old.st_uid, old.st_gid) != 0) {
-    const int ignored = ::chown(new_temp_.c_str(), static_cast<uid_t>(-1), old.st_gid);
-    static_cast<void>(ignored);
-  }
-  if (::chmod(new_temp_.c_str(), old.st_mode & 07777) != 0) throw IoError::from_errno("cannot set the mode of", path_);
+  if (!Env::system().take_attributes(target_, new_temp_, true)) throw IoError::from_errno("cannot set the mode of", path_);
 }
 
 void FileReplacement::keep_old(bool backup) {
-  struct stat old {};
-  if (::stat(target_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  const std::optional<FileInfo> old = Env::system().info(target_);
+  if (!old || !old->regular) return;
   old_temp_ = second_name(target_);
   if (!backup) return;
   std::string copy = second_name(target_);
@@ -149,7 +121,7 @@ std::error_code FileReplacement::put_new() {
 bool FileReplacement::put_old_back() {
   if (old_temp_.empty()) {
     std::error_code ec;
-    fs::remove(target_, ec);
+    fs::remove(fs_path(target_), ec);
     return !ec;
   }
   if (rename_file(old_temp_, target_)) return false;

@@ -1,18 +1,18 @@
 #include "io/FileStamp.h"
 
-#include <sys/stat.h>
+#include "io/Env.h"
 
 namespace brixtel {
 
 std::optional<FileStamp> stamp_of(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  const std::optional<FileInfo> info = Env::system().info(path);
+  if (!info) return std::nullopt;
   FileStamp stamp;
-  stamp.device = static_cast<uint64_t>(info.st_dev);
-  stamp.inode = static_cast<uint64_t>(info.st_ino);
-  stamp.size = static_cast<int64_t>(info.st_size);
-  stamp.modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-  stamp.changed_ns = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+  stamp.device = info->id.volume;
+  stamp.inode = info->id.index;
+  stamp.size = info->size;
+  stamp.modified_ns = info->modified_ns;
+  stamp.changed_ns = info->changed_ns;
   return stamp;
 }
 

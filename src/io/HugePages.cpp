@@ -1,8 +1,8 @@
 #include "io/HugePages.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
+
+#include "io/Env.h"
 
 namespace brixtel {
 
@@ -18,12 +18,8 @@ void* allocate_huge(size_t bytes) {
     if (memory == nullptr) throw std::bad_alloc();
     return memory;
   }
-  const size_t mapped = whole_huge_pages(bytes);
-  void* memory = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  ::madvise(memory, mapped, MADV_HUGEPAGE);  // a hint: without it the memory still works
-#endif
+  void* memory = Env::system().map_memory(whole_huge_pages(bytes));
+  if (memory == nullptr) throw std::bad_alloc();
   return memory;
 }
 
@@ -33,7 +29,7 @@ void release_huge(void* memory, size_t bytes) noexcept {
     std::free(memory);
     return;
   }
-  ::munmap(memory, whole_huge_pages(bytes));
+  Env::system().unmap_memory(memory, whole_huge_pages(bytes));
 }
 
 }  // namespace brixtel

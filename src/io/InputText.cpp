@@ -8,7 +8,7 @@
 
 namespace brixtel {
 
-InputText::InputText(const std::filesystem::path& path, const TextReading& reading, size_t block_bytes)
+InputText::InputText(const std::string& path, const TextReading& reading, size_t block_bytes)
     : block_bytes_(std::max<size_t>(block_bytes, 1)) {
   reader_.emplace(path, block_bytes_);
   std::string first;
@@ -37,7 +37,7 @@ InputText::InputText(const std::filesystem::path& path, const TextReading& readi
   if (any) first_ = std::move(first);
 }
 
-void InputText::read_ahead(const std::filesystem::path& path, bool check_utf8) {
+void InputText::read_ahead(const std::string& path, bool check_utf8) {
   LineBlockReader pass(path, block_bytes_);
   std::string block;
   bool utf8 = true;
@@ -51,7 +51,7 @@ void InputText::read_ahead(const std::filesystem::path& path, bool check_utf8) {
   if (check_utf8 && !utf8) encoding_ = Encoding::kWindows1252;
 }
 
-void InputText::open_utf16(const std::filesystem::path& path, std::string_view head) {
+void InputText::open_utf16(const std::string& path, std::string_view head) {
   reading_ = Reading::kDecoded;
   const size_t skip = has_utf16_mark(head) ? 2 : 0;
   const bool big_endian = has_utf16_be_mark(head);

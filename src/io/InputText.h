@@ -26,7 +26,7 @@ class InputText {
   // read through once beforehand to count its lines (and, with the encoding
   // "auto", to see whether it is all UTF-8). UTF-16 is read in blocks of
   // whole lines of its own (Utf16LineBlocks). Throws IoError.
-  InputText(const std::filesystem::path& path, const TextReading& reading, size_t block_bytes = kBlockBytes);
+  InputText(const std::string& path, const TextReading& reading, size_t block_bytes = kBlockBytes);
 
   // Replaces block with the next block of the text; false at its end.
   // Throws IoError.
@@ -45,8 +45,8 @@ class InputText {
  private:
   enum class Reading { kBytes, kDecoded };
 
-  void read_ahead(const std::filesystem::path& path, bool check_utf8);
-  void open_utf16(const std::filesystem::path& path, std::string_view head);
+  void read_ahead(const std::string& path, bool check_utf8);
+  void open_utf16(const std::string& path, std::string_view head);
 
   const size_t block_bytes_;
   Reading reading_ = Reading::kBytes;

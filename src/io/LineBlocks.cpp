@@ -1,12 +1,12 @@
 #include "io/LineBlocks.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
 
+#include "io/Env.h"
 #include "io/FaultHook.h"
 #include "io/IoError.h"
 
@@ -46,16 +46,16 @@ size_t line_piece_end(std::string_view text, size_t max_bytes) {
   return continues(end) ? limit : end;
 }
 
-LineBlockReader::LineBlockReader(const std::filesystem::path& path, size_t block_bytes)
-    : path_(path.string()), block_bytes_(std::max<size_t>(block_bytes, 1)) {
-  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : std::fopen(path_.c_str(), "rb");
+LineBlockReader::LineBlockReader(const std::string& path, size_t block_bytes)
+    : path_(path), block_bytes_(std::max<size_t>(block_bytes, 1)) {
+  file_ = fault_injected(FileStep::kOpen, path_) ? nullptr : Env::system().open(path_, "rb");
   if (file_ == nullptr) throw IoError::from_errno("cannot open", path_);
   // A regular file is read up to the size it has now, so one that grows
   // meanwhile ends where it ended at the start; only a regular file's size
   // means its length.
-  struct stat info;
   left_ = std::numeric_limits<uint64_t>::max();
-  if (::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode)) left_ = static_cast<uint64_t>(info.st_size);
+  if (const std::optional<FileInfo> info = Env::system().info(file_); info && info->regular)
+    left_ = static_cast<uint64_t>(info->size);
 }
 
 LineBlockReader::~LineBlockReader() {

@@ -30,7 +30,7 @@ size_t line_piece_end(std::string_view text, size_t max_bytes);
 class LineBlockReader {
  public:
   // Reads the file up to the size it has now. Throws IoError.
-  LineBlockReader(const std::filesystem::path& path, size_t block_bytes);
+  LineBlockReader(const std::string& path, size_t block_bytes);
   ~LineBlockReader();
   LineBlockReader(const LineBlockReader&) = delete;
   LineBlockReader& operator=(const LineBlockReader&) = delete;

@@ -1,17 +1,11 @@
 #include "io/Processes.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "io/Env.h"
 
 namespace brixtel {
 
-int current_process_id() { return static_cast<int>(::getpid()); }
+int current_process_id() { return Env::system().process_id(); }
 
-bool process_running(int pid) {
-  if (pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
+bool process_running(int pid) { return Env::system().process_running(pid); }
 
 }  // namespace brixtel

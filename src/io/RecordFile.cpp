@@ -1,14 +1,11 @@
 #include "io/RecordFile.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <numeric>
 
+#include "io/Env.h"
 #include "io/FaultHook.h"
 #include "io/IoError.h"
 
@@ -34,12 +31,10 @@ RecordFile::~RecordFile() {
 void RecordFile::create(const std::string& path) {
   close();
   path_ = path;
-  const int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC;
-  fd_ = fault_injected(FileStep::kOpen, path) ? -1 : ::open(path.c_str(), flags, 0644);
-  if (fd_ < 0) throw IoError::from_errno("cannot create", path);
-  // A whole number of records that is also a whole number of pages.
-  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  const size_t unit = std::lcm(page, record_size_);
+  if (!fault_injected(FileStep::kOpen, path)) file_ = Env::system().create_mapped(path);
+  if (file_ == nullptr) throw IoError::from_errno("cannot create", path);
+  // A whole number of records that is also a whole number of mapping units.
+  const size_t unit = std::lcm(Env::system().map_granularity(), record_size_);
   window_records_ = ((kMinWindowBytes + unit - 1) / unit) * unit / record_size_;
   reserved_bytes_ = 0;
   written_end_ = 0;
@@ -47,21 +42,20 @@ void RecordFile::create(const std::string& path) {
 }
 
 void RecordFile::close() {
-  if (fd_ < 0) return;
+  if (file_ == nullptr) return;
   const size_t window_bytes = window_records_ * record_size_;
   for (unsigned char*& window : windows_) {
-    if (window != nullptr) ::munmap(window, window_bytes);
+    if (window != nullptr) file_->unmap(window, window_bytes);
     window = nullptr;
   }
   windows_.clear();
   mapped_order_.clear();
-  const int fd = fd_;
-  fd_ = -1;
-  const bool cut =
-      !fault_injected(FileStep::kClose, path_) && ::ftruncate(fd, static_cast<off_t>(written_end_)) == 0;
-  const int cut_errno = errno;
-  if (::close(fd) != 0) throw IoError::from_errno("cannot close", path_);
-  if (!cut) throw IoError("cannot write", path_, std::strerror(cut_errno));
+  const std::unique_ptr<MappedFile> file = std::move(file_);
+  const bool injected = fault_injected(FileStep::kClose, path_);
+  const int injected_errno = errno;
+  int cut_error = file->close(injected ? -1 : written_end_);
+  if (injected) cut_error = injected_errno;
+  if (cut_error != 0) throw IoError("cannot write", path_, std::strerror(cut_error));
 }
 
 void RecordFile::map_window(size_t window) {
@@ -69,25 +63,24 @@ void RecordFile::map_window(size_t window) {
   const int64_t end = static_cast<int64_t>((window + 1) * window_bytes);
   if (end > reserved_bytes_) {
     if (fault_injected(FileStep::kWrite, path_)) throw IoError::from_errno("cannot write", path_);
-    const int error = ::posix_fallocate(fd_, static_cast<off_t>(reserved_bytes_), static_cast<off_t>(end - reserved_bytes_));
+    const int error = file_->reserve(reserved_bytes_, end);
     if (error != 0) throw IoError("cannot write", path_, std::strerror(error));
     reserved_bytes_ = end;
   }
   if (mapped_order_.size() >= kMaxMappedWindows) {
     const size_t oldest = mapped_order_.front();
     mapped_order_.erase(mapped_order_.begin());
-    ::munmap(windows_[oldest], window_bytes);
+    file_->unmap(windows_[oldest], window_bytes);
     windows_[oldest] = nullptr;
   }
-  void* base = ::mmap(nullptr, window_bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_,
-                      static_cast<off_t>(window * window_bytes));
-  if (base == MAP_FAILED) throw IoError::from_errno("cannot map", path_);
-  windows_[window] = static_cast<unsigned char*>(base);
+  unsigned char* base = file_->map(static_cast<int64_t>(window * window_bytes), window_bytes);
+  if (base == nullptr) throw IoError::from_errno("cannot map", path_);
+  windows_[window] = base;
   mapped_order_.push_back(window);
 }
 
 unsigned char* RecordFile::record_at(int64_t record) {
-  if (fd_ < 0) throw IoError("cannot use", path_, "file is closed");
+  if (file_ == nullptr) throw IoError("cannot use", path_, "file is closed");
   const auto index = static_cast<size_t>(record);
   const size_t window = index / window_records_;
   if (window >= windows_.size()) windows_.resize(window + 1, nullptr);
@@ -112,15 +105,12 @@ void RecordFile::populate_from(int64_t offset) {
   constexpr int64_t kStretch = int64_t{2} << 20;
   const auto window_bytes = static_cast<int64_t>(window_records_ * record_size_);
   const int64_t window = offset / window_bytes;
-  const int64_t page_size = ::sysconf(_SC_PAGESIZE);
+  const auto page_size = static_cast<int64_t>(Env::system().map_granularity());
   const int64_t from = offset / page_size * page_size;
   const int64_t to = std::min(from + kStretch, (window + 1) * window_bytes);
   populated_end_ = to;
-#ifdef MADV_POPULATE_WRITE
-  // A hint: where it fails, the pages come in one fault at a time.
-  ::madvise(windows_[static_cast<size_t>(window)] + (from - window * window_bytes), static_cast<size_t>(to - from),
-            MADV_POPULATE_WRITE);
-#endif
+  file_->prefault(windows_[static_cast<size_t>(window)] + (from - window * window_bytes),
+                  static_cast<size_t>(to - from));
 }
 
 }  // namespace brixtel

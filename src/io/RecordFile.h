@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "io/Env.h"
 
 namespace brixtel {
 
@@ -22,7 +25,7 @@ class RecordFile {
   void create(const std::string& path);
   // Unmaps the windows and cuts the file to the records written. Throws IoError.
   void close();
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_ != nullptr; }
 
   // Record number `record` (0-based) as a byte range of record_size bytes;
   // its place in the file is record × record_size. A record never written
@@ -37,7 +40,7 @@ class RecordFile {
 
   size_t record_size_;
   size_t window_records_ = 0;  // records a window holds; windows are page-aligned
-  int fd_ = -1;
+  std::unique_ptr<MappedFile> file_;
   std::string path_;
   int64_t reserved_bytes_ = 0;  // file size set aside on disk
   int64_t written_end_ = 0;     // end of the last record written: the file's true length

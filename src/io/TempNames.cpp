@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "io/PathText.h"
 #include "io/Processes.h"
 
 namespace brixtel {
@@ -25,7 +26,7 @@ bool temporary_ending(std::string_view ending) {
 }  // namespace
 
 std::string temporary_name(const std::string& path, std::string_view ending) {
-  const size_t slash = path.rfind('/');
+  const size_t slash = last_separator(path);
   const size_t leaf = slash == std::string::npos ? 0 : slash + 1;
   return path.substr(0, leaf) + "." + path.substr(leaf) + "." + std::to_string(current_process_id()) + "." +
          std::string(ending);
@@ -57,12 +58,12 @@ std::optional<int> temporary_owner(std::string_view leaf) {
 std::vector<std::string> leftover_temporaries(const std::string& folder) {
   std::vector<std::string> found;
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end; !ec && it != end;
+  for (fs::directory_iterator it(fs_path(folder.empty() ? "." : folder), ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::optional<int> owner = temporary_owner(it->path().filename().string());
+    const std::optional<int> owner = temporary_owner(path_text(it->path().filename()));
     if (!owner || *owner == current_process_id() || process_running(*owner)) continue;
     if (!it->is_regular_file(ec)) continue;
-    found.push_back(it->path().string());
+    found.push_back(path_text(it->path()));
   }
   std::sort(found.begin(), found.end());
   return found;

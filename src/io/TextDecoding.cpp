@@ -191,7 +191,7 @@ DecodedText decode_part(std::string bytes, Encoding encoding) {
 
 DecodedText decode_utf16(std::string_view bytes, bool big_endian) { return from_utf16(bytes, big_endian); }
 
-DecodedText read_text(const std::filesystem::path& path, const TextReading& reading) {
+DecodedText read_text(const std::string& path, const TextReading& reading) {
   if (!reading.unicode) {
     DecodedText bytes{read_file(path)};
     drop_bom(bytes.text);
@@ -200,7 +200,7 @@ DecodedText read_text(const std::filesystem::path& path, const TextReading& read
   return decode_text(read_file(path), reading.encoding);
 }
 
-std::vector<std::string> read_text_lines(const std::filesystem::path& path, LineEnds ends,
+std::vector<std::string> read_text_lines(const std::string& path, LineEnds ends,
                                          const TextReading& reading) {
   if (!reading.unicode) return read_lines(path, ends);
   return split_lines(read_text(path, reading).text, ends);

@@ -58,11 +58,11 @@ struct TextReading {
 
 // Reads the whole file, decoded when reading.unicode is on; a UTF-8
 // byte-order mark is dropped either way. Throws IoError.
-DecodedText read_text(const std::filesystem::path& path, const TextReading& reading);
+DecodedText read_text(const std::string& path, const TextReading& reading);
 
 // Reads and splits the whole file as read_lines does, decoded when
 // reading.unicode is on. Throws IoError.
-std::vector<std::string> read_text_lines(const std::filesystem::path& path, LineEnds ends,
+std::vector<std::string> read_text_lines(const std::string& path, LineEnds ends,
                                          const TextReading& reading);
 
 }  // namespace brixtel

@@ -26,11 +26,11 @@ bool lone_cr_line_ends(std::string_view text);
 std::vector<std::string> split_lines(std::string_view text, LineEnds ends);
 
 // Reads the whole file. Throws IoError.
-std::string read_file(const std::filesystem::path& path);
+std::string read_file(const std::string& path);
 
 // Reads and splits the whole file, without a UTF-8 byte-order mark at its
 // start. Throws IoError.
-std::vector<std::string> read_lines(const std::filesystem::path& path, LineEnds ends);
+std::vector<std::string> read_lines(const std::string& path, LineEnds ends);
 
 // A checked, buffered text file for writing. Every failure throws IoError,
 // which names the file by path whatever the mode.
@@ -41,7 +41,7 @@ class TextWriter {
   // close() removes it, so path is either the old file or the whole new one.
   enum class Mode { kCreate, kAppend, kWhole };
 
-  TextWriter(const std::filesystem::path& path, Mode mode);
+  TextWriter(const std::string& path, Mode mode);
   ~TextWriter();  // closes without checking (kWhole: discards); call close() to check
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -49,10 +49,6 @@ class TextWriter {
   void write(std::string_view text);
   void write_line(std::string_view text);  // text followed by CR LF
   void end_line() { write("\r\n"); }
-  // Appends the bytes of the file at source, then CR LF when they end inside
-  // a line: for a file of CR LF lines, the same as writing each of its lines.
-  // The copy stays in the kernel where it can.
-  void append_file(const std::filesystem::path& source);
   // Ends the writing; kWhole: then puts the file in place under its name.
   void close();
   // close() once the content is safely on disk.

@@ -50,7 +50,7 @@ int64_t count_utf16_lines(std::string_view bytes, bool big_endian) {
   return lines;
 }
 
-Utf16LineBlocks::Utf16LineBlocks(const std::filesystem::path& path, size_t skip, bool big_endian,
+Utf16LineBlocks::Utf16LineBlocks(const std::string& path, size_t skip, bool big_endian,
                                  size_t block_bytes)
     : chunks_(path, block_bytes),
       skip_(skip),

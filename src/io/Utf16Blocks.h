@@ -32,7 +32,7 @@ class Utf16LineBlocks {
  public:
   // Reads the file after its first skip bytes (its byte-order mark), up to
   // the size it has now. Throws IoError.
-  Utf16LineBlocks(const std::filesystem::path& path, size_t skip, bool big_endian, size_t block_bytes);
+  Utf16LineBlocks(const std::string& path, size_t skip, bool big_endian, size_t block_bytes);
 
   // Replaces block with the bytes of the next block of whole lines (at the
   // end of the file, the rest), or of the next piece of a line longer than a

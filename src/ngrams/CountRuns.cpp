@@ -8,9 +8,9 @@
 #include <limits>
 #include <queue>
 
-#include <unistd.h>
-
+#include "io/Env.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -35,16 +35,10 @@ void put_number(std::string& out, uint64_t value) {
 class CountRuns::File {
  public:
   explicit File(const std::string& folder) {
-    std::string pattern = (std::filesystem::path(folder.empty() ? "." : folder) / ".brixtel-counts-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw IoError::from_errno("Cannot create scratch file", pattern);
-    ::unlink(pattern.c_str());
-    file_ = ::fdopen(fd, "w+b");
-    if (file_ == nullptr) {
-      ::close(fd);
-      throw IoError::from_errno("Cannot open scratch file", pattern);
-    }
-    name_ = pattern;
+    std::string name = path_text(fs_path(folder.empty() ? "." : folder) / ".brixtel-counts-");
+    file_ = Env::system().anonymous_file(name);
+    if (file_ == nullptr) throw IoError::from_errno("Cannot create scratch file", name);
+    name_ = name;
   }
   ~File() { std::fclose(file_); }
   File(const File&) = delete;

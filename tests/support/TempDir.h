@@ -2,12 +2,10 @@
 // files in it. path() ends in "/" like G_ROOT.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,10 +13,20 @@ namespace brixtel::test {
 
 class TempDir {
  public:
+  // A folder of a free random name in the system's temporary folder.
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brixtel-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern + "/";
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::mt19937 random(device());
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    for (;;) {
+      std::string leaf = "brixtel-";
+      for (int i = 0; i < 6; ++i) leaf.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+      if (std::filesystem::create_directory(temporary / leaf)) {
+        dir_ = (temporary / leaf).generic_string() + "/";
+        return;
+      }
+    }
   }
   ~TempDir() {
     std::error_code ec;
