@@ -1,14 +1,13 @@
 #include "tables/TablesFolder.h"
 
-#include <atomic>
-#include <exception>
 #include <filesystem>
+#include <random>
 #include <system_error>
-#include <thread>
 
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
 #include "io/IoError.h"
+#include "io/TempNames.h"
 #include "io/TextFile.h"
 #include "run/FolderTidy.h"
 #include "tables/AnalysisTables.h"
@@ -16,7 +15,6 @@
 #include "tables/DelimitedText.h"
 #include "tables/KeynessTable.h"
 #include "tables/ListCoverage.h"
-#include "tables/Workbook.h"
 
 namespace brixtel {
 
@@ -61,42 +59,6 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
   return files;
 }
 
-// The workbook, written on a thread of its own into a scratch file beside it;
-// the scratch file goes when this does. Dropped early, it leaves the rest of
-// the rows out.
-class TablesJob::Workbook {
- public:
-  Workbook(std::string scratch, const std::vector<Table>& tables, const StopRequest& stop)
-      : scratch_(std::move(scratch)), thread_([this, &tables, &stop] {
-          try {
-            write_workbook(scratch_, tables, dropped_, &stop);
-          } catch (...) {
-            error_ = std::current_exception();
-          }
-        }) {}
-  ~Workbook() {
-    dropped_ = true;
-    if (thread_.joinable()) thread_.join();
-    std::error_code ignored;
-    fs::remove(scratch_, ignored);
-  }
-  Workbook(const Workbook&) = delete;
-  Workbook& operator=(const Workbook&) = delete;
-
-  // Waits for the workbook; throws what writing it threw.
-  const std::string& finished() {
-    thread_.join();
-    if (error_) std::rethrow_exception(error_);
-    return scratch_;
-  }
-
- private:
-  std::string scratch_;
-  std::exception_ptr error_;
-  std::atomic<bool> dropped_ = false;
-  std::thread thread_;  // last: it starts once the members it uses are made
-};
-
 void SAVE_TABLES(RunContext& ctx) { TablesJob(ctx).finish(); }
 
 TablesJob::TablesJob(RunContext& ctx)
@@ -117,8 +79,12 @@ TablesJob::TablesJob(RunContext& ctx)
     // together, so a failed or stopped run leaves the folder as it was.
     for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
       outs_.push_back(&replacements_.add(file));
-    if (ctx.settings.save_workbook)
-      workbook_ = std::make_unique<Workbook>(partial_name(outs_.back()->path()), tables_, ctx.stop);
+    if (ctx.settings.save_workbook) {
+      std::mt19937 random(std::random_device{}());
+      const std::string& workbook = outs_.back()->path();
+      workbook_ = std::make_unique<WorkbookThread>(random_temporary_name(workbook, random), workbook, tables_,
+                                                   ctx.stop);
+    }
   } catch (...) {
     replacements_.discard();
     remove_new_folder();

@@ -15,6 +15,7 @@
 #include "run/RunContext.h"
 #include "tables/ListCoverage.h"
 #include "tables/Table.h"
+#include "tables/WorkbookThread.h"
 
 namespace brixtel {
 
@@ -63,8 +64,6 @@ class TablesJob {
   }
 
  private:
-  class Workbook;
-
   // Takes the folder's lock, held until the job ends, so that two runs never
   // mix their tables. Throws IoError when another run holds it.
   void lock_folder();
@@ -81,7 +80,7 @@ class TablesJob {
   FolderLock lock_;
   ReplacementSet replacements_;
   std::vector<FileReplacement*> outs_;  // one per file of tables_files, any workbook last
-  std::unique_ptr<Workbook> workbook_;  // none unless asked for; last: its thread reads the members above
+  std::unique_ptr<WorkbookThread> workbook_;  // none unless asked for; last: its thread reads the members above
 };
 
 }  // namespace brixtel

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 #include "io/IoError.h"
 #include "tables/CellText.h"
@@ -153,8 +153,8 @@ class Sheet : public RowSink {
 
 }  // namespace
 
-void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
-                    const StopRequest* stop) {
+WorkbookWriter::WorkbookWriter(const std::string& path, const std::string& name)
+    : path_(path), name_(name.empty() ? path : name) {
   // Rows go to temporary files as they are written, so memory stays small
   // however long the tables are; the sheets are written row after row. The
   // temporary files are made beside the workbook, not in the system's
@@ -166,25 +166,40 @@ void write_workbook(const std::string& path, const std::vector<Table>& tables, c
   options.constant_memory = LXW_TRUE;
   options.tmpdir = folder.data();
   errno = 0;
-  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new_opt(path.c_str(), &options),
-                                                                     lxw_workbook_free);
-  if (!book) throw IoError("cannot create", path, errno != 0 ? std::strerror(errno) : "the workbook could not be started");
-  lxw_format* bold = workbook_add_format(book.get());
-  if (bold == nullptr) throw IoError("cannot write", path, "out of memory");
+  book_ = workbook_new_opt(path.c_str(), &options);
+  if (book_ == nullptr)
+    throw IoError("cannot create", name_, errno != 0 ? std::strerror(errno) : "the workbook could not be started");
+}
+
+WorkbookWriter::~WorkbookWriter() {
+  if (book_ != nullptr) lxw_workbook_free(book_);
+}
+
+bool WorkbookWriter::add_sheets(const std::vector<Table>& tables, const std::atomic<bool>& dropped,
+                                const StopRequest* stop) {
+  lxw_format* bold = workbook_add_format(book_);
+  if (bold == nullptr) throw IoError("cannot write", name_, "out of memory");
   format_set_bold(bold);
   std::vector<lxw_format*> decimals;
   for (const Table& table : tables) {
-    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), table.name.c_str());
-    if (sheet == nullptr) throw IoError("cannot write", path, "no sheet " + table.name);
-    Sheet(book.get(), sheet, bold, decimals, path).write(table, dropped, stop);
+    lxw_worksheet* sheet = workbook_add_worksheet(book_, table.name.c_str());
+    if (sheet == nullptr) throw IoError("cannot write", name_, "no sheet " + table.name);
+    Sheet(book_, sheet, bold, decimals, name_).write(table, dropped, stop);
   }
-  // A workbook left off is no workbook: freed without the close, which
-  // would take a while to write it.
-  if (dropped.load(std::memory_order_relaxed) || (stop && stop->requested())) return;
+  return !dropped.load(std::memory_order_relaxed) && !(stop && stop->requested());
+}
+
+void WorkbookWriter::close() {
   // The close writes the file and frees the workbook, whatever it returns.
-  lxw_workbook* const closing = book.release();
+  lxw_workbook* const closing = std::exchange(book_, nullptr);
   errno = 0;
-  check(workbook_close(closing), path);
+  check(workbook_close(closing), name_);
+}
+
+void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
+                    const StopRequest* stop) {
+  WorkbookWriter book(path);
+  if (book.add_sheets(tables, dropped, stop)) book.close();
 }
 
 }  // namespace brixtel

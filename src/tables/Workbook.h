@@ -17,15 +17,42 @@
 #include "core/StopRequest.h"
 #include "tables/Table.h"
 
+struct lxw_workbook;  // the library's
+
 namespace brixtel {
 
 inline constexpr size_t kWorkbookFileColumns = 20;
 
-// Once `dropped` is set (by another thread), or a stop asked for through
-// `stop` when given, the rows not yet written are left out and the workbook
-// is not written at all. The library's
-// temporary files go to the folder of path. Throws IoError when the workbook
-// cannot be written, with the library's reason and the system's.
+// A workbook written in two steps: its sheets, row after row as the tables
+// write them, then the close, in which the library compresses the sheets into
+// the file: one call that cannot be cut short, seconds for large tables, but
+// one that reads nothing of the tables. The library's temporary files go to
+// the folder of the workbook. Throws IoError when the workbook cannot be
+// written, with the library's reason and the system's.
+class WorkbookWriter {
+ public:
+  // name: the file its errors name, when not path (a scratch file's).
+  explicit WorkbookWriter(const std::string& path, const std::string& name = {});
+  // Frees the workbook; one not closed is not written.
+  ~WorkbookWriter();
+  WorkbookWriter(const WorkbookWriter&) = delete;
+  WorkbookWriter& operator=(const WorkbookWriter&) = delete;
+
+  // A sheet per table. Once `dropped` is set (by another thread), or a stop
+  // asked for through `stop` when given, the rows not yet written are left
+  // out and false is returned: such a workbook is not to be closed.
+  bool add_sheets(const std::vector<Table>& tables, const std::atomic<bool>& dropped, const StopRequest* stop);
+  // Writes the file. REQUIRES: add_sheets returned true.
+  void close();
+
+ private:
+  std::string path_;
+  std::string name_;
+  lxw_workbook* book_;
+};
+
+// The workbook of the tables at path in one go: not written at all once
+// `dropped` or the stop is set.
 void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,
                     const StopRequest* stop = nullptr);
 

@@ -3,8 +3,13 @@
 // the concordance) ends the run at once with " Stopped.": the result, the
 // lists, the tables folder and the concordance file stay as they were. The
 // stop is asked for from the look hook, half-way through the phase's looks.
+// A stop while the library compresses the finished workbook does not wait
+// for it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +19,7 @@
 #include "ProfileBed.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
+#include "tables/WorkbookThread.h"
 
 namespace brixtel {
 namespace {
@@ -26,9 +32,9 @@ struct PhaseCase {
   RunPhase phase;
 };
 
-class StopPhasesTest : public ::testing::TestWithParam<PhaseCase> {
+class StopBed : public ::testing::Test {
  protected:
-  StopPhasesTest() {
+  StopBed() {
     std::string list, text;
     for (int i = 0; i < kFamilies; ++i) {
       const std::string word = "q" + test::letters_of(i);
@@ -54,6 +60,17 @@ class StopPhasesTest : public ::testing::TestWithParam<PhaseCase> {
 
   RunContext& ctx() { return engine.context(); }
 
+  // The run ended stopped with every file as it was.
+  void expect_stopped_with_nothing_changed(const std::string& list) {
+    EXPECT_TRUE(engine.stopped());
+    EXPECT_EQ(host.pane.back(), " Stopped.");
+    EXPECT_TRUE(dir.read("result_collo.txt") == kOlderResult);
+    EXPECT_TRUE(dir.read("BaseCollo1.txt") == list);
+    EXPECT_FALSE(dir.exists("result_collo_tables"));
+    EXPECT_FALSE(dir.exists("kwic.tsv"));
+    EXPECT_FALSE(dir.exists("tree.dvp"));
+  }
+
   // Counts the looks of each phase; asks for the stop at look `stop_at` of
   // `stop_in`.
   void hook(RunPhase stop_in, int stop_at) {
@@ -69,6 +86,8 @@ class StopPhasesTest : public ::testing::TestWithParam<PhaseCase> {
   std::mutex mutex;
   std::map<RunPhase, int> looks;
 };
+
+class StopPhasesTest : public StopBed, public ::testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(StopPhasesTest, StopHalfWayThroughThePhaseEndsTheRunWithNothingChanged) {
   const RunPhase phase = GetParam().phase;
@@ -96,14 +115,36 @@ TEST_P(StopPhasesTest, StopHalfWayThroughThePhaseEndsTheRunWithNothingChanged) {
 
   hook(phase, (whole + 1) / 2);
   EXPECT_FALSE(engine.PROCESS_FILESCLICK());
-  EXPECT_TRUE(engine.stopped());
-  EXPECT_EQ(host.pane.back(), " Stopped.");
-  EXPECT_TRUE(dir.read("result_collo.txt") == kOlderResult);
-  EXPECT_TRUE(dir.read("BaseCollo1.txt") == list);
-  EXPECT_FALSE(dir.exists("result_collo_tables"));
-  EXPECT_FALSE(dir.exists("kwic.tsv"));
-  EXPECT_FALSE(dir.exists("tree.dvp"));
+  expect_stopped_with_nothing_changed(list);
+  WorkbookThread::wait_for_closes_gone_without();
   EXPECT_TRUE(dir.hidden().empty());
+}
+
+TEST_F(StopBed, AStopDuringTheWorkbooksCloseEndsTheRunWithoutWaitingForIt) {
+  // The close is held until the run has ended, or for a while if the run waits.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> closing = false;
+  std::atomic<bool> close_went_on = false;
+  WorkbookThread::set_close_hook([&] {
+    closing = true;
+    released.wait_for(std::chrono::seconds(10));
+    close_went_on = true;
+  });
+  ctx().stop.set_look_hook([this, &closing](RunPhase phase) {
+    if (phase == RunPhase::kWorkbook && closing) ctx().stop.request();
+  });
+  const std::string list = dir.read("BaseCollo1.txt");
+  EXPECT_FALSE(engine.PROCESS_FILESCLICK());
+  EXPECT_TRUE(closing);
+  EXPECT_FALSE(close_went_on) << "the run waited for the workbook's close";
+  expect_stopped_with_nothing_changed(list);
+  release.set_value();
+  WorkbookThread::wait_for_closes_gone_without();
+  WorkbookThread::set_close_hook({});
+  EXPECT_TRUE(close_went_on);
+  EXPECT_TRUE(dir.hidden().empty());
+  EXPECT_FALSE(dir.exists("result_collo_tables"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, StopPhasesTest,
