@@ -14,9 +14,12 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 
 # Libraries of the engine: ICU for Unicode text (conversion, character
 # properties, case mapping, normal forms, word boundaries) and libxlsxwriter
-# for the tables' workbook. pandas, openpyxl and R only load the tables in tests.
+# for the tables' workbook, with the headers of the zip library it writes
+# with (libminizip-dev), which reads each finished workbook back: the library
+# does not check the writes of its temporary files. pandas, openpyxl and R
+# only load the tables in tests.
 $SUDO apt-get install -y -qq --no-install-recommends \
-  libicu-dev libxlsxwriter-dev python3-pandas python3-openpyxl r-base-core >/dev/null
+  libicu-dev libxlsxwriter-dev libminizip-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
 # Inflected forms: WordNet's exception lists and indexes for English, and
 # Hunspell with a German dictionary for other languages (its tests use it).
@@ -31,7 +34,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++-multilib libgtest-dev:i386 qt6-base-dev:i386 qt6-charts-dev:i386 libqt6opengl6-dev:i386 \
-  libicu-dev:i386 libxlsxwriter-dev:i386 zlib1g-dev:i386 libhunspell-dev:i386 >/dev/null
+  libicu-dev:i386 libxlsxwriter-dev:i386 libminizip-dev:i386 zlib1g-dev:i386 libhunspell-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
 fi

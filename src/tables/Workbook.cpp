@@ -11,6 +11,7 @@
 
 #include "io/IoError.h"
 #include "tables/CellText.h"
+#include "tables/WorkbookCheck.h"
 
 namespace brixtel {
 
@@ -73,7 +74,8 @@ class Sheet : public RowSink {
         const std::string& path)
       : book_(book), sheet_(sheet), bold_(bold), decimals_(decimals), path_(path) {}
 
-  void write(const Table& table, const std::atomic<bool>& dropped, const StopRequest* stop) {
+  // The rows written that hold a cell: those the sheet's file has.
+  size_t write(const Table& table, const std::atomic<bool>& dropped, const StopRequest* stop) {
     columns_ = sheet_columns(table);
     widths_.assign(columns_, 0);
     for (col_ = 0; col_ < columns_; ++col_) string(table.header[col_], bold_);
@@ -91,6 +93,7 @@ class Sheet : public RowSink {
                                  std::min(std::max(static_cast<double>(widths_[col]), kMinWidth) + 2, kMaxWidth),
                                  nullptr),
             path_);
+    return rows_with_cells_;
   }
 
   void text(std::string_view value) override {
@@ -102,6 +105,7 @@ class Sheet : public RowSink {
     if (col_ < columns_) {
       check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), static_cast<double>(value), nullptr),
             path_);
+      cells_in_row_ = true;
       char digits[24];
       widen(static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
     }
@@ -113,6 +117,7 @@ class Sheet : public RowSink {
       check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col_), value,
                                    decimal_format(book_, decimals_, places)),
             path_);
+      cells_in_row_ = true;
       char digits[kDecimalChars];
       widen(static_cast<size_t>(decimal_chars(digits, value, places) - digits));
     }
@@ -120,6 +125,8 @@ class Sheet : public RowSink {
   }
 
   void end_row() override {
+    rows_with_cells_ += cells_in_row_ ? 1 : 0;
+    cells_in_row_ = false;
     ++row_;
     col_ = 0;
   }
@@ -135,6 +142,8 @@ class Sheet : public RowSink {
       text.resize(cut);
     }
     check(worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(col_), text.c_str(), format), path_);
+    // The library keeps no empty text without a format.
+    cells_in_row_ = cells_in_row_ || !text.empty() || format != nullptr;
     widen(width_of(text));
   }
 
@@ -149,6 +158,8 @@ class Sheet : public RowSink {
   std::vector<size_t> widths_;
   lxw_row_t row_ = 0;
   size_t col_ = 0;
+  bool cells_in_row_ = false;
+  size_t rows_with_cells_ = 0;
 };
 
 }  // namespace
@@ -184,7 +195,7 @@ bool WorkbookWriter::add_sheets(const std::vector<Table>& tables, const std::ato
   for (const Table& table : tables) {
     lxw_worksheet* sheet = workbook_add_worksheet(book_, table.name.c_str());
     if (sheet == nullptr) throw IoError("cannot write", name_, "no sheet " + table.name);
-    Sheet(book_, sheet, bold, decimals, name_).write(table, dropped, stop);
+    sheet_rows_.push_back(Sheet(book_, sheet, bold, decimals, name_).write(table, dropped, stop));
   }
   return !dropped.load(std::memory_order_relaxed) && !(stop && stop->requested());
 }
@@ -194,6 +205,7 @@ void WorkbookWriter::close() {
   lxw_workbook* const closing = std::exchange(book_, nullptr);
   errno = 0;
   check(workbook_close(closing), name_);
+  check_workbook(path_, sheet_rows_, name_);
 }
 
 void write_workbook(const std::string& path, const std::vector<Table>& tables, const std::atomic<bool>& dropped,

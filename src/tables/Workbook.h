@@ -42,13 +42,15 @@ class WorkbookWriter {
   // asked for through `stop` when given, the rows not yet written are left
   // out and false is returned: such a workbook is not to be closed.
   bool add_sheets(const std::vector<Table>& tables, const std::atomic<bool>& dropped, const StopRequest* stop);
-  // Writes the file. REQUIRES: add_sheets returned true.
+  // Writes the file and reads it back (tables/WorkbookCheck.h). REQUIRES:
+  // add_sheets returned true.
   void close();
 
  private:
   std::string path_;
   std::string name_;
   lxw_workbook* book_;
+  std::vector<size_t> sheet_rows_;  // the rows of each sheet that hold a cell
 };
 
 // The workbook of the tables at path in one go: not written at all once

@@ -4,7 +4,9 @@
 // replaced; and the error of a full disk says so, not what an earlier,
 // harmless call left behind. Each case mounts a small file system in a mount
 // namespace of its own, which needs the administrator's rights: without them
-// the cases are skipped.
+// the cases are skipped. A limit on a file's size, which anyone may set,
+// stands for a disk that fills and then frees room: the workbook's parts
+// could not be written whole, and the run fails.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,18 @@ std::string words_of(int n) {
   return word + " " + word + "x";
 }
 
+// Lists and an essay whose tables and result take some hundred KB.
+void write_large_bed(const brixtel::test::TempDir& dir) {
+  std::string list;
+  std::string essay;
+  for (int n = 0; n < 2000; ++n) {
+    list += words_of(n) + "\t0\r\n";
+    essay += words_of(n) + ".\n";
+  }
+  dir.write("BaseCollo1.txt", list);
+  dir.write("essay.txt", essay);
+}
+
 class FullDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,18 +48,6 @@ class FullDiskTest : public ::testing::Test {
     dir.write("BaseCollo2.txt", "take part\r\n");
     dir.write("BaseCollo3.txt", "look up\r\n");
     dir.write("essay.txt", "They make a decision and take part.\n");
-  }
-
-  // Lists and an essay whose tables and result take some hundred KB.
-  void write_large_bed() {
-    std::string list;
-    std::string essay;
-    for (int n = 0; n < 2000; ++n) {
-      list += words_of(n) + "\t0\r\n";
-      essay += words_of(n) + ".\n";
-    }
-    dir.write("BaseCollo1.txt", list);
-    dir.write("essay.txt", essay);
   }
 
   // Runs script with sh in the test's folder, in a mount namespace of its
@@ -81,7 +83,7 @@ TEST_F(FullDiskTest, AFullTemporaryFolderLeavesTheWorkbookWhole) {
 }
 
 TEST_F(FullDiskTest, AFullTablesFolderFailsTheRunBeforeAListIsReplaced) {
-  write_large_bed();
+  write_large_bed(dir);
   const std::string list = dir.read("BaseCollo1.txt");
   const int status = run_mounted(mount_full("64k") + "exec '" BRIXTEL_PROGRAM
                                  "' profile --update --out r --tables=full --workbook essay.txt "
@@ -93,13 +95,34 @@ TEST_F(FullDiskTest, AFullTablesFolderFailsTheRunBeforeAListIsReplaced) {
 }
 
 TEST_F(FullDiskTest, TheErrorOfAFullDiskNamesIt) {
-  write_large_bed();
+  write_large_bed(dir);
   const int status = run_mounted(mount_full("64k") + "exec '" BRIXTEL_PROGRAM
                                  "' profile --out full/r essay.txt >stdout.txt 2>stderr.txt\n");
   EXPECT_EQ(status, 1);
   EXPECT_NE(dir.read("stderr.txt").find("error: cannot write full/r_collo.txt: No space left on device\n"),
             std::string::npos)
       << dir.read("stderr.txt");
+}
+
+TEST(FileSizeLimitTest, AWorkbookWhoseSheetCouldNotBeWrittenWholeFailsTheRunBeforeAListIsReplaced) {
+  // 400 KB: more than the result, the tables and the workbook take, less
+  // than the library's temporary file of the types' sheet.
+  brixtel::test::TempDir dir;
+  write_large_bed(dir);
+  dir.write("BaseCollo2.txt", "take part\r\n");
+  dir.write("BaseCollo3.txt", "look up\r\n");
+  const std::string list = dir.read("BaseCollo1.txt");
+  dir.write("run.sh", "trap '' XFSZ\nulimit -f 800\nexec '" BRIXTEL_PROGRAM
+                      "' profile --update --out r --tables --workbook essay.txt >stdout.txt 2>stderr.txt\n");
+  const int status = std::system(("cd '" + dir.path() + "' && sh run.sh").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(dir.read("stderr.txt").find("error: cannot write r_collo_tables/tables.xlsx: its part xl/worksheets/sheet"),
+            std::string::npos)
+      << dir.read("stderr.txt");
+  EXPECT_EQ(dir.read("BaseCollo1.txt"), list);
+  EXPECT_FALSE(dir.exists("r_collo_tables"));
+  EXPECT_TRUE(dir.hidden().empty());
 }
 
 }  // namespace

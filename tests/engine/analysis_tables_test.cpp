@@ -24,6 +24,7 @@
 #include "tables/ListCoverage.h"
 #include "tables/TablesFolder.h"
 #include "tables/Workbook.h"
+#include "tables/WorkbookCheck.h"
 
 namespace brixtel {
 namespace {
@@ -454,6 +455,61 @@ TEST(WorkbookTest, AWorkbookThatCannotBeWrittenSaysWhy) {
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
     EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
+  }
+}
+
+// A finished workbook is read back: one whole passes, also with a row of
+// empty texts (which the library leaves out); one whose part lost its end or
+// a stretch of rows, or lacks a sheet, fails naming the part.
+TEST(WorkbookTest, ReadingBackFindsAPartNotWrittenWhole) {
+  test::TempDir dir;
+  const std::vector<Table> tables = {
+      {"numbers", {"n"}, 300, 0, [](size_t row, RowSink& sink) {
+         sink.whole(static_cast<int64_t>(row));
+         sink.end_row();
+       }},
+      {"texts", {"t"}, 3, 0, [](size_t row, RowSink& sink) {
+         sink.text(row == 1 ? "" : "word");
+         sink.end_row();
+       }}};
+  const std::atomic<bool> dropped = false;
+  write_workbook(dir.file("whole.xlsx"), tables, dropped);
+  struct Case {
+    const char* part;
+    const char* edit;
+    const char* fault;  // nullptr: whole
+  };
+  const Case cases[] = {
+      {"xl/worksheets/sheet1.xml", "t", nullptr},
+      {"xl/worksheets/sheet1.xml", "t[:len(t) // 2]", "its part xl/worksheets/sheet1.xml is cut short"},
+      {"xl/worksheets/sheet1.xml", "re.sub(r'<row r=\"7\".*?</row>', '', t)",
+       "its part xl/worksheets/sheet1.xml misses rows"},
+      {"xl/worksheets/sheet2.xml", "t.replace('<row r=\"2\"', '<row r=\"9\"', 1)",
+       "its part xl/worksheets/sheet2.xml misses rows"},
+      {"xl/styles.xml", "t[:-12]", "its part xl/styles.xml is cut short"},
+      {"xl/worksheets/sheet2.xml", "None", "it misses a sheet"},
+  };
+  for (const Case& row : cases) {
+    // The workbook copied with the part changed by a Python expression of its text t.
+    const std::string edited = dir.file("edited.xlsx");
+    dir.write("edit.py", std::string("import re, zipfile\n"
+                                     "with zipfile.ZipFile('whole.xlsx') as a, "
+                                     "zipfile.ZipFile('edited.xlsx', 'w', zipfile.ZIP_DEFLATED) as b:\n"
+                                     "    for m in a.infolist():\n"
+                                     "        t = a.read(m).decode()\n"
+                                     "        if m.filename == '") +
+                             row.part + "': t = " + row.edit +
+                             "\n"
+                             "        if t is not None: b.writestr(m.filename, t)\n");
+    ASSERT_EQ(std::system(("cd '" + dir.path() + "' && python3 edit.py").c_str()), 0);
+    try {
+      check_workbook(edited, {301, 3}, "tables.xlsx");
+      EXPECT_EQ(row.fault, nullptr) << row.part << " " << row.edit;
+    } catch (const IoError& e) {
+      ASSERT_NE(row.fault, nullptr) << e.what();
+      EXPECT_EQ(std::string(e.what()), std::string("cannot write tables.xlsx: ") + row.fault +
+                                           ": a temporary file of the workbook could not be written whole");
+    }
   }
 }
 
