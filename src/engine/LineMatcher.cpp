@@ -76,6 +76,7 @@ struct RunScan::ScannedChunk {
   std::vector<FoundSpan> spans;  // where each was found, when hits are kept
   std::vector<uint32_t> lines;   // of a stretch: the line of it each begins on
   Tokenizer::HighWords high;     // words with bytes above 127, Unicode text off
+  PatternHits patterns;          // the words that filled the pattern entries found
 };
 
 // A block of an input file's lines, queued for scanning chunk by chunk. A
@@ -195,6 +196,7 @@ void RunScan::read_block(InputFile& file) {
       const size_t end = c + 1 < starts.size() ? starts[c + 1] : in->layout.tail;
       in->scan(scanner, starts[c], end, settings.across_lines, ctx.hits.keeping(), in->chunks[c]);
       in->chunks[c].high = scanner.take_high_words();
+      in->chunks[c].patterns = scanner.take_pattern_hits();
     });
     if (c == 0) block->first_job = job;
   }
@@ -247,10 +249,19 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   const int32_t hit_file = ctx_.hits.keeping() ? ctx_.hits.add_file(FN) : 0;
   int64_t I = 0;
   int last_percent = -1;
+  // A hit of a pattern entry: the words that filled it join the realisations.
+  const auto count_realisation = [&](const ScannedChunk& chunk, size_t k) {
+    const std::vector<uint32_t>& at = chunk.patterns.at;
+    const auto hit = std::lower_bound(at.begin(), at.end(), k);
+    if (hit == at.end() || *hit != k) return;
+    ctx_.figures.realisations.add(chunk.found[k], chunk.patterns.words[static_cast<size_t>(hit - at.begin())],
+                                  ctx_.state.G_FILENUM);
+  };
   const auto count_found = [&](const ScannedChunk& chunk, size_t from, size_t to, std::string_view line,
                                int64_t line_start, const auto& line_index) {
     for (size_t k = from; k < to; ++k) {
       const ItemTrees::Counted counted = count_collocation(ctx_, chunk.found[k], count_slot, totals);
+      if (!chunk.patterns.at.empty() && ctx_.figures.gathering) count_realisation(chunk, k);
       // The type's FREQ counts its occurrences in file and line order, this one last.
       if (ctx_.hits.wanted(counted.FREQ)) keep_hit(chunk, k, counted, line, line_start, line_index(k), hit_file);
     }
@@ -280,6 +291,7 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
   };
   const auto count_stretch = [&](ScannedChunk& piece) {
     count_high(stretch_->take_high_words());
+    piece.patterns = stretch_->take_pattern_hits();
     count_found(piece, 0, piece.found.size(), std::string_view(), 0, [&](size_t k) {
       return stretch_first_line_ + (piece.lines.empty() ? 0 : piece.lines[k]);
     });

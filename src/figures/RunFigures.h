@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "figures/FileCounts.h"
+#include "figures/Realisations.h"
 #include "figures/StablePool.h"
 
 namespace brixtel {
@@ -70,6 +71,7 @@ class RunFigures {
     types.clear();
     families.clear();
     not_found.clear();
+    realisations.clear();
     texts_.clear();
     counts_.clear();
   }
@@ -94,6 +96,7 @@ class RunFigures {
   std::vector<TypeFigures> types;
   std::vector<FamilyFigures> families;
   std::vector<ListedItem> not_found;
+  Realisations realisations;  // of the lists' pattern entries
 
  private:
   StablePool<char> texts_;

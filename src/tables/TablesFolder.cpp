@@ -45,7 +45,7 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
   return (fs::path(settings.tables_dir) / fs::path(own).filename()).string();
 }
 
-std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings) {
+std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings, bool realisations) {
   const fs::path folder = tables_folder(result, settings);
   std::vector<std::string> files;
   for (const char* name : kTableNames)
@@ -55,6 +55,8 @@ std::vector<std::string> tables_files(const std::string& result, const RunSettin
     files.push_back((folder / (kConcordanceName + std::string(table_extension(settings.tables_format)))).string());
   if (!settings.reference_files.empty())
     files.push_back((folder / (kKeynessTableName + std::string(table_extension(settings.tables_format)))).string());
+  if (realisations)
+    files.push_back((folder / (kRealisationsTableName + std::string(table_extension(settings.tables_format)))).string());
   if (settings.save_workbook) files.push_back((folder / kWorkbookName).string());
   return files;
 }
@@ -68,6 +70,11 @@ TablesJob::TablesJob(RunContext& ctx)
     keyness_ = keyness_rows(ctx.figures, ctx.reference.value());
     tables_.push_back(keyness_table(keyness_, corpus_words(ctx.figures), ctx.reference->words));
   }
+  const bool realisations = !ctx.G_BASETREE.patterns().empty();
+  if (realisations) {
+    realisations_ = realisation_rows(ctx.figures.realisations, ctx.figures);
+    tables_.push_back(realisations_table(realisations_));
+  }
   folder_ = tables_folder(ctx.G_SAVENAME, ctx.settings);
   std::error_code ec;
   made_folder_ = !fs::exists(folder_, ec) && !ec;
@@ -77,7 +84,7 @@ TablesJob::TablesJob(RunContext& ctx)
     tidy_folder(ctx, folder_);
     // Every file goes to a temporary file first and all take their places
     // together, so a failed or stopped run leaves the folder as it was.
-    for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings))
+    for (const std::string& file : tables_files(ctx.G_SAVENAME, ctx.settings, realisations))
       outs_.push_back(&replacements_.add(file));
     if (ctx.settings.save_workbook) {
       std::mt19937 random(std::random_device{}());

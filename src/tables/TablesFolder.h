@@ -14,6 +14,7 @@
 #include "figures/Keyness.h"
 #include "run/RunContext.h"
 #include "tables/ListCoverage.h"
+#include "tables/RealisationsTable.h"
 #include "tables/Table.h"
 #include "tables/WorkbookThread.h"
 
@@ -26,7 +27,9 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
 
 // The files SAVE_TABLES writes for result file `result`: a delimited file per
 // table and, with RunSettings::save_workbook, the workbook, in its tables folder.
-std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings);
+// realisations: the lists hold pattern entries, whose realisations are a table.
+std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings,
+                                      bool realisations = false);
 
 // Saves the tables of the run in ctx in one go, as the window's "Export
 // tables..." does after a run. REQUIRES: WRITE_REPORT has run. Throws IoError
@@ -73,6 +76,7 @@ class TablesJob {
   RunContext& ctx_;
   std::vector<ListCoverage> coverage_;
   std::vector<KeynessRow> keyness_;  // read by the keyness table
+  std::vector<RealisationRow> realisations_;  // read by the realisations table
   std::vector<Table> tables_;
   std::string folder_;
   bool made_folder_ = false;  // the folder did not exist before

@@ -99,6 +99,7 @@ class PatternRun {
   std::string result() const { return dir_.read("result_collo.txt"); }
   std::string list() const { return dir_.read("BaseCollo1.txt"); }
   const TempDir& dir() const { return dir_; }
+  FakeHost& host() { return host_; }
 
   // The types of list one in the result with their frequencies.
   std::map<std::string, int> types() const {
@@ -215,6 +216,30 @@ TEST(PatternEntries, UpdateWritesThePatternsCountOnItsLine) {
   run.settings().keep_backups = false;
   ASSERT_TRUE(run.run());
   EXPECT_EQ(run.list(), "3\ttake * into account 1\r\n\t\tmake ... decision 4\r\n0\tmake * point 0\r\n");
+}
+
+// The table of what filled each pattern: its rows by list, entry and
+// frequency, the range over the input files; kept with the tables only when
+// a list holds patterns.
+TEST(PatternEntries, TheRealisationsTableNamesTheWordsFound) {
+  PatternRun run("make a decision\nmake ... decision\n\ttake * into account\n",
+                 "They make a quick decision, make a decision and take it into account.\n"
+                 "Make the right decision, make a quick decision.\n");
+  run.dir().write("second.txt", "MAKE A QUICK DECISION\n");
+  run.host().files.push_back(run.dir().file("second.txt"));
+  run.settings().save_tables = true;
+  ASSERT_TRUE(run.run());
+  EXPECT_EQ(run.dir().read("result_collo_tables/realisations.tsv"),
+            "list\tentry\twords_found\tfrequency\trange\n"
+            "1\tmake ... decision\tmake a quick decision\t3\t2\n"
+            "1\tmake ... decision\tmake the right decision\t1\t1\n"
+            "1\ttake * into account\ttake it into account\t1\t1\n");
+
+  PatternRun fixed("make a decision\n", "make a decision\n");
+  fixed.settings().save_tables = true;
+  ASSERT_TRUE(fixed.run());
+  EXPECT_TRUE(fixed.dir().exists("result_collo_tables/types.tsv"));
+  EXPECT_FALSE(fixed.dir().exists("result_collo_tables/realisations.tsv"));
 }
 
 // A match longer than the fixed entries' window of ten tokens is held back
