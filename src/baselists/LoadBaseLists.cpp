@@ -1,7 +1,10 @@
 #include "baselists/LoadBaseLists.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,18 @@ const ItemRecord& claim(RunContext& ctx, int32_t node, int32_t L) {
   counters.BASE_TOKEN_TOTAL[L] += type.FREQ;
   counters.BASE_WORDS_COVERED[L] += int64_t{type.FREQ} * words_in(type.WRD());
   return type;
+}
+
+// The form keys that occurred: those that are the text of a record of the
+// store (a type the scan counted, or a family). A record walk counts no
+// access, and spares the type trees a look-up of every form that never occurred.
+std::unordered_set<uint64_t> occurred_forms(RunContext& ctx) {
+  std::unordered_set<uint64_t> occurred;
+  if (ctx.G_BASETREE.form_keys() == 0) return occurred;
+  ctx.store.for_each_record([&](const ItemRecord& record) {
+    if (const auto form = ctx.G_BASETREE.form_ref(record.WRD())) occurred.insert(form->id());
+  });
+  return occurred;
 }
 
 void report_used(RunContext& ctx, const char* what, const std::string& text, int32_t LINENUM, int32_t owner) {
@@ -119,21 +134,28 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     text = pattern->text;
   };
   // With a forms source: the sequences of forms of the entry of line LINENUM - 1.
+  const SearchSet& set = ctx.G_BASETREE;
   const auto forms_of_entry = [&] { return ctx.G_BASETREE.forms_of_line(BASELINES[static_cast<size_t>(LINENUM - 1)]); };
+  const std::unordered_set<uint64_t> occurred = occurred_forms(ctx);
+  // The type a form was counted in, if it occurred.
+  const auto form_found = [&](SearchSet::FormRef form, bool& claimed_before) {
+    claimed_before = false;
+    return occurred.count(form.id()) != 0 ? look_up(ctx, set.text_of(form), claimed_before) : ItemTrees::Found{};
+  };
   // Whether a sequence of an entry's forms occurred: an entry is not "not
   // found" while one of its forms was.
-  const auto a_form_found = [&](const std::vector<std::string_view>& forms) {
+  const auto a_form_found = [&](std::span<const SearchSet::FormRef> forms) {
     bool claimed_before = false;
-    for (const std::string_view form : forms)
-      if (look_up(ctx, form, claimed_before).node != -1) return true;
-    return false;
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](SearchSet::FormRef form) { return form_found(form, claimed_before).node != -1; });
   };
-  std::vector<std::string_view> family_forms;  // of the family's entries, in line order
+  std::vector<SearchSet::FormRef> family_forms;  // of the family's entries, in line order
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
     looks.step();
     strip_trailing_count(head);
     as_pattern(head);
-    family_forms = forms_of_entry();
+    const std::span<const SearchSet::FormRef> head_forms = forms_of_entry();
+    family_forms.assign(head_forms.begin(), head_forms.end());
     const std::string head_counted = counted_as(head);
     bool BAD = false;
     const ItemTrees::Found head_found = look_up(ctx, head_counted, BAD);
@@ -165,7 +187,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       as_pattern(member);
       ++counters.BASE_TYPE_INPUT[L];
       const ItemTrees::Found member_found = look_up(ctx, counted_as(member), BAD);
-      const std::vector<std::string_view> member_forms = forms_of_entry();
+      const std::span<const SearchSet::FormRef> member_forms = forms_of_entry();
       family_forms.insert(family_forms.end(), member_forms.begin(), member_forms.end());
       if (member_found.node == -1) {
         if (gather && !a_form_found(member_forms)) gather->not_found(L, head, member, false);
@@ -184,11 +206,11 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
 
     // The forms that occurred join the family as types of the list, unless
     // an earlier family (or list) claimed them first.
-    for (const std::string_view form : family_forms) {
-      const ItemTrees::Found form_found = look_up(ctx, form, BAD);
-      if (form_found.node == -1 || BAD) continue;
-      const ItemRecord& form_type = claim(ctx, form_found.node, L);
-      if (gather) gather->claimed(L, head, form_type, form_found.node, false, true);
+    for (const SearchSet::FormRef form : family_forms) {
+      const ItemTrees::Found found = form_found(form, BAD);
+      if (found.node == -1 || BAD) continue;
+      const ItemRecord& form_type = claim(ctx, found.node, L);
+      if (gather) gather->claimed(L, head, form_type, found.node, false, true);
       family.FAM_COUNT += form_type.FREQ;
       add_counts(family_counts, ctx.store.COUNTS.of(form_type.COUNTS_KEY));
     }

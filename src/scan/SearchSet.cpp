@@ -38,6 +38,14 @@ uint64_t mix(uint64_t hash) {
 
 size_t slot_index(uint64_t hash, size_t mask) { return static_cast<size_t>(mix(hash)) & mask; }
 
+void prefetch(const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#else
+  (void)address;
+#endif
+}
+
 // Two bits of one filter word: the word from the low bits of the mixed hash,
 // the bits from its top twelve.
 uint64_t filter_bits(uint64_t mixed) { return (1ULL << (mixed >> 58)) | (1ULL << ((mixed >> 52) & 63)); }
@@ -178,12 +186,13 @@ void SearchSet::add_list_line(std::string_view line) {
   const auto [span, words] = entry_of(line);
   // Hits are counted in the type tree of the spelling's first letter.
   if (!has_tree(span) || span.size() > kLongestCandidate || words.size() > kLongestCandidate) return;
+  const bool listed = (words != span || forms_) && (lookup(hash_of(words), words) & kListed) != 0;
   // The first span with these words gives their spelling.
-  const bool respelled = words != span && (lookup(hash_of(words), words) & kListed) == 0;
+  const bool respelled = words != span && !listed;
   if (respelled) spellings_.emplace(std::string(words), std::string(span));
-  const auto offset = static_cast<uint32_t>(keys_.size());
-  if (add_key(words, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0))) && forms_ && !comment)
-    entries_.emplace_back(offset, static_cast<uint16_t>(words.size()));
+  add_key(words, static_cast<uint8_t>(kListed | (respelled ? kRespelled : 0)));
+  // An entry that began an earlier entry was a key already, with that one's bytes.
+  if (forms_ && !comment && !listed) entries_.push_back(ref_of(slots_[find_slot(hash_of(words), words)]));
 }
 
 bool SearchSet::add_key(std::string_view words, uint8_t flags) {
@@ -215,39 +224,100 @@ void SearchSet::set_forms(const WordForms* forms, const std::string& name) {
 }
 
 void SearchSet::add_forms() {
-  for (const auto& [offset, length] : entries_) {
+  // Entries whose words have the same forms make the same keys: made once.
+  std::unordered_map<std::string, std::pair<uint32_t, uint32_t>> made;
+  std::string entry;
+  for (const FormRef& ref : entries_) {
     // keys_ grows as forms are added: the entry is copied out first.
-    std::string entry = keys_.substr(offset, length);
-    const auto first = static_cast<uint32_t>(form_refs_.size());
-    for (const std::string& form : sequences_->of(entry)) {
-      if (form.size() > kLongestCandidate) continue;
-      const uint64_t hash = hash_of(form);
-      const uint8_t flags = lookup(hash, form);
-      if ((flags & kListed) != 0 && (flags & kForm) == 0) continue;  // an entry of a list
-      if ((flags & kListed) == 0) {
-        add_key(form, kListed | kForm);
-        ++form_keys_;
+    entry = text_of(ref);
+    std::string same = sequences_->same_sequences_key(entry);
+    std::pair<uint32_t, uint32_t> range;
+    if (const auto it = same.empty() ? made.end() : made.find(same); it != made.end()) {
+      range = it->second;
+    } else {
+      const auto first = static_cast<uint32_t>(form_refs_.size());
+      batch_texts_.clear();
+      batch_.clear();
+      for (sequences_->start(entry); sequences_->next();) {
+        batch_.emplace_back(sequences_->hash(), static_cast<uint32_t>(batch_texts_.size()));
+        batch_texts_ += sequences_->sequence();
       }
-      const Slot& slot = slots_[find_slot(hash, form)];
-      form_refs_.emplace_back(slot.offset, slot.length);
+      add_form_batch();
+      if (sequences_->capped() && capped_entries_++ == 0) first_capped_ = entry;
+      range = {first, static_cast<uint32_t>(form_refs_.size()) - first};
+      if (!same.empty()) made.emplace(std::move(same), range);
     }
-    if (sequences_->capped() && capped_entries_++ == 0) first_capped_ = entry;
-    const auto count = static_cast<uint32_t>(form_refs_.size() - first);
-    if (count > 0) entry_forms_.emplace(std::move(entry), std::pair{first, count});
+    if (range.second > 0) entry_forms_.emplace(ref.id(), range);
   }
 }
 
-std::vector<std::string_view> SearchSet::forms_of_line(std::string_view line) {
-  std::vector<std::string_view> forms;
-  if (entry_forms_.empty()) return forms;
+void SearchSet::add_form_batch() {
+  // The table is far larger than the caches: every slot a sequence needs is
+  // fetched before the first is looked at.
+  const size_t mask = slots_.size() - 1;
+  for (const auto& [hash, begin] : batch_) {
+    prefetch(&slots_[slot_index(hash, mask)]);
+    prefetch(&filter_[static_cast<size_t>(mix(hash)) & (filter_.size() - 1)]);
+  }
+  batch_beginnings_.clear();
+  for (size_t i = 0; i < batch_.size(); ++i) {
+    const auto [hash, begin] = batch_[i];
+    const uint32_t end = i + 1 < batch_.size() ? batch_[i + 1].second : static_cast<uint32_t>(batch_texts_.size());
+    const std::string_view form = std::string_view(batch_texts_).substr(begin, end - begin);
+    if (form.size() > kLongestCandidate) continue;
+    const Slot& slot = slots_[find_slot(hash, form)];
+    if ((slot.flags & kListed) != 0 && (slot.flags & kForm) == 0) continue;  // an entry of a list
+    if (slot.flags != 0) {
+      // A form key already, or a beginning of an entry that becomes a key with that entry's bytes.
+      const FormRef ref = ref_of(slot);
+      if ((slot.flags & kListed) == 0) {
+        insert(hash, ref.offset, ref.length, kListed | kForm);
+        ++form_keys_;
+      }
+      form_refs_.push_back(ref);
+      continue;
+    }
+    ++form_keys_;
+    const FormRef ref{static_cast<uint32_t>(keys_.size()), static_cast<uint16_t>(form.size())};
+    keys_.append(form);
+    // Its beginnings, each once a batch: the sequences of an entry share most of them.
+    uint64_t prefix_hash = 0;
+    for (uint16_t j = 0; j < ref.length; ++j) {
+      const char c = form[j];
+      if (c == ' ' && std::find(batch_beginnings_.begin(), batch_beginnings_.end(), std::pair{j, prefix_hash}) ==
+                          batch_beginnings_.end()) {
+        batch_beginnings_.emplace_back(j, prefix_hash);
+        insert(prefix_hash, ref.offset, j, kBeginsEntry);
+      }
+      prefix_hash = hash_byte(prefix_hash, static_cast<unsigned char>(c));
+    }
+    insert(hash, ref.offset, ref.length, kListed | kForm);
+    form_refs_.push_back(ref);
+  }
+}
+
+std::span<const SearchSet::FormRef> SearchSet::forms_of_line(std::string_view line) {
+  if (entry_forms_.empty()) return {};
   const std::string_view words = entry_of(line).words;
-  if (words.empty()) return forms;
-  const auto entry = entry_forms_.find(words);
-  if (entry == entry_forms_.end()) return forms;
-  const auto [first, count] = entry->second;
-  for (uint32_t i = first; i < first + count; ++i)
-    forms.push_back(std::string_view(keys_).substr(form_refs_[i].first, form_refs_[i].second));
-  return forms;
+  if (words.empty()) return {};
+  const Slot* entry = listed_slot(words);
+  if (entry == nullptr) return {};
+  const auto range = entry_forms_.find(ref_of(*entry).id());
+  if (range == entry_forms_.end()) return {};
+  return std::span<const FormRef>(form_refs_).subspan(range->second.first, range->second.second);
+}
+
+const SearchSet::Slot* SearchSet::listed_slot(std::string_view text) const {
+  if (text.size() > kLongestCandidate) return nullptr;
+  const Slot& slot = slots_[find_slot(hash_of(text), text)];
+  return (slot.flags & kListed) != 0 ? &slot : nullptr;
+}
+
+std::optional<SearchSet::FormRef> SearchSet::form_ref(std::string_view text) const {
+  if (form_keys_ == 0) return std::nullopt;
+  const Slot* slot = listed_slot(text);
+  if (slot == nullptr || (slot->flags & kForm) == 0) return std::nullopt;
+  return ref_of(*slot);
 }
 
 std::string_view SearchSet::spelling(std::string_view listed) const {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,9 +82,18 @@ class SearchSet {
   size_t form_keys() const { return form_keys_; }
   int32_t capped_entries() const { return capped_entries_; }
   const std::string& first_capped() const { return first_capped_; }
-  // The form keys of the entry of a list line, in the order they were added
-  // for it; none without a forms source. Valid until the set changes.
-  std::vector<std::string_view> forms_of_line(std::string_view line);
+  // A form key's place in the set: equal for the same key.
+  struct FormRef {
+    uint32_t offset = 0;  // of its text in the set
+    uint16_t length = 0;
+    uint64_t id() const { return (uint64_t{offset} << 16) | length; }
+  };
+  // The form keys of the entry of a list line; none without a forms source.
+  // Valid until the set changes.
+  std::span<const FormRef> forms_of_line(std::string_view line);
+  std::string_view text_of(FormRef form) const { return std::string_view(keys_).substr(form.offset, form.length); }
+  // The form key text is, if it is one.
+  std::optional<FormRef> form_ref(std::string_view text) const;
 
   // The pattern entries of the lists, and the most words a gap stands for.
   const PatternIndex& patterns() const { return patterns_; }
@@ -137,6 +147,9 @@ class SearchSet {
   bool add_key(std::string_view words, uint8_t flags);
   // Adds the forms of every entry added so far, in the order they were added.
   void add_forms();
+  // Adds the sequences of forms now in sequences_ for one entry, the
+  // entries of the lists left out, and their refs to form_refs_.
+  void add_form_batch();
 
   struct Slot {
     uint64_t hash = 0;
@@ -153,6 +166,10 @@ class SearchSet {
   };
   static ListFiles active_lists(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const FLAGS_REC& FLAGS);
   bool built_from(const ListFiles& lists) const;
+
+  static FormRef ref_of(const Slot& slot) { return FormRef{slot.offset, slot.length}; }
+  // The slot of text when text is listed (an entry or a form), else null.
+  const Slot* listed_slot(std::string_view text) const;
 
   // Inserts the key keys_[offset, offset + length); true when it was new.
   bool insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t flags);
@@ -188,15 +205,20 @@ class SearchSet {
   };
   std::unordered_map<std::string, std::string, TextHasher, std::equal_to<>> spellings_;
 
-  // The forms source, and the entries (offset and length in keys_) whose forms it gives.
+  // The forms source, and the entries (as keys) whose forms it gives.
   const WordForms* forms_ = nullptr;
   std::string forms_name_;
   std::unique_ptr<FormSequences> sequences_;
-  std::vector<std::pair<uint32_t, uint16_t>> entries_;
-  // The form keys (offset and length in keys_) of each entry, by the
-  // entry's words: where its range of form_refs_ begins and how long it is.
-  std::vector<std::pair<uint32_t, uint16_t>> form_refs_;
-  std::unordered_map<std::string, std::pair<uint32_t, uint32_t>, TextHasher, std::equal_to<>> entry_forms_;
+  std::vector<FormRef> entries_;
+  // The form keys of every entry, by the entry's FormRef::id: where its
+  // range of form_refs_ begins and how long it is. Entries whose words have
+  // the same forms share a range.
+  std::vector<FormRef> form_refs_;
+  std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> entry_forms_;
+  // add_form_batch's: the sequences of one entry, their hashes and where each begins.
+  std::string batch_texts_;
+  std::vector<std::pair<uint64_t, uint32_t>> batch_;
+  std::vector<std::pair<uint16_t, uint64_t>> batch_beginnings_;  // (length, hash) of the beginnings inserted
   size_t form_keys_ = 0;
   int32_t capped_entries_ = 0;
   std::string first_capped_;
