@@ -378,6 +378,10 @@ void RunScan::PROCESS_FILE(const std::string& FN, const std::string& next) {
     ctx_.log.WRITE_MSG("\tInvalid byte sequences: " + format_grouped(static_cast<int64_t>(current_->text->invalid())) +
                            ", the first in line " + std::to_string(current_->text->first_invalid_line()),
                        "", 0);
+  // What the file's scan held goes with it: the buffers of a very long line
+  // would otherwise stay through the report, the tables and the concordance.
+  current_.reset();
+  stretch_.reset();
 }
 
 void RunScan::keep_hit(const ScannedChunk& chunk, size_t k, const ItemTrees::Counted& counted, std::string_view line,

@@ -14,6 +14,10 @@ namespace brixtel {
 
 namespace {
 
+// The blocks the files are read in again: smaller than the scan's, which are
+// sized for scanning on several cores, so that less is held beside the contexts.
+constexpr size_t kContextBlockBytes = size_t{1} << 20;
+
 bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 bool line_break(char c) { return c == '\r' || c == '\n'; }
@@ -185,7 +189,7 @@ Table concordance_table(const RunContext& ctx) {
   for (size_t f = 0; f < by_file.size(); ++f) {
     if (by_file[f].empty()) continue;
     place_contexts(hits.files()[f], ctx.settings.text, std::move(by_file[f]), kContextCharacters,
-                   InputText::kBlockBytes, table->contexts, &ctx.stop);
+                   kContextBlockBytes, table->contexts, &ctx.stop);
   }
   return Table{kConcordanceName,
                {"list", "type", "file", "line", "left_context", "hit", "right_context"},
