@@ -47,6 +47,8 @@ const QHash<QString, QString>& tips() {
       {"Within_Sentences", QObject::tr("Find no collocation across a sentence end (. ! ?); a comma ends none")},
       {"Inflected_Forms", QObject::tr("Also find the inflected forms of each entry (\"made a decision\" for \"make a "
                                       "decision\"), counted in its family: English, or your own lemma list")},
+      {"Max_Gap", QObject::tr("The most words \"...\" stands for in a list entry: \"make ... decision\" also "
+                              "finds \"make a quick decision\"")},
       {"Reference_Corpus", QObject::tr("Choose the text files of a reference corpus: the Results then set every "
                                         "listed item against it (Keyness), and the saved tables get keyness.tsv")},
       {"ClearReference", QObject::tr("No reference corpus from now on")},

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 
+#include "core/RunSettings.h"
 #include "gui/EncodingChoice.h"
 #include "gui/FormsChoice.h"
 #include "gui/FileListPane.h"
@@ -38,6 +40,7 @@ constexpr int kFacePixels = 11;
 constexpr int kReferenceTop = 102;
 constexpr int kReferenceIndent = 32;
 constexpr int kReferenceHeight = 25;
+constexpr int kGapLeft = 426;  // "Gap", after the encoding choice
 
 // A group box with a plain area inside its frame; its controls are placed by
 // their coordinates in that area.
@@ -106,6 +109,17 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Within_Sentences = place_check("Within_Sentences", "Within sentences", false, area, 135, 104);
   c.Text_Encoding = make_encoding_choice(*c.Unicode_Text, area, 255, 10);
   c.Inflected_Forms = make_forms_choice(area, 255, 104);
+  // Beside the lists' settings, as it changes what their pattern entries find.
+  QLabel* gap_label = make_label("Max_Gap_Label", QObject::tr("Gap"), area);
+  gap_label->adjustSize();
+  gap_label->move(kGapLeft, 10);
+  c.Max_Gap = new QSpinBox(area);
+  c.Max_Gap->setObjectName("Max_Gap");
+  c.Max_Gap->setRange(0, kLongestGap);
+  c.Max_Gap->setValue(RunSettings{}.max_gap);
+  const int gap_field_left = kGapLeft + gap_label->width() + 3;
+  c.Max_Gap->setGeometry(gap_field_left, 5, kMemoSaveFilesLeft - 6 - gap_field_left, 29);
+  gap_label->setBuddy(c.Max_Gap);
   c.Label2 = make_label("Label2", "File to save a result as", area);
   c.Label2->adjustSize();
   c.Label2->move(kMemoSaveFilesLeft, 10);

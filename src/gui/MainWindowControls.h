@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace brixtel {
@@ -58,6 +59,7 @@ struct MainWindowControls {
   QCheckBox* Across_Lines;      // "Across line ends"
   QComboBox* Text_Encoding;  // its encoding, usable while it is ticked
   QComboBox* Inflected_Forms;  // "Forms": off, English or a lemma list
+  QSpinBox* Max_Gap;  // "Gap": the most words "..." in a list entry stands for
   ReferenceChoice* Reference;  // "Reference corpus…", under the result's name
   QLabel* Label2;
   QPlainTextEdit* memoSaveFiles;

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <filesystem>
 #include <utility>
@@ -452,6 +453,7 @@ void TCollocations::take_settings() {
   s.across_lines = ui_.Across_Lines->isChecked();
   s.text.encoding = chosen_encoding(*ui_.Text_Encoding);
   s.forms = chosen_forms(*ui_.Inflected_Forms).toStdString();
+  s.max_gap = ui_.Max_Gap->value();
   s.reference_files = ui_.Reference->files();
 }
 
@@ -475,6 +477,7 @@ void TCollocations::show_settings(const RunSettings& s) {
   ui_.Unicode_Text->setChecked(s.text.unicode);
   choose_encoding(*ui_.Text_Encoding, s.text.encoding);
   choose_forms(*ui_.Inflected_Forms, QString::fromStdString(s.forms));
+  ui_.Max_Gap->setValue(s.max_gap);
   ui_.Reference->set_files(s.reference_files);
 }
 

@@ -176,8 +176,8 @@ class TestWindowControls : public QObject {
       // The result tables and the hits and text panes show; they set nothing.
       const bool shows = results->isAncestorOf(control) && !qobject_cast<QAbstractButton*>(control) &&
                          !qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control);
-      // Controls inside others (a combo box's list) have their owner's tip.
-      const bool inner = control->objectName().isEmpty();
+      // Controls inside others (a combo box's list, a spin box's text) have their owner's tip.
+      const bool inner = control->objectName().isEmpty() || control->objectName().startsWith("qt_");
       if (setting && !shows && !inner && control->objectName() != "Progress") {
         const auto* button = qobject_cast<QAbstractButton*>(control);
         check(control->objectName(), button ? button->text() : QString(), control->toolTip());

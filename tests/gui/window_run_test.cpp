@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -354,6 +355,30 @@ class TestWindowRun : public QObject {
     fixture_->write("BaseCollo1.txt", "take notes\t0\r\n");
     fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\nWe take\r\nnotes.\r\n");
     if (!box.isEmpty()) find<QCheckBox>(qPrintable(box))->click();
+    save_as("result");
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+  }
+
+  // "Gap": the most words "..." stands for, gaps of 0, 2 and 4 words here.
+  void gap_field_reaches_the_run_data() {
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("collocations");
+    QTest::newRow("no gap") << 0 << "1";
+    QTest::newRow("default") << 3 << "2";
+    QTest::newRow("four words") << 4 << "3";
+  }
+  void gap_field_reaches_the_run() {
+    QFETCH(int, gap);
+    QFETCH(QString, collocations);
+    fixture_->write("BaseCollo1.txt", "make ... decision\t0\r\n");
+    fixture_->write("corpus.txt", "We make decision, make a good decision and make a very very good decision.\r\n");
+    auto* field = find<QSpinBox>("Max_Gap");
+    QCOMPARE(field->value(), 3);
+    field->setValue(gap);
     save_as("result");
     fixture_->set_files(fixture_->path("corpus.txt"));
     find<QPushButton>("Process_files")->click();
