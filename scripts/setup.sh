@@ -21,6 +21,10 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 $SUDO apt-get install -y -qq --no-install-recommends \
   libicu-dev libxlsxwriter-dev libminizip-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
+# Google Highway: the engine's scans of text many bytes at a time (line ends,
+# the tokenizer's ASCII words), for each instruction set, chosen at run time.
+$SUDO apt-get install -y -qq --no-install-recommends libhwy-dev >/dev/null
+
 # Inflected forms: WordNet's exception lists and indexes for English, and
 # Hunspell with a German dictionary for other languages (its tests use it).
 $SUDO apt-get install -y -qq --no-install-recommends wordnet-base libhunspell-dev hunspell-de-de >/dev/null
@@ -38,3 +42,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
   $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
 fi
+# Highway for the i386 engine.
+$SUDO apt-get install -y -qq --no-install-recommends libhwy-dev:i386 >/dev/null

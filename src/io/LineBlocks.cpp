@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "io/ByteScan.h"
 #include "io/Env.h"
 #include "io/FaultHook.h"
 #include "io/IoError.h"
@@ -22,15 +23,9 @@ size_t line_block_end(std::string_view text, bool at_end) {
 }
 
 int64_t count_lines(std::string_view block) {
-  int64_t lines = 0;
-  const char* p = block.data();
-  const char* const end = p + block.size();
-  while (p < end) {
-    while (p < end && *p != '\n' && *p != '\r') ++p;
-    ++lines;
-    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-  }
-  return lines;
+  // Every line end ends a line; so does the block's end after other bytes.
+  const bool unended = !block.empty() && block.back() != '\n' && block.back() != '\r';
+  return static_cast<int64_t>(count_line_ends(block)) + (unended ? 1 : 0);
 }
 
 size_t line_piece_end(std::string_view text, size_t max_bytes) {

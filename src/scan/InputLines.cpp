@@ -1,5 +1,7 @@
 #include "scan/InputLines.h"
 
+#include "io/ByteScan.h"
+
 namespace brixtel {
 
 std::vector<std::string_view> split_input_lines(std::string_view text) {
@@ -7,8 +9,7 @@ std::vector<std::string_view> split_input_lines(std::string_view text) {
   const char* const end = text.data() + text.size();
   const char* start = text.data();
   while (start < end) {
-    const char* p = start;
-    while (p < end && *p != '\n' && *p != '\r') ++p;
+    const char* p = start + find_line_end(std::string_view(start, static_cast<size_t>(end - start)));
     lines.emplace_back(start, static_cast<size_t>(p - start));
     if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
     start = p;
