@@ -4,6 +4,8 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "io/Text.h"
 #include "scan/TextHash.h"
@@ -36,6 +38,33 @@ constexpr std::array<char, 256> kFolded = [] {
 }();
 
 char fold(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+
+// fold() of eight ASCII bytes at once: A to Z lower-cased (no TAB among them).
+constexpr uint64_t fold_ascii(uint64_t bytes) {
+  constexpr uint64_t kEach = 0x0101010101010101ULL;
+  const uint64_t from_a = bytes + kEach * (0x80 - 'A');      // top bit: at least 'A'
+  const uint64_t past_z = bytes + kEach * (0x80 - 'Z' - 1);  // top bit: beyond 'Z'
+  return bytes | (((from_a & ~past_z) & (kEach * 0x80)) >> 2);
+}
+
+// Sum over m < n of B^m: what the + 1 of each of n bytes adds to a hash.
+constexpr std::array<uint64_t, 9> kHashOnes = [] {
+  std::array<uint64_t, 9> ones{};
+  for (size_t n = 1; n < ones.size(); ++n) ones[n] = ones[n - 1] * kHashBase + 1;
+  return ones;
+}();
+
+// The hash_text() of the last `count` bytes of a little-endian word (the
+// bytes below them zero), begun from 0: each byte times its power at once,
+// rather than one multiply after another.
+constexpr uint64_t hash_high_bytes(uint64_t bytes, size_t count) {
+  uint64_t hash = kHashOnes[count];
+  for (size_t j = 0; j < 8; ++j) hash += ((bytes >> (8 * j)) & 0xFF) * kHashPowers[7 - j];
+  return hash;
+}
+
+// The bytes that only append to words or separate them are taken this many at a time.
+constexpr size_t kPlainWindow = 64;
 
 // A line given in pieces is put in its UnicodeForm a part of about this
 // size at a time, so that where a hit lies in a part is told cheaply.
@@ -114,6 +143,13 @@ Tokenizer::Tokenizer(const G_VALID_CHARS_TYPE& G_VALID_CHARS, Dialect dialect, b
       Action& action = actions_[static_cast<unsigned char>(mark)];
       action = ending_sentence(action);
     }
+  }
+  for (unsigned char code = 0; code < 0x80; ++code) {
+    if (actions_[code] == Action::kAppend) appending_.add(code);
+    if (actions_[code] == Action::kSeparate) separating_.add(code);
+    plain_[code] = actions_[code] == Action::kAppend || actions_[code] == Action::kSeparate;
+    const bool kept = actions_[code] == Action::kAppend || actions_[code] == Action::kDigit;
+    if (kept && static_cast<unsigned char>(fold(static_cast<char>(code))) <= 32) appends_blank_ = true;
   }
   if (G_VALID_CHARS.unicode) {
     form_ = std::make_unique<UnicodeForm>(G_VALID_CHARS);
@@ -229,23 +265,30 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
   line_.assign(text);
   if (line_end) line_.push_back(SPACE);
   const size_t n = line_.size();
+  // Bytes after the line's end, so that the plain runs are read 64 bytes at a time.
+  line_.append(kPlainWindow, '\0');
+  const std::string_view line(line_.data(), n);
   const uint32_t base = base_;  // kept in a register: stores of bytes may alias a member
   const auto place = [base](size_t at) { return base + static_cast<uint32_t>(at); };
   size_t i = 0;
   if (in_tag_) {
-    i = line_.find(kCloseTag);
+    i = line.find(kCloseTag);
     if (i == std::string::npos) return;
     in_tag_ = false;
     ++i;
   }
   for (; i < n; ++i) {
-    const char raw = line_[i];
+    if (plain_[static_cast<unsigned char>(line[i])]) {
+      i = take_plain(i, n, out);
+      if (i == n) break;
+    }
+    const char raw = line[i];
     Action action = actions_[static_cast<unsigned char>(raw)];
-    std::string_view character(&line_[i], 1);
+    std::string_view character(&line[i], 1);
     if (action == Action::kUnicode) {
       size_t length = 1;
-      action = action_of(G_VALID_CHARS_.class_at(line_, i, length), dialect_, ignore_angle_);
-      character = std::string_view(&line_[i], length);
+      action = action_of(G_VALID_CHARS_.class_at(line, i, length), dialect_, ignore_angle_);
+      character = std::string_view(&line[i], length);
       if (sentences_ && (action == Action::kClose || action == Action::kSeparate) && is_sentence_terminal(character))
         action = ending_sentence(action);
       i += length - 1;
@@ -264,18 +307,18 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
         }
         break;
       case Action::kAppend:
-        if (wrd_length_ == 0) wrd_begin_ = place(static_cast<size_t>(character.data() - line_.data()));
+        if (wrd_length_ == 0) wrd_begin_ = place(static_cast<size_t>(character.data() - line.data()));
         append_character(character);
         // Letters come in runs: take the whole run at once.
         while (i + 1 < n) {
-          const Action next = actions_[static_cast<unsigned char>(line_[i + 1])];
+          const Action next = actions_[static_cast<unsigned char>(line[i + 1])];
           if (next == Action::kAppend) {
-            append(fold(line_[++i]));
+            append(fold(line[++i]));
             continue;
           }
           size_t length = 1;
-          if (next != Action::kUnicode || G_VALID_CHARS_.class_at(line_, i + 1, length) != kLetterClass) break;
-          append_character(std::string_view(&line_[i + 1], length));
+          if (next != Action::kUnicode || G_VALID_CHARS_.class_at(line, i + 1, length) != kLetterClass) break;
+          append_character(std::string_view(&line[i + 1], length));
           i += length;
         }
         wrd_end_ = place(i + 1);
@@ -300,7 +343,7 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
         break;
       case Action::kSkipTag:
         // Without a ">" the stretch runs to the end, the appended blank included.
-        i = line_.find(kCloseTag, i + 1);
+        i = line.find(kCloseTag, i + 1);
         if (i == std::string::npos) {
           in_tag_ = true;
           return;
@@ -309,6 +352,82 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
     }
   }
   // A word still being built at the line's end is dropped.
+}
+
+size_t Tokenizer::take_plain(size_t i, size_t n, Tokens& out) {
+  while (i < n) {
+    const ByteMasks masks = classify_64(line_.data() + i, appending_, separating_);
+    const size_t left = n - i;
+    const uint64_t in_line = left >= kPlainWindow ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+    const uint64_t plain = (masks.first | masks.second) & in_line;
+    // Bytes [0, limit) of the window are plain.
+    const size_t limit = ~plain == 0 ? kPlainWindow : static_cast<size_t>(std::countr_zero(~plain));
+    const uint64_t appends = masks.first;
+    for (size_t p = 0; p < limit;) {
+      if ((appends >> p) & 1u) {
+        const uint64_t after = ~appends >> p;
+        const size_t end = std::min(limit, after == 0 ? kPlainWindow : p + static_cast<size_t>(std::countr_zero(after)));
+        if (wrd_length_ == 0) wrd_begin_ = place(i + p);
+        append_run(line_.data() + i + p, end - p);
+        wrd_end_ = place(i + end);
+        p = end;
+      } else {
+        // The first of a run of separating bytes ends a word that is not
+        // blank; those after it find no word to end.
+        if (!wrd_visible_) {
+          wrd_high_ = false;
+        } else if (!appends_blank_ && !wrd_high_) {
+          // Nothing to trim, nothing to warn of.
+          out.add(std::string_view(wrd_.data(), wrd_length_), wrd_hash_, wrd_begin_, wrd_end_);
+          reset_word();
+          ++words_;
+        } else {
+          close_word(out, i + p);
+        }
+        const uint64_t next = appends >> p;
+        p = std::min(limit, next == 0 ? kPlainWindow : p + static_cast<size_t>(std::countr_zero(next)));
+      }
+    }
+    i += limit;
+    if (limit < kPlainWindow) break;
+  }
+  return i;
+}
+
+void Tokenizer::append_run(const char* bytes, size_t length) {
+  if (wrd_full_) return;
+  const size_t taken = std::min(length, kMaxWrd - wrd_length_);
+  char* const into = wrd_.data() + wrd_length_;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!appends_blank_) {
+      // Eight bytes at a time; every byte kept is visible.
+      uint64_t hash = wrd_hash_;
+      for (size_t k = 0; k < taken; k += 8) {
+        const size_t count = std::min<size_t>(8, taken - k);
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes + k, sizeof chunk);
+        chunk = fold_ascii(chunk << (8 * (8 - count)));
+        hash = hash * kHashPowers[count] + hash_high_bytes(chunk, count);
+        chunk >>= 8 * (8 - count);
+        std::memcpy(into + k, &chunk, sizeof chunk);
+      }
+      wrd_length_ += taken;
+      wrd_hash_ = hash;
+      wrd_visible_ = wrd_visible_ || taken > 0;
+      return;
+    }
+  }
+  uint64_t hash = wrd_hash_;
+  bool visible = false;
+  for (size_t k = 0; k < taken; ++k) {
+    const char c = fold(bytes[k]);
+    into[k] = c;
+    hash = hash_byte(hash, static_cast<unsigned char>(c));
+    visible = visible || static_cast<unsigned char>(c) > 32;
+  }
+  wrd_length_ += taken;
+  wrd_hash_ = hash;
+  wrd_visible_ = wrd_visible_ || visible;
 }
 
 void Tokenizer::reset_word() {
@@ -326,7 +445,7 @@ Tokenizer::HighWords Tokenizer::take_high_words() {
 }
 
 void Tokenizer::append(char c) {
-  if (wrd_length_ == wrd_.size() || wrd_full_) return;
+  if (wrd_length_ == kMaxWrd || wrd_full_) return;
   wrd_[wrd_length_++] = c;
   wrd_hash_ = hash_byte(wrd_hash_, static_cast<unsigned char>(c));
   if (static_cast<unsigned char>(c) > 32) wrd_visible_ = true;
@@ -337,7 +456,7 @@ void Tokenizer::append_character(std::string_view bytes) {
     append(fold(bytes[0]));
     return;
   }
-  if (wrd_length_ + bytes.size() > wrd_.size()) wrd_full_ = true;
+  if (wrd_length_ + bytes.size() > kMaxWrd) wrd_full_ = true;
   for (char c : bytes) append(c);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/RunSettings.h"
 #include "core/Constants.h"
+#include "io/ByteScan.h"
 #include "scan/CharClasses.h"
 #include "scan/Tokens.h"
 #include "scan/UnicodeForm.h"
@@ -104,6 +105,12 @@ class Tokenizer {
   // Splits text, a line or a part of one (places from base_ on); the
   // end blank only at the line's end.
   void run(std::string_view text, bool line_end, Tokens& out);
+  // Splits the plain bytes of line_ from i on, ASCII bytes whose action is
+  // kAppend or kSeparate, many at a time; returns where the first other
+  // byte lies, or n, the line's end.
+  size_t take_plain(size_t i, size_t n, Tokens& out);
+  // Appends bytes of plain ASCII to WRD, as append() one by one would.
+  void append_run(const char* bytes, size_t length);
   // Splits the next part of a line: text at offset in the line.
   void add_part(std::string_view text, int64_t offset, bool line_end, Tokens& out);
   void reset_word();
@@ -122,6 +129,10 @@ class Tokenizer {
   const bool ignore_angle_;
   const bool sentences_;
   std::array<Action, 256> actions_{};  // by byte of the line before lower-casing
+  AsciiSet appending_;                 // the ASCII bytes of action kAppend
+  AsciiSet separating_;                // and of action kSeparate
+  std::array<bool, 256> plain_{};      // in either set
+  bool appends_blank_ = false;         // some ASCII byte of action kAppend or kDigit is kept as a blank or below
   std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
   std::string formed_;                 // the UnicodeForm of the line
   bool formed_line_ = false;
@@ -135,8 +146,10 @@ class Tokenizer {
   int64_t lines_ = 0;       // lines of the stretch ended
   std::string carried_;     // with Unicode text on: bytes not yet split, for lack of a place to cut
   bool keep_text_ = false;
-  // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest dropped.
-  std::array<char, MAX_WRD_LENGTH> wrd_{};
+  // WRD, the word being built: at most MAX_WRD_LENGTH bytes, the rest
+  // dropped; 8 bytes more, so that plain runs are stored 8 bytes at a time.
+  static constexpr size_t kMaxWrd = MAX_WRD_LENGTH;
+  std::array<char, kMaxWrd + 8> wrd_{};
   size_t wrd_length_ = 0;
   uint64_t wrd_hash_ = 0;     // TextHash of WRD as it stands
   bool wrd_visible_ = false;  // some byte above 32: not blank once trimmed
