@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string_view>
@@ -138,15 +139,59 @@ std::vector<Candidate> measure_share(ShareCount& share, const CandidateOptions& 
 
 namespace {
 
+// The progress of the two readings over the files, as one run's: the
+// per-file bar and the whole run's line, which names the file and its bytes
+// as in one reading of the list.
+class ReadingProgress {
+ public:
+  ReadingProgress(RunContext& ctx, const std::vector<std::string>& names) : ctx_(ctx), files_(names.size()) {
+    std::vector<int64_t> sizes;
+    for (int reading = 0; reading < kReadings; ++reading) {
+      for (const std::string& name : names) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(name, ec);
+        sizes.push_back(ec ? 0 : static_cast<int64_t>(size));
+      }
+    }
+    ctx.progress.start(std::move(sizes), OverallProgress::Clock::now());
+  }
+  // File `file` of reading `reading` (from 0) is read through `fraction`.
+  void advance(int reading, size_t file, double fraction) {
+    const int percent = static_cast<int>(fraction * 100);
+    if (percent != percent_) ctx_.host.set_progress(percent);
+    percent_ = percent;
+    if (!ctx_.progress.advance(static_cast<size_t>(reading) * files_ + file, fraction, OverallProgress::Clock::now()))
+      return;
+    // The file and its bytes within this reading; the percent and the time
+    // left of both.
+    RunProgress report = ctx_.progress.report();
+    report.file = static_cast<int32_t>(file + 1);
+    report.files = static_cast<int32_t>(files_);
+    report.bytes_total /= kReadings;
+    report.bytes_done -= reading * report.bytes_total;
+    ctx_.host.set_run_progress(report);
+  }
+
+  static constexpr int kReadings = 2;
+
+ private:
+  RunContext& ctx_;
+  const size_t files_;
+  int percent_ = -1;
+};
+
 // Reads every file into the shares' counters, one reading.
 void read_corpus(RunContext& ctx, const std::vector<std::string>& names,
-                 const std::vector<std::unique_ptr<ShareCount>>& shares, std::vector<int64_t>* file_words) {
+                 const std::vector<std::unique_ptr<ShareCount>>& shares, ReadingProgress& progress, int reading,
+                 std::vector<int64_t>* file_words) {
   std::vector<CountingSink*> sinks;
   for (const auto& share : shares) sinks.push_back(share.get());
   ParallelWords feed(sinks);
   for (size_t i = 0; i < names.size(); ++i) {
     feed.start_file(static_cast<int32_t>(i));
-    const int64_t words = read_corpus_words(ctx, names[i], feed);
+    progress.advance(reading, i, 0);
+    const int64_t words = read_corpus_words(ctx, names[i], feed,
+                                            [&](double fraction) { progress.advance(reading, i, fraction); });
     if (file_words == nullptr) continue;
     file_words->push_back(words);
     ctx.log.WRITE_MSG("Input File Name: " + names[i] + "\t" + std::to_string(words) + " words", "", 0);
@@ -182,7 +227,8 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
   for (const std::string& name : ctx.host.file_list())
     if (!name.empty()) figures.files.push_back(name);
   std::vector<int64_t> file_words;
-  read_corpus(ctx, figures.files, shares, &file_words);
+  ReadingProgress progress(ctx, figures.files);
+  read_corpus(ctx, figures.files, shares, progress, 0, &file_words);
   for (const int64_t words : file_words) figures.words += words;
 
   // Only a word at least as frequent as the threshold can be part of a
@@ -196,7 +242,7 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
     });
     share->start_second_reading(options.min_frequency);
   }
-  read_corpus(ctx, figures.files, shares, nullptr);
+  read_corpus(ctx, figures.files, shares, progress, 1, nullptr);
 
   // The shares' sequences are measured side by side.
   std::vector<std::future<std::vector<Candidate>>> measured;

@@ -1,5 +1,7 @@
 #include "candidates/CorpusWords.h"
 
+#include <algorithm>
+
 #include "io/InputText.h"
 #include "scan/BlockLayout.h"
 #include "scan/InputLines.h"
@@ -25,7 +27,8 @@ void hand_on(const Tokens& tokens, WordSink& sink) {
 
 }  // namespace
 
-int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink) {
+int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink,
+                          const std::function<void(double)>& read_so_far) {
   const RunSettings& settings = ctx.settings;
   Tokenizer tokenizer(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle, settings.within_sentences);
   // Across line ends, only an empty line or one of blanks ends a stretch.
@@ -37,9 +40,10 @@ int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& si
   std::string block;
   int64_t words = 0;
   bool continues = false;  // the block before ended inside a line
+  int64_t lines_read = 0;
   sink.boundary();
   while (text.next(block)) {
-    ctx.stop.check();
+    ctx.stop.check(RunPhase::kCandidates);
     const std::vector<std::string_view> lines = split_input_lines(block);
     const bool open = text.line_open();
     size_t first = 0;
@@ -58,6 +62,11 @@ int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& si
       line_ended(lines[i]);
     }
     continues = open;
+    if (read_so_far) {
+      lines_read += static_cast<int64_t>(lines.size()) - (open ? 1 : 0);
+      read_so_far(text.lines() > 0 ? std::min(1.0, static_cast<double>(lines_read) / static_cast<double>(text.lines()))
+                                   : 1.0);
+    }
   }
   sink.boundary();
   return words;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,11 @@ class WordSink {
 };
 
 // Hands the words of file `path` to sink and returns the file's running words
-// (as a profile counts them). Looks at ctx.stop between blocks.
-// REQUIRES: ctx.G_VALID_CHARS is filled. Throws IoError, StopReached.
-int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink);
+// (as a profile counts them). Looks at ctx.stop between blocks, and tells
+// read_so_far, when given, the share of the file's lines read (0 to 1) after
+// each block. REQUIRES: ctx.G_VALID_CHARS is filled. Throws IoError,
+// StopReached.
+int64_t read_corpus_words(RunContext& ctx, const std::string& path, WordSink& sink,
+                          const std::function<void(double)>& read_so_far = {});
 
 }  // namespace brixtel

@@ -80,6 +80,8 @@ void ParallelWords::work(Worker& worker) {
       return;
     }
     lock.lock();
+    // Closing empties the queues while a batch is being counted.
+    if (closing_) return;
     worker.queue.pop_front();
     changed_.notify_all();
   }

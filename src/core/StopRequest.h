@@ -17,7 +17,8 @@ namespace brixtel {
 struct StopReached {};
 
 // The phases of a run that look at a stop inside them.
-enum class RunPhase { kLists, kSort, kReport, kTables, kWorkbook, kConcordance };
+// kCandidates: the readings of a candidates run.
+enum class RunPhase { kLists, kSort, kReport, kTables, kWorkbook, kConcordance, kCandidates };
 
 class StopRequest {
  public:

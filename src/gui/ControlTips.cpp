@@ -63,11 +63,13 @@ const QHash<QString, QString>& tips() {
       {"MakeHeadWordList1", QObject::tr("Make a list of the head collocations of a base list")},
       {"RemoveDupColloc", QObject::tr("Find the collocations listed twice in the base lists in use and write a "
                                        "cleaned copy of the lists beside them")},
+      {"FindCandidates1", QObject::tr("List the frequent word sequences of the files to process, with their "
+                                       "measures and the lists that hold them, to find what the lists miss")},
       {"Exit1", QObject::tr("Close the program")},
       // The results.
       {"ExportTables", QObject::tr("Save the run's tables for a spreadsheet into a folder you choose")},
       {"OpenResult", QObject::tr("Open the result file in the program your system uses for text files")},
-      {"TableFilter", QObject::tr("Show only the rows whose head or type contains this text")},
+      {"TableFilter", QObject::tr("Show only the rows whose head, type or candidate contains this text")},
       {"ListChoice", QObject::tr("Show the rows of one base list only")},
   };
   return table;

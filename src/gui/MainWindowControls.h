@@ -76,6 +76,7 @@ struct MainWindowControls {
   QAction* CopyNewBaseList1;
   QAction* MakeHeadWordList1;
   QAction* RemoveDupColloc;
+  QAction* FindCandidates1;  // "Find Candidates…"
   QAction* Exit1;
 };
 

@@ -26,6 +26,7 @@
 #include "baselists/ListEntryCheck.h"
 #include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
+#include "gui/CandidatesDialog.h"
 #include "gui/CentredDialog.h"
 #include "gui/ControlTips.h"
 #include "gui/DroppedFiles.h"
@@ -101,6 +102,7 @@ void TCollocations::connect_handlers() {
   connect(ui_.CopyNewBaseList1, &QAction::triggered, this, &TCollocations::COPYNEWBASELIST1CLICK);
   connect(ui_.MakeHeadWordList1, &QAction::triggered, this, &TCollocations::MAKEHEADWORDLIST1CLICK);
   connect(ui_.RemoveDupColloc, &QAction::triggered, this, &TCollocations::REMOVEDUPCOLLOCLICK);
+  connect(ui_.FindCandidates1, &QAction::triggered, this, &TCollocations::choose_candidates);
   connect(ui_.Exit1, &QAction::triggered, this, &TCollocations::EXIT1CLICK);
   connect(ui_.sortbyalpha, &QCheckBox::clicked, this, &TCollocations::SORTBYALPHACLICK);
   connect(ui_.sortbyfreq, &QCheckBox::clicked, this, &TCollocations::SORTBYFREQCLICK);
@@ -294,6 +296,31 @@ void TCollocations::REMOVEDUPCOLLOCLICK() {
   start_job([this] { CLEANCOLLOCATIONS(engine_->context()); });
 }
 
+void TCollocations::choose_candidates() {
+  CandidatesDialog dialog(this);
+  dialog.show_request(candidates_.last_request());
+  if (dialog.exec() != QDialog::Accepted) return;
+  run_candidates(dialog.request());
+}
+
+void TCollocations::run_candidates(const CandidateRequest& request) {
+  if (busy()) return;
+  if (ui_.ListFiles->count() == 0) {
+    boxes_.show_error(tr("Add the files to search for candidates first."));
+    return;
+  }
+  if (!inputs_confirmed() || !result_named()) return;
+  take_settings();
+  engine_->context().G_SAVENAME = result_name_.settled_name();
+  const std::string clash = candidates_.prepare(engine_->context(), request, host_.file_list());
+  if (!clash.empty()) {
+    boxes_.show_error(from_bytes(clash) + tr(", cannot run"));
+    return;
+  }
+  candidates_job_ = true;
+  start_job([this] { candidates_.run(engine_->context()); }, true);
+}
+
 void TCollocations::SORTBYALPHACLICK() { choose_one(ui_.sortbyalpha, ui_.sortbyfreq, ui_.sortbyrange); }
 void TCollocations::SORTBYFREQCLICK() { choose_one(ui_.sortbyfreq, ui_.sortbyalpha, ui_.sortbyrange); }
 void TCollocations::SORTBYRANGECLICK() { choose_one(ui_.sortbyrange, ui_.sortbyalpha, ui_.sortbyfreq); }
@@ -317,6 +344,7 @@ void TCollocations::PROCESS_FILESCLICK() {
     return;
   }
   if (!inputs_confirmed() || !result_name_confirmed()) return;
+  candidates_job_ = false;
   run_recipe_ = recipe_shown();
   start_job([this] { engine_->PROCESS_FILESCLICK(); }, true);
 }
@@ -325,12 +353,7 @@ bool TCollocations::result_name_confirmed() {
   // Batch mode names a result after each input; without inputs the run
   // says that it has none.
   if (ui_.BatchFiles->isChecked() || ui_.ListFiles->count() == 0) return true;
-  if (result_name_.settled_name().empty()) {
-    boxes_.show_message(tr("Name the result file first: type its name under \"File to save a result as\", "
-                           "or choose it with File > Save."));
-    SAVE1CLICK();
-    if (result_name_.settled_name().empty()) return false;
-  }
+  if (!result_named()) return false;
   const std::string name = result_name_.settled_name();
   if (file_exists(name) && !result_name_.may_replace(name)) {
     if (!boxes_.ask_ok_cancel("File " + from_bytes(name) + " exists. Overwrite?")) return false;
@@ -338,6 +361,14 @@ bool TCollocations::result_name_confirmed() {
   }
   engine_->context().G_SAVENAME = name;
   return true;
+}
+
+bool TCollocations::result_named() {
+  if (!result_name_.settled_name().empty()) return true;
+  boxes_.show_message(tr("Name the result file first: type its name under \"File to save a result as\", "
+                         "or choose it with File > Save."));
+  SAVE1CLICK();
+  return !result_name_.settled_name().empty();
 }
 
 bool TCollocations::inputs_confirmed() {
@@ -563,7 +594,7 @@ void TCollocations::set_work_enabled(bool enabled) {
     disabled_for_job_.clear();
   }
   for (QAction* command : {ui_.Open1, ui_.Save1, ui_.OpenRunSettings1, ui_.SaveRunSettings1, lists_ui_.ListsFolder1,
-                           ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc}) {
+                           ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc, ui_.FindCandidates1}) {
     command->setEnabled(enabled);
   }
 }
@@ -575,9 +606,11 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
   host_.job_starting();
   engine_->context().stop.clear();
   set_work_enabled(false);
-  if (stoppable) {
+  if (stoppable && !candidates_job_) {
     results_.run_starting();
     result_name_.run_starting();
+  }
+  if (stoppable) {
     ui_.Process_files->setText(tr("Stop"));
     ui_.Process_files->setEnabled(true);
     ui_.OverallBar->setValue(0);
@@ -590,8 +623,11 @@ void TCollocations::start_job(std::function<void()> job, bool stoppable) {
 
 void TCollocations::on_job_done(std::exception_ptr error) {
   host_.show_pending();
-  const bool was_run = run_in_title_;
+  // A profiling run's or a candidates run's end; list commands are neither.
+  const bool was_candidates = run_in_title_ && candidates_job_;
+  const bool was_run = run_in_title_ && !candidates_job_;
   run_in_title_ = false;
+  candidates_job_ = false;
   update_title();
   ui_.Process_files->setText(tr("Process Files"));
   set_work_enabled(true);
@@ -615,6 +651,12 @@ void TCollocations::on_job_done(std::exception_ptr error) {
     if (!error && !ui_.BatchFiles->isChecked()) result_name_.allow_replacing(engine_->context().G_SAVENAME);
     // A run that made its result can be made again from the file beside it.
     if (!error && !engine_->stopped() && file_exists(engine_->context().G_SAVENAME)) keep_run_recipe();
+  }
+  if (was_candidates && !error) {
+    if (candidates_.found() != nullptr)
+      results_.candidates_found(*candidates_.found(), candidates_.found_line());
+    else
+      statusBar()->showMessage(tr("Stopped: no candidates were saved"));
   }
   if (was_run && !error && !engine_->lists_missing().empty()) {
     boxes_.show_error(missing_lists_text(lists_folder_.path(), engine_->lists_missing()));

@@ -13,6 +13,7 @@
 
 #include "core/RunRecipe.h"
 #include "engine/Engine.h"
+#include "gui/CandidatesRun.h"
 #include "gui/FileDialogs.h"
 #include "gui/ListsFolder.h"
 #include "gui/ListsFolderControls.h"
@@ -49,6 +50,9 @@ class TCollocations : public QMainWindow {
   // The move/copy dialog's "OK" with these settings; in move mode, what a
   // dry run finds is shown first and the move goes on only after "OK".
   void copy_or_move(const copy_head_words::CopyHeadWordsSettings& settings);
+  // The candidates dialog's "OK" with this request: a stoppable run over the
+  // files listed, whose table is shown in the "Results" once it has ended.
+  void run_candidates(const CandidateRequest& request);
 
  signals:
   // The node store was found damaged; the program is to end with exit_code.
@@ -76,6 +80,8 @@ class TCollocations : public QMainWindow {
   bool counts_to_filter_by();
   void MAKEHEADWORDLIST1CLICK();
   void REMOVEDUPCOLLOCLICK();
+  // File > "Find Candidates…": the dialog, then run_candidates.
+  void choose_candidates();
   void SORTBYALPHACLICK();
   void SORTBYFREQCLICK();
   void SORTBYRANGECLICK();
@@ -104,6 +110,8 @@ class TCollocations : public QMainWindow {
   // The result name of a run to start, asked for when there is none and
   // checked against an existing file; false when the run is not to start.
   bool result_name_confirmed();
+  // The result name, asked for when there is none; false when none is given.
+  bool result_named();
   // Takes the settings, disables the controls and runs job on the worker.
   // stoppable: a profiling run, which "Stop" (the Process Files button
   // meanwhile) and Esc end early.
@@ -154,6 +162,8 @@ class TCollocations : public QMainWindow {
   bool run_in_title_ = false;  // a profiling run is working: its percent leads the title
   bool close_pending_ = false;  // the window closes once the run has ended
   bool stop_asked_ = false;     // the work in progress was asked to stop
+  CandidatesRun candidates_;
+  bool candidates_job_ = false;  // the stoppable work in progress is a candidates run
   QString exporting_to_;        // the folder of the tables being exported
   // The controls a job disabled, enabled again when it ends; controls that
   // were disabled on their own (Zero_base, sort boxes) stay as they were.

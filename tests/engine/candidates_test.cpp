@@ -145,5 +145,43 @@ TEST_F(CandidatesTest, SharesAndScratchRunsGiveTheSameFiguresAsOneTable) {
   }
 }
 
+// Both readings report as one run over the files: each file by its place,
+// the whole run's percent going up to 100. A stop asked for during the first
+// reading ends the run there.
+TEST_F(CandidatesTest, ProgressOfBothReadingsAndAStopDuringThem) {
+  const CandidateFigures figures = find();
+  ASSERT_FALSE(figures.rows.empty());
+  ASSERT_FALSE(host.run_progress.empty());
+  std::vector<int32_t> files;
+  int32_t percent = 0;
+  const int64_t corpus_bytes = static_cast<int64_t>(dir.read("a.txt").size() + dir.read("b.txt").size());
+  for (const RunProgress& report : host.run_progress) {
+    EXPECT_EQ(report.files, 2);
+    EXPECT_EQ(report.bytes_total, corpus_bytes);
+    EXPECT_LE(report.bytes_done, corpus_bytes);
+    EXPECT_GE(report.percent, percent);
+    percent = report.percent;
+    if (files.empty() || files.back() != report.file) files.push_back(report.file);
+  }
+  EXPECT_EQ(files, (std::vector<int32_t>{1, 2, 1, 2}));
+  EXPECT_EQ(percent, 100);
+  EXPECT_EQ(host.progress.back(), 100);
+
+  class StoppingHost : public test::FakeHost {
+   public:
+    void set_run_progress(const RunProgress& report) override {
+      FakeHost::set_run_progress(report);
+      if (report.file == 2 && stop != nullptr) stop->request();
+    }
+    StopRequest* stop = nullptr;
+  } stopping;
+  stopping.files = host.files;
+  RunContext ctx(stopping, dir.path(), dir.path());
+  stopping.stop = &ctx.stop;
+  EXPECT_THROW(find_candidates(ctx, options), StopReached);
+  EXPECT_EQ(stopping.run_progress.back().file, 2);
+  EXPECT_LT(stopping.run_progress.back().percent, 50);
+}
+
 }  // namespace
 }  // namespace brixtel

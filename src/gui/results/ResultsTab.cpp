@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "gui/results/CandidateRows.h"
 #include "gui/results/ResultsView.h"
 
 namespace brixtel {
@@ -44,6 +45,12 @@ void ResultsTab::run_ended(Engine& engine, bool failed) {
   if (!reported) return;
   run_settings_ = ctx.settings;
   view().show_run(ctx, ctx.settings.BatchFiles, read ? std::move(*read) : read_run_tables(ctx));
+  tabs_->setTabVisible(1, true);
+  tabs_->setCurrentWidget(view_);
+}
+
+void ResultsTab::candidates_found(const CandidateFigures& figures, const QString& line) {
+  view().show_candidates(read_candidates(figures), line);
   tabs_->setTabVisible(1, true);
   tabs_->setCurrentWidget(view_);
 }

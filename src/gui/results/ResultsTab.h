@@ -3,10 +3,12 @@
 // when a run starts and ends, and keeps the settings of the run shown.
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <functional>
 #include <optional>
 
+#include "candidates/Candidates.h"
 #include "core/RunSettings.h"
 #include "engine/Engine.h"
 #include "gui/results/RunTables.h"
@@ -42,6 +44,9 @@ class ResultsTab {
   // The run of `engine` has ended; `failed`: on an error. A run that wrote
   // its report is shown in the "Results" tab, which comes to the front.
   void run_ended(Engine& engine, bool failed);
+  // A candidates run has ended with these candidates: shown in their tab of
+  // the "Results", which comes to the front.
+  void candidates_found(const CandidateFigures& figures, const QString& line);
   // The settings of the run shown.
   const RunSettings& run_settings() const { return run_settings_; }
 

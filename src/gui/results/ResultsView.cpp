@@ -18,6 +18,7 @@
 
 #include "gui/ControlTips.h"
 #include "gui/QtText.h"
+#include "gui/results/CandidateRows.h"
 #include "gui/results/HitsPane.h"
 #include "gui/results/SummaryPanel.h"
 
@@ -31,6 +32,7 @@ constexpr double kHitsOpened = 0.4;  // of the parts' height, once a row is chos
 constexpr int kListWidth = 30;
 constexpr int kHeadWidth = 92;
 constexpr int kTypeWidth = 100;
+constexpr int kCandidateWidth = 150;
 constexpr int kHeaderRoom = 13;  // beside a header's caption: the sort mark and the margins
 constexpr const char* kWidestNumber = "0.0000";  // a column of figures is at least as wide
 constexpr int kRowsMeasured = 100;  // the figures' columns fit the first rows
@@ -42,6 +44,7 @@ ResultsView::ResultsView(QWidget* parent)
       types_(type_columns()),
       families_(family_columns()),
       keyness_(keyness_columns()),
+      candidates_(candidate_columns()),
       run_line_(new QLabel(this)),
       export_(new QPushButton(tr("Export tables…"), this)),
       open_result_(new QPushButton(tr("Open result file"), this)),
@@ -53,12 +56,16 @@ ResultsView::ResultsView(QWidget* parent)
       types_view_(make_table("TypesTable", types_filter_)),
       families_view_(make_table("FamiliesTable", families_filter_)),
       keyness_view_(make_table("KeynessTable", keyness_filter_)),
+      candidates_view_(make_table("CandidatesTable", candidates_filter_)),
+      candidates_line_(new QLabel(this)),
+      candidates_tab_(new QWidget(this)),
       hits_(new HitsPane(this)),
       parts_(new QSplitter(Qt::Vertical, this)) {
   setObjectName("Results");
   types_filter_.setSourceModel(&types_);
   families_filter_.setSourceModel(&families_);
   keyness_filter_.setSourceModel(&keyness_);
+  candidates_filter_.setSourceModel(&candidates_);
   run_line_->setObjectName("RunLine");
   run_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   export_->setObjectName("ExportTables");
@@ -71,6 +78,15 @@ ResultsView::ResultsView(QWidget* parent)
   tables_->addTab(types_view_, tr("Types"));
   tables_->addTab(families_view_, tr("Families"));
   tables_->addTab(keyness_view_, tr("Keyness"));
+  candidates_line_->setObjectName("CandidatesLine");
+  candidates_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  candidates_line_->setWordWrap(true);
+  auto* candidates_layout = new QVBoxLayout(candidates_tab_);
+  candidates_layout->setContentsMargins(0, 0, 0, 0);
+  candidates_layout->addWidget(candidates_line_);
+  candidates_layout->addWidget(candidates_view_, 1);
+  tables_->addTab(candidates_tab_, tr("Candidates"));
+  tables_->setTabVisible(tables_->indexOf(candidates_tab_), false);
 
   auto* top = new QHBoxLayout;
   top->addWidget(run_line_, 1);
@@ -109,7 +125,8 @@ ResultsView::ResultsView(QWidget* parent)
   layout->addWidget(parts_, 1);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_text(text);
+    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_, &candidates_filter_})
+      shown->set_text(text);
   });
   connect(list_choice_, &QComboBox::currentIndexChanged, this, [this] {
     const int list = list_choice_->currentData().toInt();
@@ -206,6 +223,14 @@ void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) 
                            : tr("Saved in %1").arg(result));
   export_->setEnabled(true);
   open_result_->setEnabled(true);
+}
+
+void ResultsView::show_candidates(TableColumns rows, const QString& line) {
+  candidates_.show(std::move(rows));
+  set_widths(*candidates_view_, {kCandidateWidth});
+  candidates_line_->setText(line);
+  tables_->setTabVisible(tables_->indexOf(candidates_tab_), true);
+  tables_->setCurrentWidget(candidates_tab_);
 }
 
 void ResultsView::clear() {

@@ -3,7 +3,8 @@
 // with its chart, the types and families tables and, against a reference
 // corpus, the keyness table (sorted by any column, narrowed by a text and a
 // list), the selected type's hits with the file viewer, and the commands to
-// export the tables and open the result file.
+// export the tables and open the result file. The last candidates run's
+// table has a tab of its own, kept while profiling runs come and go.
 #pragma once
 
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include "gui/results/FigureFilter.h"
 #include "gui/results/FigureTableModel.h"
 #include "gui/results/RunTables.h"
+#include "gui/results/TableColumns.h"
 #include "run/RunContext.h"
 
 class QComboBox;
@@ -42,8 +44,12 @@ class ResultsView : public QWidget {
   // which the last is shown. REQUIRES: the run has written its report and
   // kept figures. ctx is read until the next show_run or clear().
   void show_run(const RunContext& ctx, bool batch, RunTables tables);
-  // Shows nothing and reads ctx no more (a new run is starting).
+  // Shows nothing of a run and reads ctx no more (a new run is starting);
+  // the candidates stay.
   void clear();
+  // The rows of a candidates run, in its tab, which comes to the front;
+  // `line` says what they are of and where they were saved.
+  void show_candidates(TableColumns rows, const QString& line);
   // What the run warned of (binary inputs, invalid bytes, …), beside the
   // summary; none hides the place.
   void show_warnings(const QStringList& warnings);
@@ -58,8 +64,12 @@ class ResultsView : public QWidget {
   QTableView& types_view() { return *types_view_; }
   QTableView& families_view() { return *families_view_; }
   QTableView& keyness_view() { return *keyness_view_; }
+  FigureTableModel& candidates() { return candidates_; }
+  FigureFilter& candidates_shown() { return candidates_filter_; }
+  QTableView& candidates_view() { return *candidates_view_; }
+  QLabel& candidates_line() { return *candidates_line_; }
   // The tables' tabs: types, families, keyness (shown for a run with a
-  // reference corpus).
+  // reference corpus), candidates (once a candidates run has ended).
   QTabWidget& tables() { return *tables_; }
   QLineEdit& filter() { return *filter_; }
   QComboBox& list_choice() { return *list_choice_; }
@@ -103,6 +113,8 @@ class ResultsView : public QWidget {
   FigureFilter families_filter_;
   FigureTableModel keyness_;
   FigureFilter keyness_filter_;
+  FigureTableModel candidates_;
+  FigureFilter candidates_filter_;
   QLabel* run_line_;
   QPushButton* export_;
   QPushButton* open_result_;
@@ -114,6 +126,9 @@ class ResultsView : public QWidget {
   QTableView* types_view_;
   QTableView* families_view_;
   QTableView* keyness_view_;
+  QTableView* candidates_view_;
+  QLabel* candidates_line_;
+  QWidget* candidates_tab_;  // the line over the table
   HitsPane* hits_;
   QSplitter* parts_;
   bool hits_opened_ = false;  // since the run shown, a row was chosen

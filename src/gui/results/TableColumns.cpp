@@ -43,6 +43,7 @@ class ColumnSink : public RowSink {
     TableColumns::Column* column = next_column();
     if (column == nullptr) return;
     column->cells.push_back(cell);
+    column->numbers = true;
     if (places >= 0) column->places = places;
   }
 
@@ -135,9 +136,6 @@ QString TableColumns::text(size_t row, size_t column) const {
   return {};
 }
 
-bool TableColumns::numeric(size_t column) const {
-  const std::vector<Cell>& cells = columns_[column].cells;
-  return !cells.empty() && cells.front().kind != Cell::Kind::kText;
-}
+bool TableColumns::numeric(size_t column) const { return columns_[column].numbers; }
 
 }  // namespace brixtel

@@ -34,6 +34,7 @@ class TableColumns {
   const QString& folded(size_t row, size_t column) const;
   // The cell as the tables write it: decimals with their places.
   QString text(size_t row, size_t column) const;
+  // Whether the column holds numbers (among them perhaps empty cells).
   bool numeric(size_t column) const;
 
  private:
@@ -52,6 +53,7 @@ class TableColumns {
     std::vector<Cell> cells;  // by row
     std::string texts;        // the text cells' UTF-8, one after another
     int places = -1;          // of its decimals; -1 for none
+    bool numbers = false;     // it holds a number: its empty texts sort as 0
     mutable std::vector<QString> folded;  // by row, once asked for
   };
 
