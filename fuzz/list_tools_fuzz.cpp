@@ -6,6 +6,7 @@
 
 #include "io/Text.h"
 #include "io/TextFile.h"
+#include "scan/EntryPattern.h"
 #include "tools/CollocationKey.h"
 #include "tools/MakeHeadWords.h"
 #include "tools/NormalisedList.h"
@@ -44,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const make_head_words::ParsedLine parsed = make_head_words::PARSE_BASE_LINE(line);
     if (parsed.WRD.size() > 255) __builtin_trap();
-    if (parsed.GOOD_LINE && !is_letter(parsed.WRD.front())) __builtin_trap();
+    // A head's word begins with a letter; a pattern's is its text as written.
+    if (parsed.GOOD_LINE) {
+      const std::optional<std::string> pattern = pattern_text(to_lower(line));
+      if (pattern ? !parsed.WRD.starts_with(pattern->substr(0, parsed.WRD.size()))
+                  : !is_letter(parsed.WRD.front()))
+        __builtin_trap();
+    }
     for (char c : make_head_words::GETFREQ(line))
       if (c < '0' || c > '9') __builtin_trap();
   }
