@@ -44,3 +44,23 @@ if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
 fi
 # Highway for the i386 engine.
 $SUDO apt-get install -y -qq --no-install-recommends libhwy-dev:i386 >/dev/null
+
+# The Windows builds (scripts/build-windows.sh, scripts/test-windows.sh,
+# scripts/package-windows.sh): MinGW-w64 compilers with POSIX threads (for
+# std::thread), Debian's zlib for MinGW, Wine to run the programs and tests
+# (wine32 for the 32-bit build), NSIS and zip for the installers, and the
+# sources of Debian's packages of the other dependencies (apt-get source, which
+# needs dpkg-dev), from deb-src lines for the suites the system already uses.
+if ! apt-cache showsrc icu 2>/dev/null | grep -q '^Package:'; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  else
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+      $SUDO tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+  fi
+  $SUDO apt-get update -qq
+fi
+$SUDO apt-get install -y -qq --no-install-recommends \
+  dpkg-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev \
+  wine wine64 wine32:i386 nsis zip >/dev/null

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Cross-builds BrixtelApp for Windows with Debian's MinGW-w64 compilers:
+# `brixtel.exe` and the engine and command-line tests, and with --gui the
+# window `BrixtelApp.exe`, for 64-bit (x64) and 32-bit (x86) Windows. The
+# 32-bit build tokenizes as the 32-bit program by default, as on Linux.
+#
+# The dependencies are built from the sources of Debian's own packages
+# (`apt-get source`, with the deb-src lines scripts/setup.sh adds) once into a
+# cache folder outside the clone, which later runs reuse: ICU (static, with its
+# data), libxlsxwriter, GoogleTest, Hunspell, Highway where the engine uses it,
+# and with --gui Qt's base and Charts modules. zlib is Debian's
+# libz-mingw-w64-dev.
+#
+# Usage: scripts/build-windows.sh [--arch x64|x86]... [--gui] [--no-tests] [--deps-only]
+#   --arch       the builds to make (both unless named)
+#   --no-tests   the programs only, not the test programs
+#   --deps-only  fill the cache only
+#   --gui     also Qt and the window (Qt takes a quarter of an hour per build
+#             on two cores the first time)
+# Environment: BRIXTEL_WINDOWS_CACHE (the cache folder, default
+# ~/.cache/brixtel-windows), JOBS (parallel jobs, default 2), WERROR=ON.
+# The builds go to build-win-x64 and build-win-x86 in the clone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+CACHE="${BRIXTEL_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brixtel-windows}"
+JOBS="${JOBS:-2}"
+WERROR="${WERROR:-OFF}"
+
+arches=()
+gui=0
+deps_only=0
+tests=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --arch) arches+=("$2"); shift 2 ;;
+    --gui) gui=1; shift ;;
+    --deps-only) deps_only=1; shift ;;
+    --no-tests) tests=0; shift ;;
+    *) echo "build-windows.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+if [ ${#arches[@]} -eq 0 ]; then arches=(x64 x86); fi
+
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v dpkg-source >/dev/null \
+   || [ ! -f /usr/x86_64-w64-mingw32/lib/libz.a ] || ! apt-cache showsrc icu 2>/dev/null | grep -q '^Package:'; then
+  bash scripts/setup.sh
+fi
+
+mkdir -p "$CACHE/src" "$CACHE/build"
+# One run at a time fills the cache.
+exec 9>"$CACHE/lock"
+flock 9
+
+log() { echo "== $*"; }
+
+# source_dir PACKAGE: the unpacked Debian source of PACKAGE (its newest
+# version in the configured suites), fetched once.
+source_dir() {
+  local pkg="$1" version dir
+  version="$(apt-cache showsrc "$pkg" | sed -n 's/^Version: //p' | sort -V | tail -n1)"
+  dir="$CACHE/src/$pkg-$version"
+  if [ ! -f "$dir/.fetched" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    (cd "$dir" && apt-get source -qq "$pkg=$version" >fetch.log 2>&1) ||
+      { cat "$dir/fetch.log" >&2; exit 1; }
+    touch "$dir/.fetched"
+  fi
+  find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1
+}
+
+# built NAME PREFIX: whether NAME was installed into PREFIX by this recipe
+# from the same source; mark_built records it.
+stamp_of() { echo "$2/.built-$1"; }
+built() { [ -f "$(stamp_of "$1" "$2")" ] && [ "$(cat "$(stamp_of "$1" "$2")")" = "$3" ]; }
+mark_built() { echo "$3" >"$(stamp_of "$1" "$2")"; }
+
+triple_of() { case "$1" in x64) echo x86_64-w64-mingw32 ;; x86) echo i686-w64-mingw32 ;; *) echo "unknown arch $1" >&2; exit 2 ;; esac; }
+
+# ICU's data and code generators, built for this machine; the Windows builds
+# run them.
+build_icu_host() {
+  local src="$1" dir="$CACHE/build/icu-host"
+  if built icu-host "$CACHE/build" "$src"; then return; fi
+  log "ICU tools for this machine"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && "$src/source/configure" --disable-tests --disable-samples --disable-extras >configure.log 2>&1 &&
+    make -j"$JOBS" >make.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
+  mark_built icu-host "$CACHE/build" "$src"
+}
+
+build_icu() {
+  local arch="$1" triple="$2" prefix="$3" src="$4" dir="$CACHE/build/icu-$1"
+  if built icu "$prefix" "$src"; then return; fi
+  log "ICU for $arch"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && CC="$triple-gcc-posix" CXX="$triple-g++-posix" CPPFLAGS="-DU_STATIC_IMPLEMENTATION" \
+    CFLAGS="-O2" CXXFLAGS="-O2" "$src/source/configure" --host="$triple" \
+    --with-cross-build="$CACHE/build/icu-host" --prefix="$prefix" --enable-static --disable-shared \
+    --with-data-packaging=static --disable-tests --disable-samples --disable-extras --disable-tools \
+    >configure.log 2>&1 && make -j"$JOBS" >make.log 2>&1 && mkdir -p "$prefix/bin" &&
+    make install >install.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
+  # The data library is built as sicudt.a and installed beside the programs;
+  # the libsicudt.a of the library folder is the empty stand-in.
+  cp "$dir/lib/sicudt.a" "$prefix/lib/libsicudt.a"
+  rm -f "$prefix/bin/sicudt.a"
+  mark_built icu "$prefix" "$src"
+}
+
+# cmake_dep NAME ARCH PREFIX SOURCE OPTION...: a CMake project built with the
+# toolchain of ARCH and installed into PREFIX.
+cmake_dep() {
+  local name="$1" arch="$2" prefix="$3" src="$4" dir="$CACHE/build/$1-$2"
+  shift 4
+  if built "$name" "$prefix" "$src"; then return; fi
+  log "$name for $arch"
+  rm -rf "$dir"
+  (cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-windows-$arch.cmake" \
+    -DBRIXTEL_WINDOWS_DEPS="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$CACHE/build/$name-$arch.log" 2>&1 &&
+    cmake --build "$dir" -j"$JOBS" >>"$CACHE/build/$name-$arch.log" 2>&1 &&
+    cmake --install "$dir" >>"$CACHE/build/$name-$arch.log" 2>&1) ||
+    { tail -n 40 "$CACHE/build/$name-$arch.log" >&2; exit 1; }
+  mark_built "$name" "$prefix" "$src"
+}
+
+# Hunspell's library only (not its tools), static; its header declares DLL
+# imports unless HUNSPELL_STATIC is defined, so its pkg-config file says so.
+build_hunspell() {
+  local arch="$1" triple="$2" prefix="$3" src="$4" dir="$CACHE/build/hunspell-$1"
+  if built hunspell "$prefix" "$src"; then return; fi
+  log "Hunspell for $arch"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  (cd "$dir" && CC="$triple-gcc-posix" CXX="$triple-g++-posix" CPPFLAGS="-DHUNSPELL_STATIC" CXXFLAGS="-O2" \
+    "$src/configure" --host="$triple" --prefix="$prefix" --enable-static --disable-shared \
+    --disable-nls --without-ui --without-readline >configure.log 2>&1 &&
+    make -C src/hunspell -j"$JOBS" >make.log 2>&1 && make -C src/hunspell install >install.log 2>&1 &&
+    make install-pkgconfDATA >>install.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
+  sed -i 's|^Cflags: .*|& -DHUNSPELL_STATIC|' "$prefix/lib/pkgconfig/hunspell.pc"
+  mark_built hunspell "$prefix" "$src"
+}
+
+# Qt's base and Charts modules as DLLs (beside the MinGW runtime DLLs).
+# The host's Qt (Debian's qt6-base-dev-tools) gives moc, rcc and uic.
+# Debian's source leaves out the tablet (wintab) headers; ICU is Windows' own.
+build_qt() {
+  local arch="$1" prefix="$2" base="$3" charts="$4"
+  cmake_dep qtbase "$arch" "$prefix/qt" "$base" -DBRIXTEL_WINDOWS_DEPS="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON -DFEATURE_tabletevent=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+    -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  cmake_dep qtcharts "$arch" "$prefix/qt" "$charts" -DBRIXTEL_WINDOWS_DEPS="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix/qt" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+}
+
+main() {
+  icu_src="$(source_dir icu)"
+  xlsx_src="$(source_dir libxlsxwriter)"
+  gtest_src="$(source_dir googletest)"
+  hunspell_src="$(source_dir hunspell)"
+  uses_highway=0
+  if grep -rqi 'hwy' --include=CMakeLists.txt src; then
+    uses_highway=1
+    hwy_src="$(source_dir highway)"
+  fi
+  if [ $gui -eq 1 ]; then
+    qtbase_src="$(source_dir qt6-base)"
+    qtcharts_src="$(source_dir qt6-charts)"
+  fi
+  build_icu_host "$icu_src"
+
+  for arch in "${arches[@]}"; do
+    triple="$(triple_of "$arch")"
+    prefix="$CACHE/$arch"
+    mkdir -p "$prefix"
+    build_icu "$arch" "$triple" "$prefix" "$icu_src"
+    cmake_dep libxlsxwriter "$arch" "$prefix" "$xlsx_src" -DUSE_SYSTEM_MINIZIP=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+    cmake_dep googletest "$arch" "$prefix" "$gtest_src" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+    build_hunspell "$arch" "$triple" "$prefix" "$hunspell_src"
+    if [ $uses_highway -eq 1 ]; then
+      cmake_dep highway "$arch" "$prefix" "$hwy_src" -DHWY_ENABLE_TESTS=OFF -DHWY_ENABLE_EXAMPLES=OFF \
+        -DHWY_ENABLE_CONTRIB=OFF -DBUILD_TESTING=OFF
+    fi
+    if [ $gui -eq 1 ]; then build_qt "$arch" "$prefix" "$qtbase_src" "$qtcharts_src"; fi
+    if [ $deps_only -eq 1 ]; then continue; fi
+
+    log "BrixtelApp for Windows $arch"
+    # With the window and the tests: everything, the window's tests too.
+    targets=(brixtel)
+    if [ $tests -eq 1 ]; then targets+=(engine_tests cli_tests); fi
+    if [ $gui -eq 1 ]; then targets+=(BrixtelApp); fi
+    if [ $gui -eq 1 ] && [ $tests -eq 1 ]; then targets=(all); fi
+    # Release at -O2, as for the Linux packages.
+    cmake -S . -B "build-win-$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-windows-$arch.cmake" \
+      -DBRIXTEL_WINDOWS_DEPS="$prefix" -DCMAKE_PREFIX_PATH="$prefix/qt" \
+      -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+      -DBRIXTEL_BUILD_GUI=$([ $gui -eq 1 ] && echo ON || echo OFF) -DBRIXTEL_BUILD_BENCH=OFF \
+      -DBRIXTEL_BUILD_TESTS=$([ $tests -eq 1 ] && echo ON || echo OFF) \
+      -DBRIXTEL_WERROR="$WERROR" >/dev/null
+    cmake --build "build-win-$arch" -j"$JOBS" --target "${targets[@]}"
+  done
+}
+
+# Whole, so that the script may change on disk while it runs.
+main
