@@ -42,39 +42,12 @@ x64_brixtel="$root/$X64_DIR/src/cli/brixtel"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# profile NAME PROGRAM... -- ARG...: `PROGRAM profile ARG...` in the folder
-# $work/NAME (scratch files go to the current folder), leaving its result
-# file there as result_collo.txt.
-profile() {
-  local dir="$work/$1"
-  shift
-  local program=()
-  while [ "$1" != "--" ]; do program+=("$1"); shift; done
-  shift
-  mkdir -p "$dir"
-  (cd "$dir" && "${program[@]}" profile --root "$root/examples" --out result "$@" >log.txt)
-}
-# The result file of a run without the lines that hold the run's time.
-untimed() {
-  grep -av -e '^ Process Time: ' -e '^Number of disk nodes per second, ' "$work/$1/result_collo.txt"
-}
-same_result() { cmp -s <(untimed "$1") <(untimed "$2"); }
+source scripts/example-results.sh
 
 example=("$root"/examples/corpus/*.txt)
 profile example-i386 run_i386 "$i386_brixtel" -- "${example[@]}"
 profile example-x64-32 "$x64_brixtel" -- --dialect 32 "${example[@]}"
-if ! same_result example-i386 example-x64-32; then
-  echo "The i386 result of the bundled example differs from the x86-64 --dialect 32 result:"
-  diff <(untimed example-i386) <(untimed example-x64-32) || true
-  exit 1
-fi
-timing_lines="$(grep -ac -e '^ Process Time: ' -e '^Number of disk nodes per second, ' \
-  "$work/example-i386/result_collo.txt" || true)"
-if [ "$timing_lines" -ne 2 ]; then
-  echo "The i386 result of the bundled example lacks its two timing lines"
-  exit 1
-fi
-echo "== i386 result of the bundled example matches the x86-64 --dialect 32 result"
+expect_same_result example-i386 example-x64-32 "The bundled example, i386 against x86-64 --dialect 32"
 
 # A collocation split by a full stop counts under the 64-bit tokenizer only.
 probe="$work/probe.txt"
