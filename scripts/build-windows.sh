@@ -7,9 +7,9 @@
 # The dependencies are built from the sources of Debian's own packages
 # (`apt-get source`, with the deb-src lines scripts/setup.sh adds) once into a
 # cache folder outside the clone, which later runs reuse: ICU (static, with its
-# data), libxlsxwriter, GoogleTest, Hunspell, Highway where the engine uses it,
-# and with --gui Qt's base and Charts modules. zlib is Debian's
-# libz-mingw-w64-dev.
+# data), Minizip (from zlib's source), libxlsxwriter, GoogleTest, Hunspell,
+# Highway where the engine uses it, and with --gui Qt's base and Charts
+# modules. zlib itself is Debian's libz-mingw-w64-dev.
 #
 # Usage: scripts/build-windows.sh [--arch x64|x86]... [--gui] [--no-tests] [--deps-only]
 #   --arch       the builds to make (both unless named)
@@ -103,10 +103,12 @@ build_icu() {
     --with-data-packaging=static --disable-tests --disable-samples --disable-extras --disable-tools \
     >configure.log 2>&1 && make -j"$JOBS" >make.log 2>&1 && mkdir -p "$prefix/bin" &&
     make install >install.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
-  # The data library is built as sicudt.a and installed beside the programs;
-  # the libsicudt.a of the library folder is the empty stand-in.
-  cp "$dir/lib/sicudt.a" "$prefix/lib/libsicudt.a"
-  rm -f "$prefix/bin/sicudt.a"
+  # ICU installs the data library (sicudt.a or libsicudt.a) beside the
+  # programs; the libsicudt.a of the library folder is an empty stand-in.
+  local data
+  data="$(find "$prefix/bin" -maxdepth 1 -name '*sicudt.a' -size +1M | head -n1)"
+  if [ -z "$data" ]; then echo "ICU for $arch: no data library was built" >&2; exit 1; fi
+  mv "$data" "$prefix/lib/libsicudt.a"
   mark_built icu "$prefix" "$src"
 }
 
@@ -115,7 +117,9 @@ build_icu() {
 cmake_dep() {
   local name="$1" arch="$2" prefix="$3" src="$4" dir="$CACHE/build/$1-$2"
   shift 4
-  if built "$name" "$prefix" "$src"; then return; fi
+  # A change of the options builds it anew.
+  local recipe="$src $*"
+  if built "$name" "$prefix" "$recipe"; then return; fi
   log "$name for $arch"
   rm -rf "$dir"
   (cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-windows-$arch.cmake" \
@@ -124,7 +128,39 @@ cmake_dep() {
     cmake --build "$dir" -j"$JOBS" >>"$CACHE/build/$name-$arch.log" 2>&1 &&
     cmake --install "$dir" >>"$CACHE/build/$name-$arch.log" 2>&1) ||
     { tail -n 40 "$CACHE/build/$name-$arch.log" >&2; exit 1; }
-  mark_built "$name" "$prefix" "$src"
+  mark_built "$name" "$prefix" "$recipe"
+}
+
+# Minizip, from the contrib folder of Debian's zlib source as Debian builds
+# libminizip-dev: a static library, its headers in include/minizip, and a
+# pkg-config file that names zlib after it for the static link.
+build_minizip() {
+  local arch="$1" triple="$2" prefix="$3" src="$4" dir="$CACHE/build/minizip-$1" part
+  if built minizip "$prefix" "$src"; then return; fi
+  log "Minizip for $arch"
+  rm -rf "$dir"
+  mkdir -p "$dir" "$prefix/lib/pkgconfig" "$prefix/include/minizip"
+  for part in ioapi zip unzip mztools iowin32; do
+    "$triple-gcc-posix" -O2 -c "$src/contrib/minizip/$part.c" -o "$dir/$part.o"
+  done
+  rm -f "$prefix/lib/libminizip.a"
+  "$triple-ar" rcs "$prefix/lib/libminizip.a" "$dir"/*.o
+  cp "$src"/contrib/minizip/{ioapi,zip,unzip,mztools,iowin32,crypt}.h "$prefix/include/minizip/"
+  # zlib's headers beside minizip/, as on Debian: libxlsxwriter reads the
+  # version there.
+  ln -sf "/usr/$triple/include/zlib.h" "/usr/$triple/include/zconf.h" "$prefix/include/"
+  cat >"$prefix/lib/pkgconfig/minizip.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include/minizip
+
+Name: minizip
+Description: Minizip zip file manipulation library
+Version: 1.2.13
+Libs: -L\${libdir} -lminizip -lz
+Cflags: -I\${includedir}
+PC
+  mark_built minizip "$prefix" "$src"
 }
 
 # Hunspell's library only (not its tools), static; its header declares DLL
@@ -164,6 +200,7 @@ build_qt() {
 main() {
   icu_src="$(source_dir icu)"
   xlsx_src="$(source_dir libxlsxwriter)"
+  zlib_src="$(source_dir zlib)"
   gtest_src="$(source_dir googletest)"
   hunspell_src="$(source_dir hunspell)"
   uses_highway=0
@@ -182,7 +219,12 @@ main() {
     prefix="$CACHE/$arch"
     mkdir -p "$prefix"
     build_icu "$arch" "$triple" "$prefix" "$icu_src"
-    cmake_dep libxlsxwriter "$arch" "$prefix" "$xlsx_src" -DUSE_SYSTEM_MINIZIP=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+    build_minizip "$arch" "$triple" "$prefix" "$zlib_src"
+    # libxlsxwriter on that Minizip, as Debian builds it; its pkg-config file
+    # then names Minizip for the static link.
+    cmake_dep libxlsxwriter "$arch" "$prefix" "$xlsx_src" -DUSE_SYSTEM_MINIZIP=ON -DMINIZIP_ROOT="$prefix" \
+      -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+    sed -i 's|^Libs: .*|Libs: -L${libdir} -lxlsxwriter -lminizip -lz|' "$prefix/lib/pkgconfig/xlsxwriter.pc"
     cmake_dep googletest "$arch" "$prefix" "$gtest_src" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
     build_hunspell "$arch" "$triple" "$prefix" "$hunspell_src"
     if [ $uses_highway -eq 1 ]; then
