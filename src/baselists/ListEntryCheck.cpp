@@ -151,14 +151,10 @@ std::string unfindable_line(const std::string& list_name, const std::vector<Unfi
 std::vector<ListEntries> check_lists(const std::string& G_ROOT, int32_t G_BASEWRDMAX, const RunSettings& settings) {
   G_VALID_CHARS_TYPE classes;
   CUSTOMISELETTERS(classes, G_ROOT, settings.dialect, settings.text);
-  FLAGS_REC flags;
-  flags.BASEONE = settings.Basewrd1_on;
-  flags.BASETWO = settings.Basewrd2_on;
-  flags.BASETHREE = settings.Basewrd3_on;
   ListEntryCheck check(classes, settings);
   std::vector<ListEntries> lists;
   for (int32_t N = 1; N <= G_BASEWRDMAX; ++N) {
-    if (!list_active(flags, N)) continue;
+    if (!list_active(settings, N)) continue;
     ListEntries& list = lists.emplace_back();
     list.list = N;
     list.path = resolve_name(base_list_name(G_ROOT, N));

@@ -4,6 +4,7 @@
 
 #include "baselists/ColloHeader.h"
 #include "baselists/ListLines.h"
+#include "core/BaseListNames.h"
 #include "io/FileNames.h"
 #include "scan/EntryWords.h"
 #include "scan/Tokens.h"
@@ -11,13 +12,6 @@
 namespace brixtel {
 
 namespace {
-
-bool switched_on(const RunSettings& settings, int32_t N) {
-  if (N == 1) return settings.Basewrd1_on;
-  if (N == 2) return settings.Basewrd2_on;
-  if (N == 3) return settings.Basewrd3_on;
-  return true;
-}
 
 // The entry's words as text is read, joined by blanks; "" when an empty word
 // or a sentence end lies among them, which no sequence of the text holds.
@@ -36,7 +30,7 @@ ListedTexts::ListedTexts(RunContext& ctx) {
   EntryWords reader(ctx.G_VALID_CHARS, settings.dialect, settings.Ignore_Angle);
   const bool any_on = settings.Basewrd1_on || settings.Basewrd2_on || settings.Basewrd3_on;
   for (int32_t N = 1; any_on && N <= ctx.G_BASEWRDMAX; ++N) {
-    if (!switched_on(settings, N)) continue;
+    if (!list_active(settings, N)) continue;
     if (!file_exists_nocase(base_list_name(ctx.G_ROOT, N))) {
       ctx.log.WRITE_MSG(" " + base_list_name(ctx.G_ROOT, N) + " not found: in_list leaves it out", "", 0);
       continue;

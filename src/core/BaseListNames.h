@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/RunSettings.h"
 #include "core/RunState.h"
 
 namespace brixtel {
@@ -18,6 +19,14 @@ inline bool list_active(const FLAGS_REC& flags, int32_t N) {
   if (N == 1) return flags.BASEONE;
   if (N == 2) return flags.BASETWO;
   if (N == 3) return flags.BASETHREE;
+  return true;
+}
+
+// The same, as the settings' switches say before a run sets its flags.
+inline bool list_active(const RunSettings& settings, int32_t N) {
+  if (N == 1) return settings.Basewrd1_on;
+  if (N == 2) return settings.Basewrd2_on;
+  if (N == 3) return settings.Basewrd3_on;
   return true;
 }
 

@@ -151,13 +151,9 @@ void FormsOfLists::keep_found() {
 std::vector<ListFormsFigures> FormsOfLists::run() {
   forms_ = open_forms(settings_.source, text_);
   for (const std::string& note : forms_.notes) ctx_.log.WRITE_MSG(note, "", 0);
-  FLAGS_REC flags;
-  flags.BASEONE = ctx_.settings.Basewrd1_on;
-  flags.BASETWO = ctx_.settings.Basewrd2_on;
-  flags.BASETHREE = ctx_.settings.Basewrd3_on;
   for (int32_t N = 1; N <= ctx_.G_BASEWRDMAX; ++N) {
     const std::string path = resolve_name(base_list_name(ctx_.G_ROOT, N));
-    if (list_active(flags, N) && file_exists(path)) read_list(path);
+    if (list_active(ctx_.settings, N) && file_exists(path)) read_list(path);
   }
   std::unordered_set<std::string> added;
   FormSequences sequences(*forms_.forms);
