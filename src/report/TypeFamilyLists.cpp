@@ -6,6 +6,7 @@
 
 #include "report/ReportFormats.h"
 #include "report/Sorting.h"
+#include "scan/ScanAhead.h"
 #include "scan/UnicodeForm.h"
 #include "store/FileCounts.h"
 
@@ -36,7 +37,8 @@ bool shown(const ItemRecord& NODE, int32_t WHICH_BASE) {
 
 // One item line into line, replacing it; spacing is the width of the text
 // column.
-void format_item_line(RunContext& ctx, const ItemRecord& NODE, bool family, int32_t spacing, std::string& line) {
+void format_item_line(const RunContext& ctx, const ItemRecord& NODE, bool family, int32_t spacing,
+                      std::string& line) {
   const int32_t columns = file_columns(ctx);
   const SparseCounts& counts = ctx.store.COUNTS.of(NODE.COUNTS_KEY);
   const int32_t range = files_present(counts, columns);
@@ -66,37 +68,69 @@ void format_item_line(RunContext& ctx, const ItemRecord& NODE, bool family, int3
   for_each_file_count(counts, columns, column, zeros);
 }
 
+// The lines of the records (node numbers, viewed already), in order, into
+// the result file. Nothing changes the store meanwhile, so runs of them are
+// formatted on helper threads into buffers that are written in turn.
+void write_item_lines(RunContext& ctx, const std::vector<int32_t>& records, bool family, int32_t spacing) {
+  constexpr size_t kRunRecords = 512;
+  const size_t runs = (records.size() + kRunRecords - 1) / kRunRecords;
+  std::vector<std::string> buffers(runs);
+  const RunContext& shared = ctx;
+  // Declared after what its jobs use, so that it ends them first.
+  ScanAhead formatters(runs > 1 ? ScanAhead::helpers_for(ctx.settings.threads) : 0, 4);
+  for (size_t r = 0; r < runs; ++r) {
+    formatters.add([&, r] {
+      std::string line;
+      std::string& buffer = buffers[r];
+      const size_t end = std::min(records.size(), (r + 1) * kRunRecords);
+      for (size_t i = r * kRunRecords; i < end; ++i) {
+        format_item_line(shared, shared.store.held_record(records[i]), family, spacing, line);
+        buffer.append(line);
+        buffer.append("\r\n");
+      }
+    });
+  }
+  for (size_t r = 0; r < runs; ++r) {
+    ctx.stop.check(RunPhase::kReport);
+    formatters.await(r);
+    ctx.OUTFILE->write(buffers[r]);
+    std::string().swap(buffers[r]);
+  }
+}
+
 // The in-order walk of one tree: one read per visit, left subtree, the
-// record's line, right subtree. The record is viewed in place, so its line is
-// made at the visit and kept, one per tree level, until its turn comes.
+// record, right subtree; the records shown are gathered in that order.
 class TreeWalk {
  public:
-  TreeWalk(RunContext& ctx, int32_t WHICH_BASE, bool family)
-      : ctx_(ctx), WHICH_BASE_(WHICH_BASE), family_(family), tag_(family ? "writefamlist" : "writetypelist"),
-        looks_(ctx.stop, RunPhase::kReport) {}
+  TreeWalk(RunContext& ctx, int32_t WHICH_BASE, bool family, std::vector<int32_t>& shown_records)
+      : ctx_(ctx), WHICH_BASE_(WHICH_BASE), tag_(family ? "writefamlist" : "writetypelist"),
+        shown_(shown_records), looks_(ctx.stop, RunPhase::kReport) {}
 
-  void walk(int32_t root, size_t level) {
+  void walk(int32_t root) {
     if (root == -1) return;
     looks_.step();
-    if (lines_.size() <= level) lines_.resize(level + 1);
     const ItemRecord& NODE = ctx_.store.VIEW_NODE(root, tag_);
     const int32_t left = NODE.LEFTPTR;
-    const int32_t right = NODE.RIGHTPTR;
     const bool show = shown(NODE, WHICH_BASE_);
-    if (show) format_item_line(ctx_, NODE, family_, family_ ? kFamilySpacingAlpha : SPACING, lines_[level]);
-    walk(left, level + 1);
-    if (show) ctx_.OUTFILE->write_line(lines_[level]);
-    walk(right, level + 1);
+    const int32_t right = NODE.RIGHTPTR;
+    walk(left);
+    if (show) shown_.push_back(root);
+    walk(right);
   }
 
  private:
   RunContext& ctx_;
   const int32_t WHICH_BASE_;
-  const bool family_;
   const char* const tag_;
-  std::vector<std::string> lines_;  // by tree level
+  std::vector<int32_t>& shown_;
   PhaseLooks looks_;
 };
+
+void write_tree(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE, bool family) {
+  std::vector<int32_t> records;
+  TreeWalk(ctx, WHICH_BASE, family, records).walk(WRD_LIST_PTR);
+  write_item_lines(ctx, records, family, family ? kFamilySpacingAlpha : SPACING);
+}
 
 }  // namespace
 
@@ -110,25 +144,23 @@ void TALLY_RANGES(RunContext& ctx, const std::function<bool(int32_t WHICH_BASE)>
 }
 
 void WRITE_OUT_TYPE_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE) {
-  TreeWalk(ctx, WHICH_BASE, false).walk(WRD_LIST_PTR, 0);
+  write_tree(ctx, WRD_LIST_PTR, WHICH_BASE, false);
 }
 
 void WRITE_OUT_FAM_LIST(RunContext& ctx, int32_t WRD_LIST_PTR, int32_t WHICH_BASE) {
-  TreeWalk(ctx, WHICH_BASE, true).walk(WRD_LIST_PTR, 0);
+  write_tree(ctx, WRD_LIST_PTR, WHICH_BASE, true);
 }
 
 void DUMP_SORT_TREE(RunContext& ctx, int32_t BASE) {
-  const bool family = is_family_list(BASE);
   const int32_t last = ctx.store.SIZEOFTREE;
-  std::string line;
+  std::vector<int32_t> records;
   PhaseLooks looks(ctx.stop, RunPhase::kReport);
   for (int32_t n = 1; n <= last; ++n) {
     looks.step();
     const ItemRecord& NODE = ctx.store.VIEW_NODE(n, "dump sort");
-    if (NODE.WHICH_BASE != BASE || !shown(NODE, BASE)) continue;
-    format_item_line(ctx, NODE, family, SPACING, line);
-    ctx.OUTFILE->write_line(line);
+    if (NODE.WHICH_BASE == BASE && shown(NODE, BASE)) records.push_back(n);
   }
+  write_item_lines(ctx, records, is_family_list(BASE), SPACING);
 }
 
 void WRITE_LIST_TYPES(RunContext& ctx, int32_t WHICH_BASE) {

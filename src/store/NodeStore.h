@@ -75,6 +75,11 @@ class NodeStore {
     for (size_t n = 1; n <= last; ++n) visit(records_[n]);
   }
 
+  // The record at LIST_PTR as it is stored, without a count: for work on
+  // records already viewed that stands for no call, such as formatting them.
+  // REQUIRES: LIST_PTR was viewed or written since the last reset.
+  const ItemRecord& held_record(int32_t LIST_PTR) const { return records_[static_cast<size_t>(LIST_PTR)]; }
+
   // text, cut to 255 bytes, in the store's text pool until the next reset.
   std::string_view keep_text(std::string_view text);
 
