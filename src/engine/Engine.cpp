@@ -251,8 +251,6 @@ void Engine::end_stopped_run() {
 }
 
 void Engine::fatal_stop(const DamagedStoreError& damage) {
-  if (ctx_.TEMP_FILE) ctx_.TEMP_FILE.reset();
-  G_TEMPFILE_OPEN = false;
   ctx_.store.close_file();
   log_error("whereami: " + damage.WHEREAMI + "list_ptr: " + std::to_string(damage.LIST_PTR) +
             "depth: " + std::to_string(ctx_.trees.DEPTH));
@@ -292,14 +290,6 @@ void Engine::SETUPRUN() {
     }
     if (flags.ABORT) return;
   }
-
-  if (ctx_.TEMP_FILE) {
-    ctx_.TEMP_FILE->close();
-    ctx_.TEMP_FILE.reset();
-  }
-  G_TEMPFILE_OPEN = false;
-  ctx_.TEMP_FILE.emplace(ctx_.scratch_path(kTempFileName), TextWriter::Mode::kCreate);
-  G_TEMPFILE_OPEN = true;
 
   // The node store's reset creates the node file, empties the store and its
   // statistics and fills cache block 0 with the blank record.
@@ -422,14 +412,6 @@ void Engine::CLOSE_TEMP_FILES() {
   if (ctx_.store.file_open()) {
     ctx_.store.close_file();
     remove_quietly(ctx_.scratch_path(kTreeFileName));
-  }
-  if (G_TEMPFILE_OPEN) {
-    G_TEMPFILE_OPEN = false;
-    if (ctx_.TEMP_FILE) {
-      ctx_.TEMP_FILE->close();
-      ctx_.TEMP_FILE.reset();
-    }
-    remove_quietly(ctx_.scratch_path(kTempFileName));
   }
 }
 

@@ -23,7 +23,8 @@ class FatalStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Names of the scratch files in the work folder.
+// Names of the scratch files in the work folder. No run writes the first
+// any more; it stays refused as an output name there, as older runs made it.
 inline constexpr const char* kTempFileName = "temp$$$.dvp";
 inline constexpr const char* kTreeFileName = "tree.dvp";
 
@@ -68,8 +69,7 @@ class Engine {
   bool OPEN_SAVE_FILE();
   void CLOSE_TEMP_FILES();
 
-  // Whether each scratch file is open (G_TEMPFILE_OPEN, G_TREEFILE_OPEN).
-  bool temp_file_open() const { return G_TEMPFILE_OPEN; }
+  // Whether the scratch file of the node store is open (G_TREEFILE_OPEN).
   bool tree_file_open() const { return ctx_.store.file_open(); }
 
  private:
@@ -105,9 +105,6 @@ class Engine {
   [[noreturn]] void fatal_stop(const DamagedStoreError& damage);
 
   RunContext ctx_;
-  // Set by SETUPRUN, cleared by CLOSE_TEMP_FILES; the report may end the
-  // scratch file's writing without clearing it.
-  bool G_TEMPFILE_OPEN = false;
   bool stopped_ = false;
   std::vector<std::string> inputs_passed_over_;
   std::vector<int32_t> lists_missing_;

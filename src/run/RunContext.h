@@ -52,7 +52,6 @@ struct RunContext {
   StopRequest stop;  // asked by a front end; looked at by the run between steps
   NodeStore store;
   std::optional<TextWriter> OUTFILE;    // the result file while open
-  std::optional<TextWriter> TEMP_FILE;  // "temp$$$.dvp" while open for writing
   // The updated lists of the report being written, which replace the lists
   // once the result file is complete.
   ReplacementSet list_updates;

@@ -115,8 +115,8 @@ TEST_F(RunLockProgramTest, SecondRunInTheSameFolderIsRefusedAndTheFirstIsUnharme
   int first_log = -1;
   const pid_t first = start("first", "profile --out first big.txt essay.txt", first_log);
   ASSERT_GT(first, 0);
-  // The scratch files exist once the first run holds the folder.
-  ASSERT_TRUE(wait_for("temp$$$.dvp"));
+  // The scratch file exists once the first run holds the folder.
+  ASSERT_TRUE(wait_for("tree.dvp"));
 
   EXPECT_EQ(run("second", "profile --out second essay.txt"), 1);
   EXPECT_EQ(dir.read("second.out"), "ERROR Another run is using the folder " + dir.path() + ", cannot run\n");
@@ -183,7 +183,7 @@ TEST_F(RunLockProgramTest, ListsAreChangedByOneCommandAtATime) {
   const pid_t first =
       start("first", "profile --update --root ../lists --out first ../big.txt ../essay.txt", first_log, "a");
   ASSERT_GT(first, 0);
-  ASSERT_TRUE(wait_for("a/temp$$$.dvp"));
+  ASSERT_TRUE(wait_for("a/tree.dvp"));
 
   const std::string refusal = "Another command is changing the lists in the folder ../lists/, cannot run";
   EXPECT_EQ(run("second", "profile --update --root ../lists --out second ../essay.txt", "b"), 1);

@@ -109,8 +109,8 @@ class StopSignalsProgramTest : public LongRunBed, public ::testing::WithParamInt
 
 TEST_P(StopSignalsProgramTest, SignalStopsTheRunAndLeavesEverythingAsItWas) {
   const pid_t pid = start("profile --update --out result big.txt big.txt big.txt big.txt");
-  // The scratch files exist once the run has started.
-  ASSERT_TRUE(wait_for("temp$$$.dvp"));
+  // The scratch file exists once the run has started.
+  ASSERT_TRUE(wait_for("tree.dvp"));
   ASSERT_EQ(::kill(pid, GetParam().signal_number), 0);
 
   EXPECT_EQ(finish(pid), GetParam().status) << dir.read("stderr.txt");

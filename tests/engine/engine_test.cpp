@@ -29,7 +29,7 @@ class EngineTest : public ::testing::Test {
   RunContext& ctx() { return engine.context(); }
   FLAGS_REC& flags() { return ctx().state.FLAGS; }
   std::string root() const { return dir.path(); }
-  bool scratch_files_exist() const { return dir.exists("tree.dvp") && dir.exists("temp$$$.dvp"); }
+  bool scratch_files_exist() const { return dir.exists("tree.dvp"); }
 
   test::TempDir dir;
   test::FakeHost host;
@@ -57,7 +57,6 @@ TEST_F(EngineTest, SetupWithAllListsPresentCreatesScratchFilesAndResetsTheRun) {
   EXPECT_TRUE(flags().FAMILY_LIST);
   EXPECT_TRUE(flags().WRITE_NUMBERS);
   EXPECT_TRUE(scratch_files_exist());
-  EXPECT_TRUE(engine.temp_file_open());
   EXPECT_TRUE(engine.tree_file_open());
   EXPECT_EQ(ctx().state.COUNTERS.TOTAL_COUNT, 0);
   EXPECT_EQ(ctx().state.COUNTERS.BASE_TYPE_FOUND[2], 0);
@@ -310,8 +309,6 @@ TEST_F(EngineTest, ClosingTheScratchFilesDeletesThemAndLeavesTheResultFile) {
   engine.CLOSE_TEMP_FILES();
 
   EXPECT_FALSE(dir.exists("tree.dvp"));
-  EXPECT_FALSE(dir.exists("temp$$$.dvp"));
-  EXPECT_FALSE(engine.temp_file_open());
   EXPECT_FALSE(engine.tree_file_open());
   EXPECT_TRUE(ctx().OUTFILE->is_open());
   engine.CLOSE_TEMP_FILES();  // nothing left to close
@@ -337,11 +334,10 @@ TEST_F(EngineTest, ScratchFilesOfARunStoppedBeforeScanningLiveUntilTheEngineEnds
     EXPECT_FALSE(other.PROCESS_FILESCLICK());  // no input files
     EXPECT_EQ(other_host.messages, std::vector<std::string>{kNoFiles});
     EXPECT_TRUE(work.exists("tree.dvp"));
-    EXPECT_TRUE(work.exists("temp$$$.dvp"));
-    EXPECT_TRUE(other.temp_file_open());
+    EXPECT_TRUE(other.tree_file_open());
+    EXPECT_FALSE(work.exists("temp$$$.dvp"));  // no run writes it
   }
   EXPECT_FALSE(work.exists("tree.dvp"));
-  EXPECT_FALSE(work.exists("temp$$$.dvp"));
 }
 
 TEST_F(EngineTest, CombinedRunWithoutResultNameScansNothingAndDeletesScratchFiles) {

@@ -266,7 +266,6 @@ TEST_F(ProfileRunTest, DamagedStoreStopsTheProgramAndKeepsTheScratchFiles) {
     EXPECT_EQ(result.substr(result.size() - message.size() - 2), message + "\r\n");
   }
   EXPECT_TRUE(dir.exists("work/tree.dvp"));
-  EXPECT_TRUE(dir.exists("work/temp$$$.dvp"));
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ class ReportWriterTest : public ::testing::Test {
   // of the processing time, which depends on the clock, made "TIMING".
   std::vector<std::string> report() {
     run.open_result();
-    run.open_scratch();
     WRITE_REPORT(run.ctx);
     std::vector<std::string> lines = test::crlf_lines(run.dir.read("result.txt"));
     for (std::string& line : lines)

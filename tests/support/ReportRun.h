@@ -66,12 +66,6 @@ class ReportRun {
   std::string read_list(int32_t N) const { return dir.read(list_leaf(N)); }
   static std::string list_leaf(int32_t N) { return "Basecollo" + std::to_string(N) + ".txt"; }
 
-  void open_scratch() { ctx.TEMP_FILE.emplace(ctx.scratch_path("temp$$$.dvp"), TextWriter::Mode::kCreate); }
-  // Closes the scratch file and returns what was written to it.
-  std::string scratch_text() {
-    ctx.TEMP_FILE->close();
-    return dir.read("temp$$$.dvp");
-  }
   void open_result() { ctx.OUTFILE.emplace(dir.file("result.txt"), TextWriter::Mode::kCreate); }
 
   // Pane lines that contain `part`.
