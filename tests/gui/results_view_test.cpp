@@ -343,6 +343,32 @@ class TestResultsView : public QObject {
     QVERIFY(QFile::exists(fixture_->path("result_collo_tables/types.tsv")));
   }
 
+  // A list with a pattern entry: the Realisations tab shows the words that
+  // filled it, most frequent first; a list without one shows no such tab.
+  void realisations_of_pattern_entries() {
+    fixture_->write("BaseCollo1.txt", "make ... decision\r\n\tmake a decision\r\n");
+    fixture_->write("corpus/pattern.txt", "Make a decision, make a quick decision, make a quick decision.\r\n");
+    run({"pattern.txt"});
+    QTabWidget& tables = view().tables();
+    const int tab = tables.indexOf(&view().realisations_view());
+    QVERIFY(tables.isTabVisible(tab));
+    FigureTableModel& realisations = view().realisations();
+    QCOMPARE(realisations.rowCount(), 1);
+    QCOMPARE(row_of(realisations, "entry", "make ... decision"),
+             QStringList({"1", "make ... decision", "make a quick decision", "2", "1"}));
+    view().filter().setText("QUICK");
+    QCOMPARE(view().realisations_shown().rowCount(), 1);
+    view().filter().setText("slow");
+    QCOMPARE(view().realisations_shown().rowCount(), 0);
+
+    fs::copy_file(fs::path(brixtel::test::kExamples) / "BaseCollo1.txt", fixture_->dir().file("BaseCollo1.txt"),
+                  fs::copy_options::overwrite_existing);
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(!tables.isTabVisible(tab));
+    QCOMPARE(realisations.rowCount(), 0);
+  }
+
   void keyness_against_a_reference_corpus() {
     fs::copy_file(brixtel::test::kSourceTree / "tests" / "data" / "reference" / "reference.txt",
                   fixture_->dir().file("reference.txt"));

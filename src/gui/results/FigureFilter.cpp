@@ -39,7 +39,7 @@ bool FigureFilter::filterAcceptsRow(int source_row, const QModelIndex& source_pa
   const int list_column = figures->column_of("list");
   if (list_ != 0 && list_column >= 0 && cells.number(row, static_cast<size_t>(list_column)) != list_) return false;
   if (text_.isEmpty()) return true;
-  for (const char* field : {"head", "type", "members", "item", "candidate"}) {
+  for (const char* field : {"head", "type", "members", "item", "candidate", "entry", "words_found"}) {
     const int column = figures->column_of(field);
     if (column >= 0 && cells.folded(row, static_cast<size_t>(column)).contains(folded_text_)) return true;
   }

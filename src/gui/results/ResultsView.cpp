@@ -44,6 +44,7 @@ ResultsView::ResultsView(QWidget* parent)
       types_(type_columns()),
       families_(family_columns()),
       keyness_(keyness_columns()),
+      realisations_(realisation_columns()),
       candidates_(candidate_columns()),
       run_line_(new QLabel(this)),
       export_(new QPushButton(tr("Export tables…"), this)),
@@ -56,6 +57,7 @@ ResultsView::ResultsView(QWidget* parent)
       types_view_(make_table("TypesTable", types_filter_)),
       families_view_(make_table("FamiliesTable", families_filter_)),
       keyness_view_(make_table("KeynessTable", keyness_filter_)),
+      realisations_view_(make_table("RealisationsTable", realisations_filter_)),
       candidates_view_(make_table("CandidatesTable", candidates_filter_)),
       candidates_line_(new QLabel(this)),
       candidates_tab_(new QWidget(this)),
@@ -65,6 +67,7 @@ ResultsView::ResultsView(QWidget* parent)
   types_filter_.setSourceModel(&types_);
   families_filter_.setSourceModel(&families_);
   keyness_filter_.setSourceModel(&keyness_);
+  realisations_filter_.setSourceModel(&realisations_);
   candidates_filter_.setSourceModel(&candidates_);
   run_line_->setObjectName("RunLine");
   run_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -78,6 +81,7 @@ ResultsView::ResultsView(QWidget* parent)
   tables_->addTab(types_view_, tr("Types"));
   tables_->addTab(families_view_, tr("Families"));
   tables_->addTab(keyness_view_, tr("Keyness"));
+  tables_->addTab(realisations_view_, tr("Realisations"));
   candidates_line_->setObjectName("CandidatesLine");
   candidates_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   candidates_line_->setWordWrap(true);
@@ -125,12 +129,14 @@ ResultsView::ResultsView(QWidget* parent)
   layout->addWidget(parts_, 1);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_, &candidates_filter_})
+    for (FigureFilter* shown :
+         {&types_filter_, &families_filter_, &keyness_filter_, &realisations_filter_, &candidates_filter_})
       shown->set_text(text);
   });
   connect(list_choice_, &QComboBox::currentIndexChanged, this, [this] {
     const int list = list_choice_->currentData().toInt();
-    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_list(list);
+    for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_, &realisations_filter_})
+      shown->set_list(list);
   });
   connect(types_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { select(*types_view_); });
@@ -208,13 +214,19 @@ void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) 
     set_widths(*keyness_view_, {kListWidth, kHeadWidth, kTypeWidth});
   }
   tables_->setTabVisible(tables_->indexOf(keyness_view_), tables.keyness.has_value());
+  if (tables.realisations) {
+    realisations_.show(std::move(*tables.realisations));
+    set_widths(*realisations_view_, {kListWidth, kTypeWidth, kTypeWidth});
+  }
+  tables_->setTabVisible(tables_->indexOf(realisations_view_), tables.realisations.has_value());
   {
     const QSignalBlocker quiet(list_choice_);
     list_choice_->clear();
     list_choice_->addItem(tr("All lists"), 0);
     for (const int32_t list : tables.lists) list_choice_->addItem(tr("List %1").arg(list), list);
   }
-  for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_}) shown->set_list(0);
+  for (FigureFilter* shown : {&types_filter_, &families_filter_, &keyness_filter_, &realisations_filter_})
+    shown->set_list(0);
   hits_->start(ctx);
   hits_opened_ = false;
   parts_->setSizes({std::max(parts_->height(), 1000) - kHitsClosed, kHitsClosed});
@@ -241,6 +253,8 @@ void ResultsView::clear() {
   families_.fill(Table{});
   keyness_.fill(Table{});
   tables_->setTabVisible(tables_->indexOf(keyness_view_), false);
+  realisations_.fill(Table{});
+  tables_->setTabVisible(tables_->indexOf(realisations_view_), false);
   summary_->fill(Table{});
   run_line_->setText(tr("The results show here when a run ends"));
   show_warnings({});

@@ -1,7 +1,8 @@
 // The "Results" tab: what the last run found, shown once the run has ended
 // from the tables read while its report was written (RunTables). The summary
 // with its chart, the types and families tables and, against a reference
-// corpus, the keyness table (sorted by any column, narrowed by a text and a
+// corpus, the keyness table, and for lists with pattern entries the words
+// that filled them (each sorted by any column, narrowed by a text and a
 // list), the selected type's hits with the file viewer, and the commands to
 // export the tables and open the result file. The last candidates run's
 // table has a tab of its own, kept while profiling runs come and go.
@@ -64,12 +65,16 @@ class ResultsView : public QWidget {
   QTableView& types_view() { return *types_view_; }
   QTableView& families_view() { return *families_view_; }
   QTableView& keyness_view() { return *keyness_view_; }
+  FigureTableModel& realisations() { return realisations_; }
+  FigureFilter& realisations_shown() { return realisations_filter_; }
+  QTableView& realisations_view() { return *realisations_view_; }
   FigureTableModel& candidates() { return candidates_; }
   FigureFilter& candidates_shown() { return candidates_filter_; }
   QTableView& candidates_view() { return *candidates_view_; }
   QLabel& candidates_line() { return *candidates_line_; }
   // The tables' tabs: types, families, keyness (shown for a run with a
-  // reference corpus), candidates (once a candidates run has ended).
+  // reference corpus), realisations (for lists with pattern entries),
+  // candidates (once a candidates run has ended).
   QTabWidget& tables() { return *tables_; }
   QLineEdit& filter() { return *filter_; }
   QComboBox& list_choice() { return *list_choice_; }
@@ -113,6 +118,8 @@ class ResultsView : public QWidget {
   FigureFilter families_filter_;
   FigureTableModel keyness_;
   FigureFilter keyness_filter_;
+  FigureTableModel realisations_;  // what filled the pattern entries, a run with them only
+  FigureFilter realisations_filter_;
   FigureTableModel candidates_;
   FigureFilter candidates_filter_;
   QLabel* run_line_;
@@ -126,6 +133,7 @@ class ResultsView : public QWidget {
   QTableView* types_view_;
   QTableView* families_view_;
   QTableView* keyness_view_;
+  QTableView* realisations_view_;
   QTableView* candidates_view_;
   QLabel* candidates_line_;
   QWidget* candidates_tab_;  // the line over the table

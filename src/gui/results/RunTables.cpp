@@ -5,6 +5,7 @@
 #include "tables/AnalysisTables.h"
 #include "tables/KeynessTable.h"
 #include "tables/ListCoverage.h"
+#include "tables/RealisationsTable.h"
 
 namespace brixtel {
 
@@ -60,16 +61,28 @@ std::vector<FigureTableModel::Column> keyness_columns() {
           {"significance", QObject::tr("Sig."), QObject::tr("* p < 0.05, ** p < 0.01, *** p < 0.001")}};
 }
 
+std::vector<FigureTableModel::Column> realisation_columns() {
+  return {{"list", QObject::tr("List")},
+          {"entry", QObject::tr("Entry"), QObject::tr("The entry with a gap or a wildcard, as the list writes it")},
+          {"words_found", QObject::tr("Words found"), QObject::tr("What the text held where the entry matched")},
+          {"frequency", QObject::tr("Freq."), QObject::tr("Frequency: occurrences in all files")},
+          {"range", QObject::tr("Range"), QObject::tr("Range: the number of files it occurs in")}};
+}
+
 RunTables read_run_tables(const RunContext& ctx) {
   const std::vector<ListCoverage> coverage = list_coverage(ctx);
   std::vector<Table> tables = analysis_tables(ctx, coverage);
   RunTables run{std::move(tables[kSummary]), TableColumns(tables[kTypes], FigureTableModel::fields(type_columns())),
-                TableColumns(tables[kFamilies], FigureTableModel::fields(family_columns())), {}, {}};
+                TableColumns(tables[kFamilies], FigureTableModel::fields(family_columns())), {}, {}, {}};
   for (const ListCoverage& list : coverage) run.lists.push_back(list.list);
   if (ctx.reference) {
     const std::vector<KeynessRow> rows = keyness_rows(ctx.figures, *ctx.reference);
     run.keyness = TableColumns(keyness_table(rows, corpus_words(ctx.figures), ctx.reference->words),
                                FigureTableModel::fields(keyness_columns()));
+  }
+  if (!ctx.G_BASETREE.patterns().empty()) {
+    const std::vector<RealisationRow> rows = realisation_rows(ctx.figures.realisations, ctx.figures);
+    run.realisations = TableColumns(realisations_table(rows), FigureTableModel::fields(realisation_columns()));
   }
   return run;
 }

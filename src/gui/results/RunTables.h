@@ -23,12 +23,14 @@ struct RunTables {
   TableColumns families;
   std::vector<int32_t> lists;  // the active lists, in order
   std::optional<TableColumns> keyness;  // a run with a reference corpus only
+  std::optional<TableColumns> realisations;  // a run whose lists hold pattern entries only
 };
 
 // The columns of the types and of the families table the view shows.
 std::vector<FigureTableModel::Column> type_columns();
 std::vector<FigureTableModel::Column> family_columns();
 std::vector<FigureTableModel::Column> keyness_columns();
+std::vector<FigureTableModel::Column> realisation_columns();
 
 // REQUIRES: the run's report has loaded its lists, and nothing changes the
 // figures or the counters while this reads them.
