@@ -139,14 +139,15 @@ std::vector<Candidate> measure_share(ShareCount& share, const CandidateOptions& 
 
 namespace {
 
-// The progress of the two readings over the files, as one run's: the
+// The progress of the readings over the files, as one run's: the
 // per-file bar and the whole run's line, which names the file and its bytes
 // as in one reading of the list.
 class ReadingProgress {
  public:
-  ReadingProgress(RunContext& ctx, const std::vector<std::string>& names) : ctx_(ctx), files_(names.size()) {
+  ReadingProgress(RunContext& ctx, const std::vector<std::string>& names, int readings)
+      : ctx_(ctx), files_(names.size()), readings_(readings) {
     std::vector<int64_t> sizes;
-    for (int reading = 0; reading < kReadings; ++reading) {
+    for (int reading = 0; reading < readings; ++reading) {
       for (const std::string& name : names) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(name, ec);
@@ -167,16 +168,16 @@ class ReadingProgress {
     RunProgress report = ctx_.progress.report();
     report.file = static_cast<int32_t>(file + 1);
     report.files = static_cast<int32_t>(files_);
-    report.bytes_total /= kReadings;
+    report.bytes_total /= readings_;
     report.bytes_done -= reading * report.bytes_total;
     ctx_.host.set_run_progress(report);
   }
 
-  static constexpr int kReadings = 2;
 
  private:
   RunContext& ctx_;
   const size_t files_;
+  const int readings_;
   int percent_ = -1;
 };
 
@@ -214,20 +215,22 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
   // Every sequence from two words up is counted: a sequence's first words
   // give its measures even when shorter ones are not reported. The corpus is
   // read twice (ShareCount): the many sequences met once or twice take no
-  // room and no time in the exact count. Each share of the sequences is
-  // counted on a thread of its own.
+  // room and no time in the exact count. Where every sequence is reported
+  // (a least frequency of 1), once. Each share of the sequences is counted
+  // on a thread of its own.
+  const bool one_reading = options.min_frequency <= 1;
   const int longest = std::min(options.longest, kMaxWords);
   const int sequences_longest = std::max(2, longest);
   const unsigned share_count = shares_for(settings);
   std::vector<std::unique_ptr<ShareCount>> shares;
   for (unsigned i = 0; i < share_count; ++i)
     shares.push_back(std::make_unique<ShareCount>(Shard{i, share_count}, sequences_longest,
-                                                  options.memory_bytes / share_count, ctx.work_dir));
+                                                  options.memory_bytes / share_count, ctx.work_dir, one_reading));
   CandidateFigures figures;
   for (const std::string& name : ctx.host.file_list())
     if (!name.empty()) figures.files.push_back(name);
   std::vector<int64_t> file_words;
-  ReadingProgress progress(ctx, figures.files);
+  ReadingProgress progress(ctx, figures.files, one_reading ? 1 : 2);
   read_corpus(ctx, figures.files, shares, progress, 0, &file_words);
   for (const int64_t words : file_words) figures.words += words;
 
@@ -240,9 +243,9 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
       for (const FileTally& c : counts) total += c.count;
       if (total >= options.min_frequency) word_frequency.emplace(key, total);
     });
-    share->start_second_reading(options.min_frequency);
+    if (!one_reading) share->start_second_reading(options.min_frequency);
   }
-  read_corpus(ctx, figures.files, shares, progress, 1, nullptr);
+  if (!one_reading) read_corpus(ctx, figures.files, shares, progress, 1, nullptr);
 
   // The shares' sequences are measured side by side.
   std::vector<std::future<std::vector<Candidate>>> measured;

@@ -133,29 +133,38 @@ void SequenceCounter::grow() {
   slots_.swap(slots);
 }
 
-void SequenceCounter::spill() {
-  if (tallies_.empty()) return;
-  // Sorted by the keys' first eight bytes as a number, the whole keys
-  // compared only where those agree.
-  std::vector<std::pair<uint64_t, uint32_t>> order(tallies_.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = {leading_bytes(key_of(tallies_[i])), i};
-  std::sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+void SequenceCounter::sorted(const CountRuns::KeySink& sink) const {
+  // Sorted by the keys' first sixteen bytes as two numbers, the whole keys
+  // compared only where those agree (sequences often share their first
+  // word or two).
+  struct Entry {
+    uint64_t first;
+    uint64_t second;
+    uint32_t tally;
+  };
+  std::vector<Entry> order(tallies_.size());
+  for (uint32_t i = 0; i < order.size(); ++i) {
+    const std::string_view key = key_of(tallies_[i]);
+    order[i] = {leading_bytes(key), key.size() > 8 ? leading_bytes(key.substr(8)) : 0, i};
+  }
+  std::sort(order.begin(), order.end(), [this](const Entry& a, const Entry& b) {
     if (a.first != b.first) return a.first < b.first;
-    return key_of(tallies_[a.second]) < key_of(tallies_[b.second]);
+    if (a.second != b.second) return a.second < b.second;
+    return key_of(tallies_[a.tally]) < key_of(tallies_[b.tally]);
   });
-  runs_.start_run();
   std::vector<FileTally> counts;
-  for (const auto& [leading, i] : order) {
-    const Tally& tally = tallies_[i];
+  for (const Entry& entry : order) {
+    const Tally& tally = tallies_[entry.tally];
     counts.clear();
     for (uint32_t e = tally.earlier; e != kNone; e = earlier_[e].next)
       counts.push_back(FileTally{earlier_[e].file, earlier_[e].count});
     std::reverse(counts.begin(), counts.end());
     counts.push_back(FileTally{tally.file, tally.count});
-    const std::string_view key = key_of(tally);
-    for (const FileTally& c : counts) runs_.add(key, c.file, c.count);
+    sink(key_of(tally), counts);
   }
-  runs_.end_run();
+}
+
+void SequenceCounter::clear_tallies() {
   // The buffers keep their room for the next run.
   tallies_.clear();
   earlier_.clear();
@@ -163,8 +172,24 @@ void SequenceCounter::spill() {
   std::fill(slots_.begin(), slots_.end(), kEmptySlot);
 }
 
+void SequenceCounter::spill() {
+  if (tallies_.empty()) return;
+  runs_.start_run();
+  sorted([this](std::string_view key, std::span<const FileTally> counts) {
+    for (const FileTally& c : counts) runs_.add(key, c.file, c.count);
+  });
+  runs_.end_run();
+  clear_tallies();
+}
+
 void SequenceCounter::merge(const CountRuns::KeySink& sink) {
   flush();
+  // All in memory: no run to write and read back.
+  if (runs_.runs() == 0) {
+    sorted(sink);
+    clear_tallies();
+    return;
+  }
   spill();
   runs_.merge(sink);
 }

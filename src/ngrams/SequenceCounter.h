@@ -82,6 +82,10 @@ class SequenceCounter {
   // The bytes the table would take with one more tally of key_bytes.
   size_t memory_after(size_t key_bytes) const;
   void grow();
+  // Every tally in key order, with its counts by file in file order.
+  void sorted(const CountRuns::KeySink& sink) const;
+  void clear_tallies();
+  // Writes the tallies as a run and starts afresh.
   void spill();
   std::string_view key_of(const Tally& tally) const { return std::string_view(keys_).substr(tally.key, tally.length); }
 

@@ -167,6 +167,20 @@ TEST_F(CandidatesTest, ProgressOfBothReadingsAndAStopDuringThem) {
   EXPECT_EQ(percent, 100);
   EXPECT_EQ(host.progress.back(), 100);
 
+  // Every sequence reported: one reading, its rows those of two readings and more.
+  const auto at_least_twice = rendered(figures);
+  host.run_progress.clear();
+  options.min_frequency = 1;
+  CandidateFigures all = find();
+  files.clear();
+  for (const RunProgress& report : host.run_progress)
+    if (files.empty() || files.back() != report.file) files.push_back(report.file);
+  EXPECT_EQ(files, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(host.run_progress.back().percent, 100);
+  std::erase_if(all.rows, [](const Candidate& c) { return c.frequency < 2; });
+  EXPECT_EQ(rendered(all), at_least_twice);
+  options.min_frequency = 2;
+
   class StoppingHost : public test::FakeHost {
    public:
     void set_run_progress(const RunProgress& report) override {
