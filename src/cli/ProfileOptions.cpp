@@ -48,6 +48,8 @@ void read_settings_file(ProfileOptions& options, const std::string& path, std::v
   options.root = recipe.lists_folder;
   options.lists = recipe.lists;
   options.settings = recipe.settings;
+  // As with --reference, the keyness goes with the tables.
+  if (!options.settings.reference_files.empty()) options.settings.save_tables = true;
   options.out = recipe.result;
   inputs = recipe.inputs;
 }

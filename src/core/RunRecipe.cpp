@@ -78,6 +78,7 @@ std::string run_recipe_text(const RunRecipe& recipe) {
   line("encoding", encoding_word(s.text.encoding));
   line("forms", s.forms.empty() ? "off" : s.forms);
   line("max-gap", std::to_string(s.max_gap));
+  for (const std::string& reference : s.reference_files) line("reference", reference);
   line("result", recipe.result);
   for (const std::string& input : recipe.inputs) line("input", input);
   return text;
@@ -140,6 +141,9 @@ RunRecipe read_run_recipe(std::string_view text, const std::filesystem::path& fo
       if (error != std::errc() || end != value.data() + value.size() || gap < 0 || gap > kLongestGap)
         throw fail("max-gap takes a number from 0 to " + std::to_string(kLongestGap));
       s.max_gap = gap;
+    } else if (key == "reference") {
+      if (value.empty()) throw fail("reference needs a file or folder name");
+      s.reference_files.push_back(against(folder, value));
     } else if (key == "result") {
       recipe.result = value.empty() ? "" : against(folder, value);
     } else if (key == "input") {

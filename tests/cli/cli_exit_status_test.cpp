@@ -197,5 +197,14 @@ TEST_F(ExitStatusTest, FolderArgumentProfilesItsTextFiles) {
   EXPECT_NE(dir.read("r_collo.txt").find(" \tNumber of collocations: 4\r\n"), std::string::npos);
 }
 
+// A run settings file with a reference corpus gives the keyness, as
+// --reference does: it brings the tables with it.
+TEST_F(ExitStatusTest, SettingsWithAReferenceWriteTheKeyness) {
+  dir.write("ref.txt", kEssay);
+  dir.write("study.run-settings", "reference = ref.txt\ninput = essay.txt\nresult = r_collo.txt\n");
+  EXPECT_EQ(run({"profile", "--settings", "study.run-settings"}), 0) << err.str();
+  EXPECT_NE(dir.read("r_collo_tables/keyness.tsv").find("\tmake a decision\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brixtel::cli

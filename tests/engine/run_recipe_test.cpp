@@ -26,6 +26,7 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   s.within_sentences = true;
   s.across_lines = true;
   s.forms = "/lemmas/mine.txt";
+  s.reference_files = {"/reference/a.txt", "/reference/more"};
   recipe.result = "/out/a b_collo.txt";
   recipe.inputs = {"/corpus/seminar.txt", "/corpus/review.txt", "/corpus/fieldwork.txt"};
 
@@ -43,6 +44,9 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   EXPECT_EQ(back.settings.tables_format, TablesFormat::kCsv);
   EXPECT_TRUE(back.settings.within_sentences && back.settings.across_lines);
   EXPECT_EQ(back.settings.forms, "/lemmas/mine.txt");
+  EXPECT_EQ(back.settings.reference_files, s.reference_files);
+  EXPECT_EQ(read_run_recipe("reference = ref.txt\n", "/x").settings.reference_files,
+            std::vector<std::string>{"/x/ref.txt"});
   EXPECT_EQ(read_run_recipe("forms = en\n", "/x").settings.forms, "en");
   EXPECT_EQ(read_run_recipe("forms = off\n", "/x").settings.forms, "");
   EXPECT_EQ(read_run_recipe("forms = mine.txt\n", "/x").settings.forms, "/x/mine.txt");
@@ -73,6 +77,7 @@ TEST(RunRecipe, UnreadableLinesAreRefusedWithTheirNumber) {
       {"encoding = latin-1\n", "line 1: encoding takes auto, utf-8, utf-16 or windows-1252"},
       {"input\n", "line 1: no \"key = value\""},
       {"input =\n", "line 1: input needs a file name"},
+      {"reference =\n", "line 1: reference needs a file or folder name"},
       {"zero = on\n", "zero = on needs update = on"},
   };
   for (const auto& c : cases) {

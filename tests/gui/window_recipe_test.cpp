@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "ResultText.h"
 #include "WindowFixture.h"
+#include "gui/ReferenceChoice.h"
 #include "cli/Dispatch.h"
 
 using brixtel::MessageBoxes;
@@ -33,7 +35,10 @@ class TestWindowRecipe : public QObject {
 
   void saved_settings_open_into_a_fresh_window() {
     arrange_a_run();
+    fixture_->write("reference/ref.txt", "We look up.\r\n");
     brixtel::FileDialogs& dialogs = fixture_->window().file_dialogs();
+    dialogs.push_open_answer({fixture_->path("reference/ref.txt")});
+    find<QPushButton>("Reference_Corpus")->click();
     const QString kept = fixture_->path("study.run-settings");
     dialogs.push_save_answer(kept);
     trigger("SaveRunSettings1");
@@ -54,6 +59,9 @@ class TestWindowRecipe : public QObject {
     QVERIFY(find<QCheckBox>("Unicode_Text")->isChecked());
     QCOMPARE(find<QComboBox>("Text_Encoding")->currentText(), QString("UTF-8"));
     QVERIFY(!find<QCheckBox>("Zero_base")->isEnabled());
+    QCOMPARE(find<QLabel>("ReferenceLine")->text(), QString("ref.txt"));
+    QCOMPARE(find<brixtel::ReferenceChoice>("ReferenceChoice")->files(),
+             std::vector<std::string>{fixture_->dir().file("reference/ref.txt")});
   }
 
   void a_file_that_cannot_be_read_changes_nothing() {
