@@ -88,7 +88,8 @@ namespace {
 
 // The rows of one share that pass the thresholds: its sequences come in key
 // order, where the n - 1 words a sequence begins with come just before it.
-std::vector<Candidate> measure_share(ShareCount& share, const CandidateOptions& options, int longest,
+std::vector<Candidate> measure_share(ShareCount& share, const StopRequest& stop, const CandidateOptions& options,
+                                     int longest,
                                      const std::unordered_map<std::string, int64_t>& word_frequency,
                                      const ListedTexts& listed, const std::vector<int64_t>& file_words,
                                      int64_t words) {
@@ -101,7 +102,11 @@ std::vector<Candidate> measure_share(ShareCount& share, const CandidateOptions& 
   std::array<int64_t, kMaxWords + 1> last_frequency{};
   BestRows best(options.top, options.rank_by);
   std::vector<int64_t> dense(file_words.size());
+  // The merge of many runs from disk takes long on a large corpus: a stop
+  // ends it too.
+  PhaseLooks looks(stop, RunPhase::kCandidates);
   share.merge_sequences([&](std::string_view key, std::span<const FileTally> counts) {
+    looks.step();
     const auto n = static_cast<int32_t>(std::count(key.begin(), key.end(), kSeparator) + 1);
     int64_t frequency = 0;
     for (const FileTally& c : counts) frequency += c.count;
@@ -251,7 +256,7 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
   std::vector<std::future<std::vector<Candidate>>> measured;
   for (const auto& share : shares)
     measured.push_back(std::async(std::launch::async, [&, s = share.get()] {
-      return measure_share(*s, options, longest, word_frequency, listed, file_words, figures.words);
+      return measure_share(*s, ctx.stop, options, longest, word_frequency, listed, file_words, figures.words);
     }));
   BestRows best(options.top, options.rank_by);
   for (auto& rows : measured)

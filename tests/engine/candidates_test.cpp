@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeHost.h"
@@ -195,6 +197,27 @@ TEST_F(CandidatesTest, ProgressOfBothReadingsAndAStopDuringThem) {
   EXPECT_THROW(find_candidates(ctx, options), StopReached);
   EXPECT_EQ(stopping.run_progress.back().file, 2);
   EXPECT_LT(stopping.run_progress.back().percent, 50);
+}
+
+// The merge and measures, on threads of their own after both readings, look
+// at a stop too.
+TEST_F(CandidatesTest, AStopDuringTheMeasuresEndsThem) {
+  // Hundreds of sequences found twice, so that the merge looks more than once.
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "w" + std::to_string(i) + (i % 10 == 9 ? "\n" : " ");
+  write("a.txt", text);
+  write("b.txt", text);
+  RunContext ctx(host, dir.path(), dir.path());
+  ctx.settings.threads = 2;
+  const std::thread::id reading = std::this_thread::get_id();
+  std::atomic<bool> measuring_looked = false;
+  ctx.stop.set_look_hook([&](RunPhase phase) {
+    if (phase != RunPhase::kCandidates || std::this_thread::get_id() == reading) return;
+    measuring_looked = true;
+    ctx.stop.request();
+  });
+  EXPECT_THROW(find_candidates(ctx, options), StopReached);
+  EXPECT_TRUE(measuring_looked);
 }
 
 }  // namespace
