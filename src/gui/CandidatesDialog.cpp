@@ -107,6 +107,8 @@ CandidateRequest CandidatesDialog::request() const {
 }
 
 void CandidatesDialog::show_request(const CandidateRequest& r) {
+  // Each box keeps the other in order as it changes: the shortest once more
+  // after the longest, which may have moved it.
   shortest_->setValue(r.options.shortest);
   longest_->setValue(r.options.longest);
   shortest_->setValue(r.options.shortest);
