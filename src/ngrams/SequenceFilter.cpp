@@ -3,7 +3,7 @@
 namespace brixtel {
 
 SequenceFilter::SequenceFilter(int shortest, int longest, size_t bytes)
-    : shortest_(static_cast<size_t>(shortest)), longest_(static_cast<size_t>(longest)), window_(longest) {
+    : shortest_(static_cast<size_t>(shortest)), longest_(static_cast<size_t>(longest)), window_(longest, false) {
   int bits = 10;
   while (bits < 40 && bits + 2 < static_cast<int>(8 * sizeof(size_t)) && (uint64_t{2} << bits) <= bytes) ++bits;
   shift_ = 64 - bits;
