@@ -8,6 +8,7 @@
 #include "core/RunRecipe.h"
 #include "io/IoError.h"
 #include "io/FileNames.h"
+#include "io/PathText.h"
 
 namespace brixtel::cli {
 
@@ -191,9 +192,7 @@ ProfileOptions parse_profile_options(const std::vector<std::string>& args) {
 }
 
 std::string root_folder(const std::string& root) {
-  std::string folder = root.empty() ? std::filesystem::current_path().string() : root;
-  if (folder.back() != '/') folder.push_back('/');
-  return folder;
+  return with_separator(root.empty() ? path_text(std::filesystem::current_path()) : root);
 }
 
 }  // namespace brixtel::cli

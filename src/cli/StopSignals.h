@@ -7,11 +7,18 @@
 // thread of this object's own. SIGPIPE (standard output or error read by no
 // one any more) is sent to the thread whose write failed, so a handler takes
 // it there; the write fails with EPIPE and the run goes on to its next look.
+// On Windows the console's events take the signals' place (StopSignals
+// Windows.cpp): Ctrl+C and Ctrl+Break as SIGINT (status 130), the console
+// window closed as SIGHUP (129), logoff and shutdown as SIGTERM (143).
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 
 #include <thread>
+#endif
 
 #include "core/StopRequest.h"
 
@@ -31,14 +38,18 @@ class StopSignals {
   static int exit_status(int signal_number) { return 128 + signal_number; }
 
  private:
+  StopRequest& stop_;
+#ifdef _WIN32
+  HANDLE finished_ = nullptr;  // set by the destructor: the run has ended
+#else
   void listen();
 
-  StopRequest& stop_;
   sigset_t previous_mask_{};
   struct sigaction previous_pipe_action_ {};
   int signal_fd_ = -1;
   int wake_fd_ = -1;  // written by the destructor to end listen()
   std::thread listener_;
+#endif
 };
 
 }  // namespace brixtel::cli

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "io/Text.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -25,7 +26,7 @@ bool ends_with_txt(const std::string& leaf) {
 }
 
 std::string joined(const std::string& folder, const std::string& leaf) {
-  return folder.empty() || folder.back() == '/' ? folder + leaf : folder + "/" + leaf;
+  return folder.empty() ? leaf : with_separator(folder) + leaf;
 }
 
 // Adds the text files under folder to out; counts the outputs passed over.

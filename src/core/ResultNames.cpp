@@ -1,6 +1,7 @@
 #include "core/ResultNames.h"
 
 #include "core/Constants.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -8,7 +9,7 @@ namespace {
 
 // Index of the first character of the file-name part.
 size_t leaf_start(const std::string& name) {
-  const size_t slash = name.find_last_of('/');
+  const size_t slash = last_separator(name);
   return slash == std::string::npos ? 0 : slash + 1;
 }
 

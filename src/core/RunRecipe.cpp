@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "io/PathText.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -57,9 +58,9 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::string against(const std::filesystem::path& folder, std::string_view name) {
-  const std::filesystem::path given{std::string(name)};
+  const std::filesystem::path given = fs_path(name);
   if (given.is_absolute() || folder.empty()) return std::string(name);
-  return (folder / given).lexically_normal().string();
+  return path_text((folder / given).lexically_normal());
 }
 
 }  // namespace
@@ -158,20 +159,20 @@ RunRecipe read_run_recipe(std::string_view text, const std::filesystem::path& fo
 }
 
 std::string run_recipe_name(const std::string& result) {
-  return std::filesystem::path(result).replace_extension(".run-settings").string();
+  return path_text(fs_path(result).replace_extension(".run-settings"));
 }
 
 RunRecipe read_run_recipe_file(const std::filesystem::path& path) {
-  const std::string text = read_file(path);
+  const std::string text = read_file(path_text(path));
   try {
     return read_run_recipe(text, path.parent_path());
   } catch (const RunRecipeError& error) {
-    throw RunRecipeError(path.string() + ", " + error.what());
+    throw RunRecipeError(path_text(path) + ", " + error.what());
   }
 }
 
 void write_run_recipe_file(const std::filesystem::path& path, const RunRecipe& recipe) {
-  TextWriter file(path, TextWriter::Mode::kWhole);
+  TextWriter file(path_text(path), TextWriter::Mode::kWhole);
   file.write(run_recipe_text(recipe));
   file.close();
 }

@@ -1,14 +1,13 @@
 #include "core/UsableCores.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "io/Env.h"
 
 namespace brixtel {
 
@@ -33,23 +32,6 @@ std::optional<std::string> file_text(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// The processors of the calling thread's affinity mask; 0 when the system
-// does not tell. The mask is grown until it holds every processor.
-unsigned cores_in_mask() {
-  for (int processors = 1024; processors <= (1 << 20); processors *= 2) {
-    cpu_set_t* mask = CPU_ALLOC(static_cast<size_t>(processors));
-    if (mask == nullptr) return 0;
-    const size_t bytes = CPU_ALLOC_SIZE(static_cast<size_t>(processors));
-    CPU_ZERO_S(bytes, mask);
-    const int got = sched_getaffinity(0, bytes, mask);
-    const int count = got == 0 ? CPU_COUNT_S(bytes, mask) : 0;
-    CPU_FREE(mask);
-    if (got == 0) return static_cast<unsigned>(count);
-    if (errno != EINVAL) return 0;
-  }
-  return 0;
 }
 
 // Calls visit with the folder of group under root and of each group above it.
@@ -118,7 +100,7 @@ std::optional<unsigned> cores_of_cpu_max(std::string_view cpu_max) {
 }
 
 unsigned usable_cores() {
-  unsigned cores = cores_in_mask();
+  unsigned cores = Env::system().processors_allowed();
   if (cores == 0) cores = std::thread::hardware_concurrency();
   if (const auto quota = cores_of_control_groups()) cores = cores == 0 ? *quota : std::min(cores, *quota);
   return std::max(1u, cores);

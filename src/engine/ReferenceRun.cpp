@@ -9,6 +9,8 @@
 #include "core/InputFolders.h"
 #include "engine/Engine.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
+#include "io/TempNames.h"
 
 namespace brixtel {
 
@@ -47,9 +49,7 @@ class ReferenceHost : public Host {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "brixtel-reference-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw IoError::from_errno("Cannot create folder", pattern);
-    path_ = pattern + "/";
+    path_ = create_unique_folder(path_text(fs::temp_directory_path() / "brixtel-reference-"));
   }
   ~ScratchFolder() {
     std::error_code ignored;

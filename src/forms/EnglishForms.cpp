@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "forms/EnglishRules.h"
+#include "io/PathText.h"
 #include "io/TextFile.h"
 
 #ifndef BRIXTEL_WORDNET_DIR
@@ -28,16 +29,16 @@ void add_once(std::vector<std::string>& out, const std::string& form, std::strin
 std::string EnglishForms::default_folder() { return BRIXTEL_WORDNET_DIR; }
 
 EnglishForms::EnglishForms(const std::string& wordnet_folder) {
-  const std::filesystem::path folder(wordnet_folder);
+  const std::filesystem::path folder = fs_path(wordnet_folder);
   for (int kind = 0; kind < kKinds; ++kind) {
     KindData& data = kinds_[kind];
     // An index line starts with its lemma; the licence at the top starts with blanks.
-    for (const std::string& line : read_lines(folder / ("index." + std::string(kKindNames[kind])), LineEnds::kLfOrCrLf)) {
+    for (const std::string& line : read_lines(path_text(folder / ("index." + std::string(kKindNames[kind]))), LineEnds::kLfOrCrLf)) {
       const std::string lemma = line.substr(0, line.find(' '));
       if (english::plain_word(lemma)) data.lemmas.insert(lemma);
     }
     // An exception line: the form, then the lemmas it is a form of.
-    for (const std::string& line : read_lines(folder / (std::string(kKindNames[kind]) + ".exc"), LineEnds::kLfOrCrLf)) {
+    for (const std::string& line : read_lines(path_text(folder / (std::string(kKindNames[kind]) + ".exc")), LineEnds::kLfOrCrLf)) {
       std::istringstream fields(line);
       std::string form, lemma;
       fields >> form;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "io/IoError.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -88,7 +89,7 @@ HunspellForms::HunspellForms(const std::string& language, const std::string& fol
                   "no Hunspell dictionary for \"" + language + "\" is installed (Debian: apt-get install hunspell-" +
                       package + ", or the package of its region such as hunspell-de-de)");
   }
-  speller_ = std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+  speller_ = std::make_unique<Hunspell>(path_text(affixes).c_str(), path_text(words).c_str());
   encoding_ = speller_->get_dict_encoding();
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include "gui/QtText.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -13,11 +14,7 @@ namespace {
 
 QString absolute_folder(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
-std::string with_slash(const QString& folder) {
-  std::string bytes = to_bytes(folder);
-  if (bytes.empty() || bytes.back() != '/') bytes += '/';
-  return bytes;
-}
+std::string with_slash(const QString& folder) { return with_separator(to_bytes(folder)); }
 
 // Whether a file can be made in folder: tried, as the permission bits do not
 // tell for every user and file system.

@@ -45,6 +45,7 @@
 #include "gui/results/RunWarnings.h"
 #include "io/FileNames.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 #include "io/Text.h"
 #include "tables/TablesFolder.h"
 #include "tools/CopyHeadWords.h"
@@ -79,7 +80,7 @@ TCollocations::TCollocations(QWidget* parent)
       host_(*this,
             {*ui_.Progress, *ui_.ProgressBar1, *ui_.ListFiles, *ui_.memoSaveFiles, *ui_.OverallBar, *ui_.RunLine},
             boxes_),
-      lists_folder_(memory_, from_bytes(std::filesystem::current_path().string())) {
+      lists_folder_(memory_, from_bytes(path_text(std::filesystem::current_path()))) {
   setObjectName("Collocations");
   update_title();
   setAcceptDrops(true);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace brixtel {
 
@@ -119,10 +120,20 @@ class Env {
   virtual void* map_memory(size_t bytes) = 0;
   virtual void unmap_memory(void* memory, size_t bytes) = 0;
 
+  // The processors this thread may run on (its affinity mask); 0 when the
+  // system does not tell.
+  virtual unsigned processors_allowed() = 0;
+
   virtual int process_id() = 0;
   // Whether a process of that id runs (or cannot be told apart from one
   // that does: a process of another user counts as running).
   virtual bool process_running(int pid) = 0;
+
+  // The program's arguments after its name, as UTF-8 (on Windows read from
+  // the wide command line, which argv holds only in the system's code page).
+  virtual std::vector<std::string> arguments(int argc, char** argv) = 0;
+  // Whether the standard error stream is a terminal (a console).
+  virtual bool error_stream_is_terminal() = 0;
 
   // The local calendar time of t.
   virtual std::tm local_time(std::time_t t) = 0;

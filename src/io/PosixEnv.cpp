@@ -1,5 +1,6 @@
 // The system seam on Linux and other POSIX systems.
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -205,12 +206,34 @@ class PosixEnv final : public Env {
 
   void unmap_memory(void* memory, size_t bytes) override { ::munmap(memory, bytes); }
 
+  // The mask is grown until it holds every processor.
+  unsigned processors_allowed() override {
+    for (int processors = 1024; processors <= (1 << 20); processors *= 2) {
+      cpu_set_t* mask = CPU_ALLOC(static_cast<size_t>(processors));
+      if (mask == nullptr) return 0;
+      const size_t bytes = CPU_ALLOC_SIZE(static_cast<size_t>(processors));
+      CPU_ZERO_S(bytes, mask);
+      const int got = sched_getaffinity(0, bytes, mask);
+      const int count = got == 0 ? CPU_COUNT_S(bytes, mask) : 0;
+      CPU_FREE(mask);
+      if (got == 0) return static_cast<unsigned>(count);
+      if (errno != EINVAL) return 0;
+    }
+    return 0;
+  }
+
   int process_id() override { return static_cast<int>(::getpid()); }
 
   bool process_running(int pid) override {
     if (pid <= 0) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
   }
+
+  std::vector<std::string> arguments(int argc, char** argv) override {
+    return std::vector<std::string>(argv + 1, argv + argc);
+  }
+
+  bool error_stream_is_terminal() override { return ::isatty(STDERR_FILENO) == 1; }
 
   std::tm local_time(std::time_t t) override {
     std::tm local{};

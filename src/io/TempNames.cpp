@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "io/IoError.h"
 #include "io/PathText.h"
 #include "io/Processes.h"
 
@@ -53,6 +54,22 @@ std::optional<int> temporary_owner(std::string_view leaf) {
     pid = pid * 10 + (c - '0');
   }
   return pid;
+}
+
+std::string create_unique_folder(const std::string& stem) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::mt19937 random(device());
+  for (;;) {
+    std::string name = stem;
+    for (int i = 0; i < 6; ++i) name.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+    std::error_code ec;
+    if (fs::create_directory(fs_path(name), ec)) {
+      fs::permissions(fs_path(name), fs::perms::owner_all, ec);  // for this user's eyes only, where modes exist
+      return name + "/";
+    }
+    if (ec) throw IoError("Cannot create folder", name, ec.message());
+  }
 }
 
 std::vector<std::string> leftover_temporaries(const std::string& folder) {

@@ -23,6 +23,10 @@ std::string random_temporary_name(const std::string& path, std::mt19937& random)
 // temporary name with the ending "partial" or a random one; none otherwise.
 std::optional<int> temporary_owner(std::string_view leaf);
 
+// Creates a new folder named stem + six random letters and digits, open to
+// its owner only, and returns its name followed by "/". Throws IoError.
+std::string create_unique_folder(const std::string& stem);
+
 // The temporary files in folder (not its subfolders) whose writers have
 // ended, in byte order of names.
 std::vector<std::string> leftover_temporaries(const std::string& folder);

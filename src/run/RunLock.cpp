@@ -1,11 +1,12 @@
 #include "run/RunLock.h"
+#include "io/PathText.h"
 
 #include <filesystem>
 
 namespace brixtel {
 
 RunLock::RunLock(RunContext& ctx) {
-  const std::string folder = ctx.work_dir.empty() ? std::filesystem::current_path().string() + "/" : ctx.work_dir;
+  const std::string folder = ctx.work_dir.empty() ? with_separator(path_text(std::filesystem::current_path())) : ctx.work_dir;
   if (!lock_.try_lock(folder))
     ctx.log.WRITE_MSG("Another run is using the folder " + folder + ", cannot run", "ERROR", 0);
 }

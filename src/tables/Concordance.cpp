@@ -6,6 +6,7 @@
 
 #include "io/FileNames.h"
 #include "io/InputText.h"
+#include "io/PathText.h"
 #include "io/TextDecoding.h"
 #include "io/TextFile.h"
 #include "tables/DelimitedText.h"
@@ -110,7 +111,7 @@ void place_contexts(const std::filesystem::path& path, const TextReading& readin
   // The most bytes a context of `characters` characters takes: four a
   // character, a line break (CR LF) two; and one byte to see a CR before it.
   const auto margin = static_cast<int64_t>(4 * characters + 8);
-  InputText in(path, reading, block_bytes);
+  InputText in(path_text(path), reading, block_bytes);
   std::string window;  // the text from `start` on
   int64_t start = 0;
   bool at_end = false;

@@ -4,14 +4,14 @@
 
 #include "io/FileNames.h"
 #include "io/TextFile.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
 namespace fs = std::filesystem;
 
 void settle_root(std::string& G_ROOT) {
-  if (G_ROOT.empty()) G_ROOT = fs::current_path().string();
-  if (G_ROOT.back() != '/') G_ROOT += '/';
+  G_ROOT = with_separator(G_ROOT.empty() ? path_text(fs::current_path()) : G_ROOT);
 }
 
 void add_replacement(ReplacementSet& files, const std::string& path, const std::string& head,

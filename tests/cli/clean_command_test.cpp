@@ -2,12 +2,10 @@
 // and in their tables folders are removed and named; those of a program still
 // running, and every other file, stay.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
+#include "ChildProgram.h"
 #include "CliTest.h"
 
 namespace brixtel {
@@ -16,12 +14,8 @@ namespace {
 class CleanCommandTest : public test::CliTest {};
 
 TEST_F(CleanCommandTest, RemovesAndNamesWhatEndedProgramsLeft) {
-  std::fflush(nullptr);  // the child inherits no unwritten output
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  const std::string ended = std::to_string(child);
-  const std::string running = std::to_string(::getppid());
+  const std::string ended = std::to_string(test::ended_process_id());
+  const std::string running = std::to_string(test::running_process_id());
   dir.write("BaseCollo1.txt", "make a decision\t0\r\n");
   dir.write(".BaseCollo1.txt." + ended + ".a1b2c3d4", "half a list");
   dir.write("r_collo_tables/.summary.tsv." + ended + ".partial", "half a table");

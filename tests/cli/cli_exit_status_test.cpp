@@ -24,6 +24,15 @@ struct StatusCase {
   const char* err_line;  // a whole line of standard error ("@ROOT@" for the folder)
 };
 
+// A named pipe in a folder, which Windows file systems do not hold.
+#ifdef _WIN32
+void make_fifo(const test::TempDir&) {}
+constexpr bool kNamedPipes = false;
+#else
+void make_fifo(const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.txt").c_str(), 0600), 0); }
+constexpr bool kNamedPipes = true;
+#endif
+
 class ExitStatusTest : public test::CliTest, public ::testing::WithParamInterface<StatusCase> {
  protected:
   void SetUp() override {
@@ -37,6 +46,7 @@ class ExitStatusTest : public test::CliTest, public ::testing::WithParamInterfac
 
 TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
   const StatusCase& c = GetParam();
+  if (std::string_view(c.name) == "FifoInput" && !kNamedPipes) GTEST_SKIP() << "no named pipes in folders on this system";
   if (c.prepare) c.prepare(dir);
   const std::string lists_before = dir.read("BaseCollo1.txt") + dir.read("BaseCollo2.txt");
 
@@ -56,7 +66,6 @@ TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
   }
 }
 
-void make_fifo(const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.txt").c_str(), 0600), 0); }
 void remove_list2(const test::TempDir& d) { fs::remove(d.file("BaseCollo2.txt")); }
 void remove_lists_2_and_3(const test::TempDir& d) {
   remove_list2(d);

@@ -7,6 +7,9 @@
 // the cases are skipped. A limit on a file's size, which anyone may set,
 // stands for a disk that fills and then frees room: the workbook's parts
 // could not be written whole, and the run fails.
+// Not on Windows: a small file system mounted in a mount namespace is a
+// Linux facility.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,3 +129,5 @@ TEST(FileSizeLimitTest, AWorkbookWhoseSheetCouldNotBeWrittenWholeFailsTheRunBefo
 }
 
 }  // namespace
+
+#endif  // _WIN32

@@ -5,8 +5,11 @@
 // a folder whose lists another command is changing is refused, and a signal
 // stops a list command with nothing changed.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
+
+#ifndef _WIN32
+#include <signal.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -124,6 +127,9 @@ TEST_F(ListSafetyCommandsTest, CommandsThatChangeListsAreRefusedWhileTheirFolder
   EXPECT_EQ(list(2), "take part\r\n");
 }
 
+// Not on Windows: POSIX signals sent to this process; Windows stops a run on
+// console events instead.
+#ifndef _WIN32
 // Sends the signal to this process, as kill(1) would, and waits until the
 // command has taken it. SIGPIPE goes to the writing thread, whose handler
 // takes it at once; the others wait for the command's listener.
@@ -170,6 +176,8 @@ TEST_F(ListSafetyCommandsTest, ASignalStopsAListCommandWithNothingChanged) {
     }
   }
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace brixtel::cli

@@ -6,6 +6,10 @@
 // The same refusal meets a program while the test itself holds the folder.
 // Commands that change the lists are, in the same way, one at a time in the
 // lists' folder, whatever their work folders.
+// Not on Windows: the held program is a forked child writing into a pipe;
+// EnvContract.AFolderLockIsHeldUntilReleasedAndLeavesNoFile holds the lock's
+// contract there.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -202,3 +206,5 @@ TEST_F(RunLockProgramTest, ListsAreChangedByOneCommandAtATime) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

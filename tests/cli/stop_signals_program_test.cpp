@@ -4,6 +4,10 @@
 // older result of the same name as it was and the lists whole. Also the
 // program's status where the system fails it: its working folder deleted,
 // standard output on a full device.
+// Not on Windows: POSIX signals sent to a forked program; Windows stops a run
+// on console events instead, which a test cannot send to a program of its
+// own console without stopping itself.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -164,3 +168,5 @@ TEST_F(ProgramFailureTest, FullStandardOutputFailsTheCommand) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

@@ -16,6 +16,7 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "figures/Measures.h"
+#include "io/PathText.h"
 #include "io/FaultHook.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
@@ -383,7 +384,7 @@ TEST_F(EssayTablesTest, ANameWithATabIsEscaped) {
 // The files of a folder by name, with their bytes.
 std::map<std::string, std::string> folder_files(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = read_file(entry.path());
+  for (const auto& entry : fs::directory_iterator(folder)) files[path_text(entry.path().filename())] = read_file(path_text(entry.path()));
   return files;
 }
 

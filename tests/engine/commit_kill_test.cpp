@@ -4,6 +4,10 @@
 // it finished an interrupted replacement; no temporary file of the killed
 // program is left. The kill is a child process ending itself through the file
 // layer's fault hook just before the rename.
+// Not on Windows: each case forks the test process, which Windows cannot;
+// EnvContract.ACommitKilledAtAnyRenameEndsAllOldOrAllNew holds the same
+// guarantee there, with a child run of the test program.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,3 +185,5 @@ INSTANTIATE_TEST_SUITE_P(Commits, CommitKillTest,
 
 }  // namespace
 }  // namespace brixtel
+
+#endif  // _WIN32

@@ -90,7 +90,11 @@ class InputChecksTest : public ::testing::Test {
 };
 
 TEST_F(InputChecksTest, MissingAndNonRegularInputsArePassedOverByName) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a named pipe in a folder (mkfifo), which Windows file systems do not hold";
+#else
   ASSERT_EQ(::mkfifo(dir.file("pipe.txt").c_str(), 0600), 0);
+#endif
   fs::create_directory(dir.file("folder.txt"));
   host.files = {dir.file("essay.txt"), dir.file("revew.txt"), dir.file("pipe.txt"), dir.file("folder.txt")};
 

@@ -3,28 +3,19 @@
 // run in the folder, which says how many it removed and leaves alone those of
 // programs still running.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <optional>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ChildProgram.h"
 #include "ProfileBed.h"
+#include "io/PathText.h"
+#include "io/Processes.h"
 #include "io/TempNames.h"
 
 namespace brixtel {
 namespace {
-
-// The id of a process that has ended.
-int ended_process() {
-  std::fflush(nullptr);  // the child inherits no unwritten output
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return static_cast<int>(child);
-}
 
 TEST(TempNamesTest, OnlyTheProgramsOwnNamesHaveAnOwner) {
   const struct {
@@ -43,8 +34,7 @@ TEST(TempNamesTest, OnlyTheProgramsOwnNamesHaveAnOwner) {
       {".x.1234567890.partial", std::nullopt},  // longer than any process id
   };
   for (const auto& c : cases) EXPECT_EQ(temporary_owner(c.leaf), c.owner) << c.leaf;
-  EXPECT_EQ(temporary_owner(std::filesystem::path(partial_name("/a/b.txt")).filename().string()),
-            static_cast<int>(::getpid()));
+  EXPECT_EQ(temporary_owner(path_text(fs_path(partial_name("/a/b.txt")).filename())), current_process_id());
 }
 
 TEST(LeftoversTest, NextRunRemovesTheFilesOfEndedProgramsAndSaysHowMany) {
@@ -52,8 +42,8 @@ TEST(LeftoversTest, NextRunRemovesTheFilesOfEndedProgramsAndSaysHowMany) {
   bed.ctx().settings.save_tables = true;
   ASSERT_TRUE(bed.run());
   const std::vector<std::string> quiet_log = bed.host.pane;
-  const std::string ended = std::to_string(ended_process());
-  const std::string running = std::to_string(::getppid());
+  const std::string ended = std::to_string(test::ended_process_id());
+  const std::string running = std::to_string(test::running_process_id());
   const std::vector<std::string> leftovers = {".BaseCollo1.txt." + ended + ".a1b2c3d4",
                                               ".result_collo.txt." + ended + ".partial",
                                               "work/.tree.dvp." + ended + ".zzzzzzzz",

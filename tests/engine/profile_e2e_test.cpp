@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "Utf16Bytes.h"
 #include "engine/Engine.h"
+#include "io/PathText.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
 
@@ -55,7 +56,7 @@ class ProfileRunTest : public ::testing::Test {
   }
 
   std::string expected(const std::string& name) const {
-    std::string text = read_file(kData / "expected" / name);
+    std::string text = read_file(path_text(kData / "expected" / name));
     for (size_t at = text.find("@ROOT@"); at != std::string::npos; at = text.find("@ROOT@", at))
       text.replace(at, 6, dir.path());
     return text;

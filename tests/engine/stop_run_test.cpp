@@ -13,6 +13,7 @@
 
 #include "FaultPlan.h"
 #include "ProfileBed.h"
+#include "io/PathText.h"
 #include "io/IoError.h"
 #include "io/TextFile.h"
 
@@ -182,7 +183,7 @@ TEST_F(StopRunTest, ReportEndedAfterTheTablesStartedLeavesTheTablesAsTheyWere) {
   const auto tables = [&folder] {
     std::map<std::string, std::string> files;
     if (fs::exists(folder))
-      for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = read_file(entry.path());
+      for (const auto& entry : fs::directory_iterator(folder)) files[path_text(entry.path().filename())] = read_file(path_text(entry.path()));
     return files;
   };
   for (const bool earlier_tables : {false, true}) {

@@ -1,8 +1,10 @@
 #include "core/UsableCores.h"
 
-#include <sched.h>
-
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <thread>
 
@@ -21,6 +23,8 @@ TEST(UsableCoresTest, QuotasRoundUpAndNoLimitIsNone) {
   EXPECT_EQ(cores_of_quota(100000, 0), std::nullopt);
 }
 
+// Linux only: the mask of one thread is set with sched_setaffinity.
+#ifdef __linux__
 // A thread pinned to one processor, as `taskset -c 0` pins a program, gets one
 // core whatever the machine has.
 TEST(UsableCoresTest, FollowsTheAffinityMask) {
@@ -40,6 +44,8 @@ TEST(UsableCoresTest, FollowsTheAffinityMask) {
   EXPECT_GE(usable_cores(), 1u);
   EXPECT_LE(usable_cores(), static_cast<unsigned>(CPU_COUNT(&mask)));
 }
+
+#endif  // __linux__
 
 }  // namespace
 }  // namespace brixtel

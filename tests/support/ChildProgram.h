@@ -13,6 +13,9 @@
 #include <windows.h>
 #else
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #endif
 
 namespace brixtel::test {
@@ -57,6 +60,39 @@ inline int run_child(const std::string& test, const std::vector<std::pair<std::s
   return status;
 #else
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+// The id of a process that has ended.
+inline int ended_process_id() {
+#ifdef _WIN32
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::wstring command = L"cmd.exe /c exit 0";
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                      &process))
+    return -1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(process.dwProcessId);
+#else
+  std::fflush(nullptr);  // the child inherits no unwritten output
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<int>(child);
+#endif
+}
+
+// The id of another process that runs as long as this one: its parent (on
+// Windows, where a parent may end first, this process itself).
+inline int running_process_id() {
+#ifdef _WIN32
+  return static_cast<int>(GetCurrentProcessId());
+#else
+  return static_cast<int>(::getppid());
 #endif
 }
 

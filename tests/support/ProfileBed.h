@@ -12,6 +12,7 @@
 #include "SourceTree.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
+#include "io/PathText.h"
 #include "io/TextFile.h"
 
 namespace brixtel::test {
@@ -35,7 +36,7 @@ inline std::string letters_of(int n) {
 }
 
 // A file of tests/data/profile.
-inline std::string profile_data(const std::string& name) { return read_file(kProfileData / name); }
+inline std::string profile_data(const std::string& name) { return read_file(path_text(kProfileData / name)); }
 
 class ProfileBed {
  public:

@@ -5,32 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "io/PathText.h"
+#include "io/TempNames.h"
 
 namespace brixtel::test {
 
 class TempDir {
  public:
-  // A folder of a free random name in the system's temporary folder.
-  TempDir() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::mt19937 random(device());
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
-    for (;;) {
-      std::string leaf = "brixtel-";
-      for (int i = 0; i < 6; ++i) leaf.push_back(kLetters[random() % (sizeof kLetters - 1)]);
-      if (std::filesystem::create_directory(temporary / leaf)) {
-        dir_ = (temporary / leaf).generic_string() + "/";
-        return;
-      }
-    }
-  }
+  TempDir() : dir_(create_unique_folder(path_text(std::filesystem::temp_directory_path() / "brixtel-"))) {}
   ~TempDir() {
     std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    std::filesystem::remove_all(fs_path(dir_), ec);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -39,21 +27,21 @@ class TempDir {
   std::string file(const std::string& name) const { return dir_ + name; }
 
   void write(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(std::filesystem::path(file(name)).parent_path());
-    std::ofstream out(file(name), std::ios::binary);
+    std::filesystem::create_directories(fs_path(file(name)).parent_path());
+    std::ofstream out(fs_path(file(name)), std::ios::binary);
     out << bytes;
   }
   std::string read(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
+    std::ifstream in(fs_path(file(name)), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+  bool exists(const std::string& name) const { return std::filesystem::exists(fs_path(file(name))); }
   // The hidden entries (temporary files, journals) of the folder or of its
   // subfolder sub.
   std::vector<std::string> hidden(const std::string& sub = "") const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(file(sub))) {
-      const std::string leaf = entry.path().filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(fs_path(file(sub)))) {
+      const std::string leaf = path_text(entry.path().filename());
       if (leaf[0] == '.') names.push_back(leaf);
     }
     return names;
