@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "io/Text.h"
+#include "scan/EntryPattern.h"
 #include "scan/UnicodeForm.h"
 
 namespace brixtel {
@@ -32,6 +33,7 @@ std::vector<std::string> read_list_lines(const std::string& path, const G_VALID_
     if (is_blank(line)) continue;
     if (numbers != nullptr) numbers->push_back(static_cast<int32_t>(i + 1));
     if (written != nullptr) written->push_back(line);
+    if (form && may_be_pattern(line)) line = with_ascii_gaps(line);
     if (form && form->apply(line, formed))
       line.swap(formed);
     else

@@ -78,6 +78,20 @@ std::string joined(const std::vector<std::string_view>& parts) {
 
 }  // namespace
 
+std::string with_ascii_gaps(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  for (size_t begin = 0; begin < line.size();) {
+    size_t end = begin;
+    while (end < line.size() && !is_blank_byte(line[end])) ++end;
+    const std::string_view part = line.substr(begin, end - begin);
+    out.append(part == kEllipsis ? kGap : part);
+    if (end < line.size()) out.push_back(line[end]);
+    begin = end + 1;
+  }
+  return out;
+}
+
 size_t EntryPattern::longest_span(int32_t max_gap) const {
   size_t span = 0;
   for (const PatternStep& step : steps) span += step.kind == PatternStep::kGap ? static_cast<size_t>(max_gap) : 1;
@@ -98,7 +112,8 @@ std::optional<std::string> pattern_text(std::string_view line) {
 
 std::optional<EntryPattern> read_pattern(std::string_view line, EntryWords& words) {
   if (!may_be_pattern(line)) return std::nullopt;
-  const std::string text(words.entry_text(line));
+  const bool ellipsis = words.forms_lines() && line.find(kEllipsis) != std::string_view::npos;
+  const std::string text(words.entry_text(ellipsis ? with_ascii_gaps(line) : std::string(line)));
   const std::vector<std::string_view> parts = pattern_parts(text);
   if (parts.empty()) return std::nullopt;
 

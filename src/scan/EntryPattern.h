@@ -53,6 +53,11 @@ std::optional<EntryPattern> read_pattern(std::string_view line, EntryWords& word
 // Nothing when the line is no pattern. REQUIRES: the line is lower-cased.
 std::optional<std::string> pattern_text(std::string_view line);
 
+// The line with every "…" that stands alone between blanks written "...".
+// The Unicode form reads "…" as a full stop, which would leave no gap: a
+// list line is given so to the form.
+std::string with_ascii_gaps(std::string_view line);
+
 // Whether a list line holds a "*", "..." or "…" at all: only such a line
 // can be a pattern. Cheap, for the many lines that are not.
 bool may_be_pattern(std::string_view line);

@@ -41,6 +41,8 @@ class EntryWords {
   // its UnicodeForm), without a family total and a count. Valid until the
   // next call.
   std::string_view entry_text(std::string_view line);
+  // Whether lines are taken in their UnicodeForm.
+  bool forms_lines() const { return form_ != nullptr; }
   // The words of the entry read last, or of text, joined by single blanks;
   // valid until the next call. Text is lower-cased by the tokenizer, as
   // input lines are.

@@ -4,6 +4,7 @@
 
 #include "io/Text.h"
 #include "io/TextFile.h"
+#include "scan/EntryPattern.h"
 
 namespace brixtel {
 
@@ -18,6 +19,8 @@ std::vector<std::string> ListText::read_lines(const std::string& path) const {
 
 std::string ListText::lower(std::string_view text) const {
   std::string out;
+  // A gap written "…" stays a gap, which the form would read as a full stop.
+  if (form_ && may_be_pattern(text) && form_->apply(with_ascii_gaps(text), out)) return out;
   if (form_ && form_->apply(text, out)) return out;
   return to_lower(text);
 }

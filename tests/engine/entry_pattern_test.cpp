@@ -143,6 +143,7 @@ struct MatchCase {
   bool sentences = false;
   bool across_lines = false;
   Dialect dialect = Dialect::k64;
+  bool unicode = false;
 };
 
 const std::string kGaps = "make decision. make a decision. make a very good decision. make a very very good decision.";
@@ -175,6 +176,11 @@ const MatchCase kMatchCases[] = {
     {"gap_across_a_line_end", "make ... decision\n", "make a\ndecision now", {}},
     {"gap_across_lines", "make ... decision\n", "make a\ndecision now", {{"make ... decision", 1}}, 3, false, true},
     {"gap_across_a_paragraph_end", "make ... decision\n", "make a\n\ndecision now", {}, 3, false, true},
+    // Unicode text: words and beginnings in their form, "…" for the gap,
+    // which the form reads as "...", so the entry is counted as such.
+    {"unicode", "prendre \u2026 d\u00e9cision\nd\u00e9cision* prises\n",
+     "Prendre une D\u00c9CISION. D\u00e9cisions prises.",
+     {{"d\u00e9cision* prises", 1}, {"prendre ... d\u00e9cision", 1}}, 3, false, false, Dialect::k64, true},
     // A pattern that breaks a rule is skipped; the rest of the list is searched.
     {"malformed_pattern_skipped", "... decision\nmake a decision\n", "make a decision",
      {{"make a decision", 1}}},
@@ -189,6 +195,7 @@ TEST_P(PatternMatchTest, CountsUnderTheEntry) {
   run.settings().within_sentences = c.sentences;
   run.settings().across_lines = c.across_lines;
   run.settings().dialect = c.dialect;
+  run.settings().text = TextReading{c.unicode};
   ASSERT_TRUE(run.run());
   EXPECT_EQ(run.types(), c.types) << run.result();
 }
