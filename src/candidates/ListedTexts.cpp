@@ -6,6 +6,7 @@
 #include "baselists/ListLines.h"
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
+#include "scan/EntryPattern.h"
 #include "scan/EntryWords.h"
 #include "scan/Tokens.h"
 
@@ -43,15 +44,17 @@ ListedTexts::ListedTexts(RunContext& ctx) {
     }
     const ParseInput in{lines, ctx.G_VALID_CHARS, ctx.log};
     const auto count = static_cast<int32_t>(lines.size());
+    int32_t LINENUM = 0;
+    int64_t COUNT = 0;
     const auto add = [&](std::string text) {
+      // A pattern entry lists no fixed text: "and take *" is not "and take".
+      if (pattern_text(lines[static_cast<size_t>(LINENUM - 1)])) return;
       strip_trailing_count(text);
       const std::string words = words_of(reader, text);
       if (words.empty()) return;
       std::vector<int32_t>& lists = lists_[words];
       if (lists.empty() || lists.back() != N) lists.push_back(N);
     };
-    int32_t LINENUM = 0;
-    int64_t COUNT = 0;
     std::string text;
     while (LINENUM < count && GOT_HEAD_WRD(in, LINENUM, text, COUNT)) {
       add(text);

@@ -94,6 +94,15 @@ TEST_F(CandidatesTest, CountsMeasuresAndListsOfAHandWorkedCorpus) {
   EXPECT_EQ(figures.rows[2].in_list, "");
 }
 
+// A pattern entry names no fixed sequence, though its fixed words begin one.
+TEST_F(CandidatesTest, APatternEntryListsNoSequence) {
+  write("Basecollo2.txt", "and take *\n");
+  const CandidateFigures figures = find();
+  ASSERT_EQ(texts(figures), "take notes;and take;we take;we take notes;");
+  EXPECT_EQ(figures.rows[1].in_list, "");
+  EXPECT_EQ(figures.rows[0].in_list, "BaseCollo1");
+}
+
 TEST_F(CandidatesTest, ThresholdsLengthsAndRanking) {
   struct Case {
     const char* name;
