@@ -1,7 +1,5 @@
 #include "engine/OutputClash.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,8 +12,10 @@
 #include "core/InputFolders.h"
 #include "core/ResultNames.h"
 #include "engine/Engine.h"
+#include "io/Env.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
+#include "io/PathText.h"
 #include "io/Text.h"
 #include "tables/TablesFolder.h"
 
@@ -45,7 +45,7 @@ class RunFiles {
   }
 
  private:
-  using Identity = std::pair<dev_t, ino_t>;
+  using Identity = FileId;
   struct Keys {
     std::string entry;
     std::optional<Identity> file;  // none while it does not exist
@@ -66,24 +66,24 @@ class RunFiles {
   }
 
   static std::optional<Identity> identity_of(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return Identity{info.st_dev, info.st_ino};
+    const std::optional<FileInfo> info = Env::system().info(path);
+    if (!info) return std::nullopt;
+    return info->id;
   }
 
   // The real path of the folder the name is in (so far as it exists), "/",
   // and the name's last part in lower case.
   std::string entry_of(const std::string& path) {
     std::error_code ec;
-    fs::path name = fs::absolute(path, ec).lexically_normal();
+    fs::path name = fs::absolute(fs_path(path), ec).lexically_normal();
     if (!name.has_filename()) name = name.parent_path();  // "out/" and "." name folders
-    const std::string folder = name.parent_path().string();
+    const std::string folder = path_text(name.parent_path());
     auto known = folders_.find(folder);
     if (known == folders_.end()) {
-      const fs::path real = fs::weakly_canonical(folder, ec);
-      known = folders_.emplace(folder, ec ? folder : real.string()).first;
+      const fs::path real = fs::weakly_canonical(fs_path(folder), ec);
+      known = folders_.emplace(folder, ec ? folder : path_text(real)).first;
     }
-    return known->second + "/" + to_lower(name.filename().string());
+    return known->second + "/" + to_lower(path_text(name.filename()));
   }
 
   std::vector<std::string> whats_;
@@ -119,8 +119,8 @@ void keep_run_files(const RunContext& ctx, const std::vector<std::string>& input
   for (int32_t N = 1; N <= ctx.G_BASEWRDMAX; ++N) {
     const std::string list = list_name(ctx.G_ROOT, N);
     std::error_code ec;
-    const fs::path target = fs::weakly_canonical(list, ec);
-    const std::string backup = backup_name(ec ? list : target.string());
+    const fs::path target = fs::weakly_canonical(fs_path(list), ec);
+    const std::string backup = backup_name(ec ? list : path_text(target));
     files.keep(backup, "the backup " + backup);
   }
   for (const char* scratch : {kTreeFileName, kTempFileName}) {

@@ -1,9 +1,9 @@
 // The real `brixtel` program: exit statuses and what reaches its two streams.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 
+#include "ChildProgram.h"
 #include "TempDir.h"
 
 namespace {
@@ -12,10 +12,14 @@ class BrixtelProgramTest : public ::testing::Test {
  protected:
   // Runs the program in the test's folder; its streams go to files there.
   int run(const std::string& args) {
+#ifdef _WIN32
+    const std::string command =
+        "cd /d \"" + dir.path() + "\" && \"" BRIXTEL_PROGRAM "\" " + args + " >stdout.txt 2>stderr.txt";
+#else
     const std::string command =
         "cd '" + dir.path() + "' && '" BRIXTEL_PROGRAM "' " + args + " >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return brixtel::test::exit_status(std::system(command.c_str()));
   }
 
   brixtel::test::TempDir dir;

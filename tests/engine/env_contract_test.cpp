@@ -195,7 +195,7 @@ TEST_P(EnvContract, TemporaryNamesCarryThisProcessAndLeftoversOfEndedOnesAreFoun
   std::string stem = dir_.path() + ".scratch-";
   std::FILE* scratch = env().anonymous_file(stem);
   ASSERT_NE(scratch, nullptr);
-  EXPECT_EQ(std::fputs("counts", scratch), 1);
+  EXPECT_GE(std::fputs("counts", scratch), 0);
   std::rewind(scratch);
   char back[7] = {};
   EXPECT_EQ(std::fread(back, 1, 6, scratch), 6u);

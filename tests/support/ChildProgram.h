@@ -30,6 +30,15 @@ inline std::string test_program() {
 #endif
 }
 
+// The exit status of a program that std::system ran; -1 when it did not exit.
+inline int exit_status(int system_result) {
+#ifdef _WIN32
+  return system_result;
+#else
+  return WIFEXITED(system_result) ? WEXITSTATUS(system_result) : -1;
+#endif
+}
+
 // Runs the test of that full name (a DISABLED_ one, which only runs so) in a
 // new run of this program, with the given environment variables set, its
 // output dropped; returns its exit status, -1 when it did not exit.
@@ -48,7 +57,7 @@ inline int run_child(const std::string& test, const std::vector<std::pair<std::s
 #endif
   const std::string command =
       "\"" + test_program() + "\" --gtest_also_run_disabled_tests --gtest_filter=" + test + quiet;
-  const int status = std::system(command.c_str());
+  const int status = exit_status(std::system(command.c_str()));
   for (const auto& [name, value] : variables) {
 #ifdef _WIN32
     _putenv_s(name.c_str(), "");
@@ -56,11 +65,7 @@ inline int run_child(const std::string& test, const std::vector<std::pair<std::s
     unsetenv(name.c_str());
 #endif
   }
-#ifdef _WIN32
   return status;
-#else
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
 }
 
 // The id of a process that has ended.
