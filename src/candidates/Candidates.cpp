@@ -16,6 +16,7 @@
 #include "core/UsableCores.h"
 #include "ngrams/SequenceCounter.h"
 #include "scan/CharClasses.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -155,7 +156,7 @@ class ReadingProgress {
     for (int reading = 0; reading < readings; ++reading) {
       for (const std::string& name : names) {
         std::error_code ec;
-        const auto size = std::filesystem::file_size(name, ec);
+        const auto size = std::filesystem::file_size(fs_path(name), ec);
         sizes.push_back(ec ? 0 : static_cast<int64_t>(size));
       }
     }

@@ -11,6 +11,7 @@
 #include "tables/DelimitedText.h"
 #include "tables/TablesFolder.h"
 #include "tables/Workbook.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -41,10 +42,10 @@ std::vector<std::string> candidate_files(const RunContext& ctx, const CandidateO
 
 void save_candidates(RunContext& ctx, const CandidateFigures& figures, const CandidateOutputs& outputs) {
   const std::vector<std::string> files = candidate_files(ctx, outputs);
-  const fs::path folder = fs::path(files.front()).parent_path();
+  const fs::path folder = fs_path(files.front()).parent_path();
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
-  if (ec) throw IoError("Cannot create folder", folder.string(), ec.message());
+  if (ec) throw IoError("Cannot create folder", path_text(folder), ec.message());
   const std::vector<Table> tables = {candidates_table(figures)};
   ReplacementSet replacements;
   size_t next = 0;
@@ -57,10 +58,10 @@ void save_candidates(RunContext& ctx, const CandidateFigures& figures, const Can
       write_workbook(scratch, tables, dropped);
       out.out().write(read_file(scratch));
     } catch (...) {
-      fs::remove(scratch, ec);
+      fs::remove(fs_path(scratch), ec);
       throw;
     }
-    fs::remove(scratch, ec);
+    fs::remove(fs_path(scratch), ec);
   }
   if (!outputs.as_list.empty()) write_list(figures, replacements.add(files[next++]).out());
   replacements.commit(false);

@@ -31,7 +31,7 @@ void set_sort(RunSettings& settings, const std::string& order) {
 // file: an existing file or a name ending in ".txt" is an input.
 bool names_tables_folder(const std::string& arg) {
   const bool txt = arg.size() >= 4 && equals_nocase(arg.substr(arg.size() - 4), ".txt");
-  return !txt && !std::filesystem::is_regular_file(arg);
+  return !txt && !std::filesystem::is_regular_file(fs_path(arg));
 }
 
 // "--settings FILE": the run the file keeps, as the options before it and

@@ -33,13 +33,13 @@ std::string joined(const std::string& folder, const std::string& leaf) {
 void add_text_files(const std::string& folder, std::set<fs::path>& visited, std::vector<std::string>& out,
                     int& passed_over) {
   std::error_code ec;
-  const fs::path canonical = fs::canonical(folder, ec);
+  const fs::path canonical = fs::canonical(fs_path(folder), ec);
   if (ec || !visited.insert(canonical).second) return;
   std::vector<std::string> files;
   std::vector<std::string> folders;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::directory_entry& entry = *it;
-    const std::string leaf = entry.path().filename().string();
+    const std::string leaf = path_text(entry.path().filename());
     std::error_code kind_ec;
     if (entry.is_directory(kind_ec)) {
       if (is_tables_folder(leaf)) {
@@ -66,7 +66,7 @@ void add_text_files(const std::string& folder, std::set<fs::path>& visited, std:
 }  // namespace
 
 bool is_own_output(const std::string& name) {
-  const std::string leaf = to_lower(fs::path(name).filename().string());
+  const std::string leaf = to_lower(path_text(fs_path(name).filename()));
   return leaf.find("_collo.") != std::string::npos || leaf.rfind("basecollo", 0) == 0;
 }
 
@@ -74,7 +74,7 @@ ExpandedInputs expand_input_names(const std::vector<std::string>& names) {
   ExpandedInputs expanded;
   for (const std::string& name : names) {
     std::error_code ec;
-    if (!fs::is_directory(name, ec)) {
+    if (!fs::is_directory(fs_path(name), ec)) {
       expanded.files.push_back(name);
       continue;
     }

@@ -26,6 +26,7 @@
 #include "tables/TablesFolder.h"
 #include "engine/LineMatcher.h"
 #include "forms/FormsSource.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -56,7 +57,7 @@ std::string non_ascii_warning(int64_t words, const std::string& shown) {
 
 void remove_quietly(const std::string& path) {
   std::error_code ec;
-  fs::remove(path, ec);
+  fs::remove(fs_path(path), ec);
 }
 
 }  // namespace
@@ -130,18 +131,18 @@ bool Engine::PROCESS_FILESCLICK() {
 void Engine::tidy_run_folders() {
   std::vector<std::string> folders = {ctx_.G_ROOT, ctx_.work_dir};
   if (!ctx_.settings.BatchFiles && !ctx_.G_SAVENAME.empty()) {
-    folders.push_back(fs::path(ctx_.G_SAVENAME).parent_path().string());
+    folders.push_back(path_text(fs_path(ctx_.G_SAVENAME).parent_path()));
     // Tables written there before, by this run's settings or not.
     const std::string tables = tables_folder(ctx_.G_SAVENAME, ctx_.settings);
     std::error_code ec;
-    if (fs::is_directory(tables, ec)) folders.push_back(tables);
+    if (fs::is_directory(fs_path(tables), ec)) folders.push_back(tables);
   }
   for (size_t i = 0; i < folders.size(); ++i) {
-    const fs::path folder = folders[i].empty() ? fs::path(".") : fs::path(folders[i]);
+    const fs::path folder = fs_path(folders[i].empty() ? "." : folders[i]);
     bool seen = false;
     for (size_t j = 0; j < i && !seen; ++j) {
       std::error_code ec;
-      seen = fs::equivalent(folder, folders[j].empty() ? fs::path(".") : fs::path(folders[j]), ec);
+      seen = fs::equivalent(folder, fs_path(folders[j].empty() ? "." : folders[j]), ec);
     }
     if (!seen) tidy_folder(ctx_, folders[i]);
   }
@@ -235,7 +236,7 @@ void Engine::start_run_progress() {
   std::vector<int64_t> sizes;
   for (const std::string& name : ctx_.host.file_list()) {
     std::error_code ec;
-    const auto size = fs::file_size(name, ec);
+    const auto size = fs::file_size(fs_path(name), ec);
     sizes.push_back(ec ? 0 : static_cast<int64_t>(size));
   }
   ctx_.progress.start(std::move(sizes), OverallProgress::Clock::now());
@@ -366,7 +367,7 @@ void Engine::CLEAN_FILE_LIST() {
 
 std::string Engine::input_problem(const std::string& name) const {
   std::error_code ec;
-  const fs::file_status status = fs::status(name, ec);
+  const fs::file_status status = fs::status(fs_path(name), ec);
   if (!fs::exists(status)) return " not found";
   if (!fs::is_regular_file(status)) return " is not a regular file";
   const std::string unreadable = unreadable_reason(name);

@@ -1,4 +1,5 @@
 #include "engine/InputCheck.h"
+#include "io/PathText.h"
 
 #include <filesystem>
 #include <set>
@@ -13,8 +14,8 @@ namespace {
 // The key two listings of one file share.
 std::string identity(const std::string& name) {
   std::error_code ec;
-  const fs::path canonical = fs::canonical(name, ec);
-  return ec ? fs::path(name).lexically_normal().string() : canonical.string();
+  const fs::path canonical = fs::canonical(fs_path(name), ec);
+  return ec ? path_text(fs_path(name).lexically_normal()) : path_text(canonical);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ InputCheck check_inputs(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (name.empty()) continue;
     std::error_code ec;
-    if (!fs::exists(fs::status(name, ec))) {
+    if (!fs::exists(fs::status(fs_path(name), ec))) {
       check.missing.push_back(name);
       check.without_doubles.push_back(name);
     } else if (!seen.insert(identity(name)).second) {

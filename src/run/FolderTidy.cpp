@@ -5,6 +5,7 @@
 
 #include "io/CommitJournal.h"
 #include "io/TempNames.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -25,7 +26,7 @@ TidiedFolder tidy_folder(RunContext& ctx, const std::string& folder, bool name_e
   }
   for (const std::string& leftover : leftover_temporaries(folder)) {
     std::error_code ec;
-    if (!std::filesystem::remove(leftover, ec)) continue;
+    if (!std::filesystem::remove(fs_path(leftover), ec)) continue;
     ++tidied.leftovers;
     if (name_each) ctx.log.WRITE_MSG("Removed " + leftover, "", 0);
   }

@@ -1,4 +1,5 @@
 #include "run/ListsLock.h"
+#include "io/PathText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,7 +15,7 @@ std::string folder_or_current(const std::string& folder) { return folder.empty()
 ListsLock::ListsLock(RunContext& ctx, bool work_folder_locked) {
   const std::string folder = folder_or_current(ctx.G_ROOT);
   std::error_code ec;
-  if (work_folder_locked && std::filesystem::equivalent(folder, folder_or_current(ctx.work_dir), ec)) {
+  if (work_folder_locked && std::filesystem::equivalent(fs_path(folder), fs_path(folder_or_current(ctx.work_dir)), ec)) {
     held_ = true;
     return;
   }

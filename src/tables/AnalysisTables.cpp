@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "figures/Measures.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -20,7 +21,7 @@ constexpr int kDispersionPlaces = 4;
 
 const char* role(bool is_head, bool is_form = false) { return is_head ? "head" : is_form ? "form" : "member"; }
 
-std::string leaf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string leaf(const std::string& path) { return path_text(fs_path(path).filename()); }
 
 // What the type and family rows share: frequency and dispersion over the files.
 class Spread {

@@ -227,7 +227,7 @@ ConcordanceSave::ConcordanceSave(const RunContext& ctx, bool append)
 ConcordanceSave::~ConcordanceSave() {
   out_.reset();
   std::error_code ignored;
-  if (!appended_.empty()) std::filesystem::remove(appended_, ignored);
+  if (!appended_.empty()) std::filesystem::remove(fs_path(appended_), ignored);
 }
 
 void ConcordanceSave::commit() {

@@ -15,6 +15,7 @@
 #include "tables/DelimitedText.h"
 #include "tables/KeynessTable.h"
 #include "tables/ListCoverage.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -32,8 +33,8 @@ std::string without_txt(const std::string& name) {
 
 void make_folder(const std::string& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) throw IoError("Cannot create folder", folder, ec ? ec.message() : "not a folder");
+  fs::create_directories(fs_path(folder), ec);
+  if (ec || !fs::is_directory(fs_path(folder))) throw IoError("Cannot create folder", folder, ec ? ec.message() : "not a folder");
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
   const std::string own = without_txt(result) + "_tables";
   if (settings.tables_dir.empty()) return own;
   if (!settings.BatchFiles) return settings.tables_dir;
-  return (fs::path(settings.tables_dir) / fs::path(own).filename()).string();
+  return path_text(fs_path(settings.tables_dir) / fs_path(own).filename());
 }
 
 std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings, bool realisations) {
@@ -77,7 +78,7 @@ TablesJob::TablesJob(RunContext& ctx)
   }
   folder_ = tables_folder(ctx.G_SAVENAME, ctx.settings);
   std::error_code ec;
-  made_folder_ = !fs::exists(folder_, ec) && !ec;
+  made_folder_ = !fs::exists(fs_path(folder_), ec) && !ec;
   make_folder(folder_);
   try {
     lock_folder();
@@ -111,7 +112,7 @@ void TablesJob::lock_folder() {
   // that of the lists' folder: either covers tables written there.
   const auto locked_by_run = [this](const std::string& folder) {
     std::error_code ec;
-    return fs::equivalent(folder_, folder.empty() ? std::string(".") : folder, ec);
+    return fs::equivalent(fs_path(folder_), fs_path(folder.empty() ? "." : folder), ec);
   };
   if (locked_by_run(ctx_.work_dir) || (ctx_.settings.Udate_Basewords && locked_by_run(ctx_.G_ROOT))) return;
   if (!lock_.try_lock(folder_)) throw IoError("cannot write the tables to", folder_, "another run is writing there");
@@ -119,7 +120,7 @@ void TablesJob::lock_folder() {
 
 void TablesJob::remove_new_folder() {
   std::error_code ignored;
-  if (made_folder_) fs::remove(folder_, ignored);  // only when empty
+  if (made_folder_) fs::remove(fs_path(folder_), ignored);  // only when empty
 }
 
 void TablesJob::write() {

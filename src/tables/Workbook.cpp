@@ -12,6 +12,7 @@
 #include "io/IoError.h"
 #include "tables/CellText.h"
 #include "tables/WorkbookCheck.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -171,7 +172,7 @@ WorkbookWriter::WorkbookWriter(const std::string& path, const std::string& name)
   // temporary files are made beside the workbook, not in the system's
   // temporary folder: the library does not notice when they cannot be
   // written, but where they are the workbook is too, and that it notices.
-  std::string folder = std::filesystem::path(path).parent_path().string();
+  std::string folder = path_text(fs_path(path).parent_path());
   if (folder.empty()) folder = ".";
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "tables/Workbook.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -22,7 +23,7 @@ constexpr auto kLookEvery = std::chrono::milliseconds(10);
 
 void remove_file(const std::string& path) {
   std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(fs_path(path), ignored);
 }
 
 // The closes that jobs went without and that still run, by scratch file, and

@@ -6,6 +6,7 @@
 
 #include "io/IoError.h"
 #include "run/FolderTidy.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -18,9 +19,9 @@ std::vector<std::string> with_tables_folders(const std::string& folder) {
   std::vector<std::string> found = {folder};
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string leaf = it->path().filename().string();
+    const std::string leaf = path_text(it->path().filename());
     std::error_code kind;
-    if (leaf.ends_with("_tables") && it->is_directory(kind)) found.push_back(it->path().string());
+    if (leaf.ends_with("_tables") && it->is_directory(kind)) found.push_back(path_text(it->path()));
   }
   std::sort(found.begin() + 1, found.end());
   return found;
@@ -32,7 +33,7 @@ void clean_folders(RunContext& ctx, const std::vector<std::string>& folders) {
   for (const std::string& named : folders) {
     const std::string folder = named.empty() ? std::string(".") : named;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) throw IoError("cannot clean", folder, "not a folder");
+    if (!fs::is_directory(fs_path(folder), ec)) throw IoError("cannot clean", folder, "not a folder");
     TidiedFolder all;
     for (const std::string& each : with_tables_folders(folder)) {
       const TidiedFolder tidied = tidy_folder(ctx, each, true);

@@ -20,6 +20,7 @@
 #include "tools/CollocationKey.h"
 #include "tools/DecimalText.h"
 #include "tools/StoppableTool.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -120,7 +121,7 @@ class Outputs {
     files_.commit(false);
     // An output found under another spelling of its name gives way to it.
     std::error_code ignored;
-    for (const std::string& stale : stale_names_) std::filesystem::remove(stale, ignored);
+    for (const std::string& stale : stale_names_) std::filesystem::remove(fs_path(stale), ignored);
   }
 
  private:
