@@ -39,3 +39,13 @@ expect_same_result() {
   fi
   echo "== $3: the results match"
 }
+# expect_same_unnamed NAME OTHER WHAT: as expect_same_result for runs given
+# the files under other names (Windows paths): the lines naming them aside.
+expect_same_unnamed() {
+  if ! cmp -s <(unnamed "$1") <(unnamed "$2"); then
+    echo "$3: the results differ:"
+    diff <(unnamed "$1") <(unnamed "$2") || true
+    exit 1
+  fi
+  echo "== $3: the results match apart from the file names"
+}

@@ -54,9 +54,4 @@ expect_same_result example-win32 example-linux-32 "The bundled example, Windows 
 mapfile -t windows_example < <(windows_path "${example[@]}")
 PROFILE_ROOT="$(windows_path "$root/examples")" profile example-win64-paths \
   on_windows "$root/build-win-x64/src/cli/brixtel.exe" -- "${windows_example[@]}"
-if ! cmp -s <(unnamed example-win64-paths) <(unnamed example-linux); then
-  echo "The bundled example with Windows paths: the results differ:"
-  diff <(unnamed example-win64-paths) <(unnamed example-linux) || true
-  exit 1
-fi
-echo "== The bundled example with Windows paths: the results match apart from the file names"
+expect_same_unnamed example-win64-paths example-linux "The bundled example with Windows paths"
