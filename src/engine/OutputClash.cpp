@@ -135,7 +135,9 @@ std::string check_result(const RunContext& ctx, const std::string& result, const
   if (!clash.empty() || !ctx.settings.save_tables) return clash;
   const std::string folder = tables_folder(result, ctx.settings);
   clash = files.output(folder, "the tables folder " + folder + of);
-  for (const std::string& table : tables_files(result, ctx.settings)) {
+  // The realisations table is written when a list holds a pattern entry,
+  // known only once the lists are read: its name is kept whatever they hold.
+  for (const std::string& table : tables_files(result, ctx.settings, true)) {
     if (!clash.empty()) break;
     clash = files.output(table, "the tables file " + table + of);
   }

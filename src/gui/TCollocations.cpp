@@ -507,6 +507,8 @@ void TCollocations::show_settings(const RunSettings& s) {
   ui_.SaveTables->setChecked(s.save_tables);
   ui_.SaveWorkbook->setChecked(s.save_workbook);
   ui_.Unicode_Text->setChecked(s.text.unicode);
+  ui_.Within_Sentences->setChecked(s.within_sentences);
+  ui_.Across_Lines->setChecked(s.across_lines);
   choose_encoding(*ui_.Text_Encoding, s.text.encoding);
   choose_forms(*ui_.Inflected_Forms, QString::fromStdString(s.forms));
   ui_.Max_Gap->setValue(s.max_gap);

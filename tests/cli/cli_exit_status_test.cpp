@@ -153,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "error: The concordance file r_collo_tables/tables.xlsx is the tables file "
                    "r_collo_tables/tables.xlsx, cannot run: name another file with --kwic FILE"},
+        StatusCase{"KwicIsTheRealisationsTable", nullptr,
+                   {"profile", "--tables", "--kwic", "r_collo_tables/realisations.tsv", "--out", "r", "essay.txt"}, 2,
+                   "error: The concordance file r_collo_tables/realisations.tsv is the tables file "
+                   "r_collo_tables/realisations.tsv, cannot run: name another file with --kwic FILE"},
         // Batch outputs that would share a name.
         StatusCase{"BatchTablesInOneFolder", essays_in_folders,
                    {"profile", "--batch", "--tables=out", "a/essay.txt", "b/essay.txt"}, 2,

@@ -57,6 +57,8 @@ class TestWindowRecipe : public QObject {
     QVERIFY(!find<QCheckBox>("sortbyalpha")->isEnabled());  // as a click on Sort by Freq leaves it
     QVERIFY(find<QCheckBox>("Ignore_Angle")->isChecked());
     QVERIFY(find<QCheckBox>("Unicode_Text")->isChecked());
+    QVERIFY(find<QCheckBox>("Within_Sentences")->isChecked());
+    QVERIFY(find<QCheckBox>("Across_Lines")->isChecked());
     QCOMPARE(find<QComboBox>("Text_Encoding")->currentText(), QString("UTF-8"));
     QVERIFY(!find<QCheckBox>("Zero_base")->isEnabled());
     QCOMPARE(find<QLabel>("ReferenceLine")->text(), QString("ref.txt"));
@@ -114,6 +116,8 @@ class TestWindowRecipe : public QObject {
     find<QCheckBox>("sortbyfreq")->click();
     find<QCheckBox>("Ignore_Angle")->click();
     find<QCheckBox>("Unicode_Text")->click();
+    find<QCheckBox>("Within_Sentences")->click();
+    find<QCheckBox>("Across_Lines")->click();
     find<QComboBox>("Text_Encoding")->setCurrentIndex(find<QComboBox>("Text_Encoding")->findText("UTF-8"));
   }
 
