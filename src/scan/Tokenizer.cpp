@@ -267,6 +267,7 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
   const size_t n = line_.size();
   // Bytes after the line's end, so that the plain runs are read 64 bytes at a time.
   line_.append(kPlainWindow, '\0');
+  window_at_ = kNoWindow;
   const std::string_view line(line_.data(), n);
   const uint32_t base = base_;  // kept in a register: stores of bytes may alias a member
   const auto place = [base](size_t at) { return base + static_cast<uint32_t>(at); };
@@ -356,13 +357,19 @@ void Tokenizer::run(std::string_view text, bool line_end, Tokens& out) {
 
 size_t Tokenizer::take_plain(size_t i, size_t n, Tokens& out) {
   while (i < n) {
-    const ByteMasks masks = classify_64(line_.data() + i, appending_, separating_);
-    const size_t left = n - i;
-    const uint64_t in_line = left >= kPlainWindow ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
-    const uint64_t plain = (masks.first | masks.second) & in_line;
-    // Bytes [0, limit) of the window are plain.
-    const size_t limit = ~plain == 0 ? kPlainWindow : static_cast<size_t>(std::countr_zero(~plain));
-    const uint64_t appends = masks.first;
+    // The bytes classed last are used again after a byte the slow path took.
+    if (!(i >= window_at_ && i - window_at_ < kPlainWindow)) {
+      window_ = classify_64(line_.data() + i, appending_, separating_);
+      window_at_ = i;
+    }
+    const size_t shift = i - window_at_;
+    // The bytes of the window from i on, within the line.
+    const size_t span = std::min(kPlainWindow - shift, n - i);
+    const uint64_t in_span = span == kPlainWindow ? ~uint64_t{0} : (uint64_t{1} << span) - 1;
+    const uint64_t plain = ((window_.first | window_.second) >> shift) & in_span;
+    // Bytes [0, limit) from i are plain.
+    const size_t limit = plain == in_span ? span : static_cast<size_t>(std::countr_zero(~plain));
+    const uint64_t appends = (window_.first >> shift) & in_span;
     for (size_t p = 0; p < limit;) {
       if ((appends >> p) & 1u) {
         const uint64_t after = ~appends >> p;
@@ -389,7 +396,7 @@ size_t Tokenizer::take_plain(size_t i, size_t n, Tokens& out) {
       }
     }
     i += limit;
-    if (limit < kPlainWindow) break;
+    if (limit < span) break;
   }
   return i;
 }

@@ -132,6 +132,10 @@ class Tokenizer {
   AsciiSet appending_;                 // the ASCII bytes of action kAppend
   AsciiSet separating_;                // and of action kSeparate
   std::array<bool, 256> plain_{};      // in either set
+  // The classes of the 64 bytes of line_ from window_at_ (kNoWindow: none yet).
+  static constexpr size_t kNoWindow = ~size_t{0};
+  size_t window_at_ = kNoWindow;
+  ByteMasks window_;
   bool appends_blank_ = false;         // some ASCII byte of action kAppend or kDigit is kept as a blank or below
   std::unique_ptr<UnicodeForm> form_;  // with Unicode text on
   std::string formed_;                 // the UnicodeForm of the line
