@@ -149,13 +149,19 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
     return std::any_of(forms.begin(), forms.end(),
                        [&](SearchSet::FormRef form) { return form_found(form, claimed_before).node != -1; });
   };
-  std::vector<SearchSet::FormRef> family_forms;  // of the family's entries, in line order
+  // The forms of the family's entries, in line order, with the entry as its line has it.
+  struct EntryForms {
+    std::string entry;
+    std::span<const SearchSet::FormRef> forms;
+  };
+  std::vector<EntryForms> family_forms;
   while (LINENUM < lines && GOT_HEAD_WRD(in, LINENUM, head, COUNT)) {
     looks.step();
     strip_trailing_count(head);
     as_pattern(head);
     const std::span<const SearchSet::FormRef> head_forms = forms_of_entry();
-    family_forms.assign(head_forms.begin(), head_forms.end());
+    family_forms.clear();
+    if (!head_forms.empty()) family_forms.push_back({head, head_forms});
     const std::string head_counted = counted_as(head);
     bool BAD = false;
     const ItemTrees::Found head_found = look_up(ctx, head_counted, BAD);
@@ -176,7 +182,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       family.COUNTS_KEY = 0;
       family_counts = ctx.store.COUNTS.of(head_type.COUNTS_KEY);
     } else {
-      if (gather && !a_form_found(family_forms)) gather->not_found(L, head, head, true);
+      if (gather && !a_form_found(head_forms)) gather->not_found(L, head, head, true);
       family.set_WRD(ctx.store.keep_text(head_counted));
     }
     family.WHICH_BASE = L * OFFSET;
@@ -188,7 +194,7 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
       ++counters.BASE_TYPE_INPUT[L];
       const ItemTrees::Found member_found = look_up(ctx, counted_as(member), BAD);
       const std::span<const SearchSet::FormRef> member_forms = forms_of_entry();
-      family_forms.insert(family_forms.end(), member_forms.begin(), member_forms.end());
+      if (!member_forms.empty()) family_forms.push_back({member, member_forms});
       if (member_found.node == -1) {
         if (gather && !a_form_found(member_forms)) gather->not_found(L, head, member, false);
         continue;
@@ -206,13 +212,15 @@ void INSERT_BASE_WRDS(RunContext& ctx, std::vector<std::string> BASELINES, int32
 
     // The forms that occurred join the family as types of the list, unless
     // an earlier family (or list) claimed them first.
-    for (const SearchSet::FormRef form : family_forms) {
-      const ItemTrees::Found found = form_found(form, BAD);
-      if (found.node == -1 || BAD) continue;
-      const ItemRecord& form_type = claim(ctx, found.node, L);
-      if (gather) gather->claimed(L, head, form_type, found.node, false, true);
-      family.FAM_COUNT += form_type.FREQ;
-      add_counts(family_counts, ctx.store.COUNTS.of(form_type.COUNTS_KEY));
+    for (const auto& [entry, forms] : family_forms) {
+      for (const SearchSet::FormRef form : forms) {
+        const ItemTrees::Found found = form_found(form, BAD);
+        if (found.node == -1 || BAD) continue;
+        const ItemRecord& form_type = claim(ctx, found.node, L);
+        if (gather) gather->claimed(L, head, form_type, found.node, false, entry);
+        family.FAM_COUNT += form_type.FREQ;
+        add_counts(family_counts, ctx.store.COUNTS.of(form_type.COUNTS_KEY));
+      }
     }
 
     // A head that does not begin with a letter a to z has no family tree: such

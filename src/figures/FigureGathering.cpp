@@ -29,11 +29,14 @@ std::string_view FigureGathering::kept_head(std::string_view head) {
 }
 
 void FigureGathering::claimed(int32_t list, std::string_view head, const ItemRecord& type, int32_t node,
-                              bool is_head, bool is_form) {
+                              bool is_head, std::string_view form_of) {
   const std::string_view kept = kept_head(head);
   const std::string_view text = type.WRD() == kept ? kept : figures_.keep_text(type.WRD());
+  // A form's entry is most often the head, kept already.
+  std::string_view entry;
+  if (!form_of.empty()) entry = form_of == kept ? kept : figures_.keep_text(form_of);
   figures_.types.push_back(
-      TypeFigures{list, kept, text, is_head, type.FREQ, node, counts_of(counts_.of(type.COUNTS_KEY)), is_form});
+      TypeFigures{list, kept, text, is_head, type.FREQ, node, counts_of(counts_.of(type.COUNTS_KEY)), entry});
 }
 
 void FigureGathering::not_found(int32_t list, std::string_view head, std::string_view text, bool is_head) {

@@ -23,9 +23,9 @@ class FigureGathering {
   FigureGathering(RunFigures& figures, const ItemFileCounts& counts, size_t items);
 
   // A type claimed by the list: its record, at node number `node`.
-  // is_form: the type is a sequence of inflected forms of one of the family's entries.
+  // form_of: the type is a sequence of inflected forms of this entry of the family.
   void claimed(int32_t list, std::string_view head, const ItemRecord& type, int32_t node, bool is_head,
-               bool is_form = false);
+               std::string_view form_of = {});
   void not_found(int32_t list, std::string_view head, std::string_view text, bool is_head);
   // Ends the family of `head`: files it when `filed`, taking its members from
   // the types claimed since its head.

@@ -39,7 +39,9 @@ struct TypeFigures {
   int64_t frequency = 0;
   int32_t node = -1;  // its node in the type trees, by which its hits are kept
   FileCounts counts;
-  bool is_form = false;  // a sequence of inflected forms of an entry, in no list
+  // A sequence of inflected forms of an entry, in no list: the entry as its
+  // line has it; empty for the others.
+  std::string_view form_of;
 };
 
 // A family of a list of which the head or a member occurred.

@@ -127,19 +127,22 @@ size_t column_of(const Table& table, std::string_view field) {
   return static_cast<size_t>(std::find(table.header.begin(), table.header.end(), field) - table.header.begin());
 }
 
-Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> spread) {
+// With forms, a column after the role names the entry a form is a form of.
+Table types_table(const RunFigures& figures, std::shared_ptr<const Spread> spread, bool forms) {
   Table table{kTableNames[1],
               {"list", "head", "type", "role", "frequency", "per_million", "range", "range_pct", "dp", "juilland_d"},
               figures.types.size(),
               0,
               {}};
-  table.write_row = [&figures, spread, d_column = column_of(table, "juilland_d")](size_t i, RowSink& sink) {
+  if (forms) table.header.insert(table.header.begin() + 4, "form_of");
+  table.write_row = [&figures, spread, forms, d_column = column_of(table, "juilland_d")](size_t i, RowSink& sink) {
     const TypeFigures& type = figures.types[i];
     const std::vector<int64_t> counts = type.counts.all();
     sink.whole(type.list);
     sink.text(type.head);
     sink.text(type.text);
-    sink.text(role(type.is_head, type.is_form));
+    sink.text(role(type.is_head, !type.form_of.empty()));
+    if (forms) sink.text(type.form_of);
     sink.whole(type.frequency);
     sink.decimal(spread->per_million_of(type.frequency), kPerMillionPlaces);
     sink.whole(spread->range(counts));
@@ -228,7 +231,7 @@ std::vector<Table> analysis_tables(const RunContext& ctx, const std::vector<List
   const auto spread = std::make_shared<const Spread>(ctx.figures);
   std::vector<Table> tables;
   tables.push_back(summary_table(ctx, coverage));
-  tables.push_back(types_table(ctx.figures, spread));
+  tables.push_back(types_table(ctx.figures, spread, ctx.forms != nullptr));
   tables.push_back(families_table(ctx.figures, spread));
   tables.push_back(not_found_table(ctx.figures));
   tables.push_back(files_table(ctx.figures, coverage));
