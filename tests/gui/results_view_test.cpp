@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,7 +94,8 @@ class TestResultsView : public QObject {
     QCOMPARE(view().types().rowCount(), 27);
     QCOMPARE(view().families().rowCount(), 21);
     QCOMPARE(row_of(view().types(), "type", "a wide range of"),
-             QStringList({"2", "wide range", "a wide range of", "2", "2", "9345.79", "0.5172", "0.5000"}));
+             QStringList({"2", "wide range", "a wide range of", "", "2", "2", "9345.79", "0.5172", "0.5000"}));
+    QVERIFY(view().types_view().isColumnHidden(view().types().column_of("form_of")));
     QCOMPARE(row_of(view().families(), "head", "take notes"),
              QStringList({"1", "take notes", "took notes", "2", "1", "9345.79", "0.9586", "0.0000"}));
     // Until the user sorts by a column, the view keeps that order.
@@ -367,6 +369,31 @@ class TestResultsView : public QObject {
     QVERIFY(fixture_->wait_idle());
     QVERIFY(!tables.isTabVisible(tab));
     QCOMPARE(realisations.rowCount(), 0);
+  }
+
+  // With English forms the example finds "makes progress", which its lists
+  // miss: a type of the family "make progress" in italics, naming its entry.
+  void forms_stand_out_in_their_family() {
+    auto* forms = find<QComboBox>("Inflected_Forms");
+    forms->setCurrentIndex(1);
+    emit forms->activated(1);
+    run();
+    FigureTableModel& types = view().types();
+    const int form_of = types.column_of("form_of");
+    QVERIFY(!view().types_view().isColumnHidden(form_of));
+    const QStringList form = row_of(types, "type", "makes progress");
+    QCOMPARE(form.mid(0, 4), QStringList({"1", "make progress", "makes progress", "make progress"}));
+    for (int row = 0; row < types.rowCount(); ++row) {
+      const QModelIndex type = types.index(row, types.column_of("type"));
+      const bool is_form = !types.index(row, form_of).data().toString().isEmpty();
+      QCOMPARE(type.data(Qt::FontRole).value<QFont>().italic(), is_form);
+    }
+    forms->setCurrentIndex(0);
+    emit forms->activated(0);
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    QVERIFY(row_of(types, "type", "makes progress").isEmpty());
+    QVERIFY(view().types_view().isColumnHidden(form_of));
   }
 
   void keyness_against_a_reference_corpus() {

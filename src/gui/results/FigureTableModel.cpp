@@ -1,5 +1,7 @@
 #include "gui/results/FigureTableModel.h"
 
+#include <QFont>
+
 namespace brixtel {
 
 FigureTableModel::FigureTableModel(std::vector<Column> columns, QObject* parent)
@@ -26,6 +28,11 @@ int FigureTableModel::column_of(const std::string& field) const {
   return -1;
 }
 
+bool FigureTableModel::marked(int row) const {
+  return marking_ >= 0 && static_cast<size_t>(marking_) < cells_.columns() &&
+         !cells_.text(static_cast<size_t>(row), static_cast<size_t>(marking_)).isEmpty();
+}
+
 int FigureTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(cells_.rows());
 }
@@ -45,6 +52,12 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
       return cells_.value(row, column);
     case Qt::TextAlignmentRole:
       return cells_.numeric(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    case Qt::FontRole: {
+      if (!marked(index.row())) return {};
+      QFont italic;
+      italic.setItalic(true);
+      return italic;
+    }
     default:
       return {};
   }

@@ -37,6 +37,9 @@ class FigureTableModel : public QAbstractTableModel {
   const TableColumns& cells() const { return cells_; }
   // The column showing `field`, or -1.
   int column_of(const std::string& field) const;
+  // Rows whose cell in the column of `field` holds a text are shown in italics.
+  void mark_rows_by(const std::string& field) { marking_ = column_of(field); }
+  bool marked(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +49,7 @@ class FigureTableModel : public QAbstractTableModel {
  private:
   std::vector<Column> columns_;
   TableColumns cells_;
+  int marking_ = -1;
 };
 
 }  // namespace brixtel

@@ -64,6 +64,8 @@ ResultsView::ResultsView(QWidget* parent)
       hits_(new HitsPane(this)),
       parts_(new QSplitter(Qt::Vertical, this)) {
   setObjectName("Results");
+  // Inflected forms stand out in their family, and name their entry.
+  types_.mark_rows_by("form_of");
   types_filter_.setSourceModel(&types_);
   families_filter_.setSourceModel(&families_);
   keyness_filter_.setSourceModel(&keyness_);
@@ -207,7 +209,8 @@ void ResultsView::show_run(const RunContext& ctx, bool batch, RunTables tables) 
   summary_->fill(tables.summary);
   types_.show(std::move(tables.types));
   families_.show(std::move(tables.families));
-  set_widths(*types_view_, {kListWidth, kHeadWidth, kTypeWidth});
+  set_widths(*types_view_, {kListWidth, kHeadWidth, kTypeWidth, kHeadWidth});
+  types_view_->setColumnHidden(types_.column_of("form_of"), ctx.forms == nullptr);
   set_widths(*families_view_, {kListWidth, kHeadWidth, kTypeWidth});
   if (tables.keyness) {
     keyness_.show(std::move(*tables.keyness));

@@ -29,7 +29,11 @@ std::vector<FigureTableModel::Column> figure_columns(const char* frequency) {
 
 std::vector<FigureTableModel::Column> type_columns() {
   std::vector<FigureTableModel::Column> columns = {
-      {"list", QObject::tr("List")}, {"head", QObject::tr("Head")}, {"type", QObject::tr("Type")}};
+      {"list", QObject::tr("List")},
+      {"head", QObject::tr("Head")},
+      {"type", QObject::tr("Type")},
+      {"form_of", QObject::tr("Form of"),
+       QObject::tr("An inflected form, in no list: the entry of its family it is a form of")}};
   for (FigureTableModel::Column& column : figure_columns("frequency")) columns.push_back(std::move(column));
   return columns;
 }
