@@ -63,6 +63,9 @@ const QHash<QString, QString>& tips() {
       {"MakeHeadWordList1", QObject::tr("Make a list of the head collocations of a base list")},
       {"RemoveDupColloc", QObject::tr("Find the collocations listed twice in the base lists in use and write a "
                                        "cleaned copy of the lists beside them")},
+      {"AddInflectedForms1", QObject::tr("Add the inflected forms of the lists' entries (chosen under Forms) as "
+                                          "members with count 0, only those in the files to process when any "
+                                          "are listed; shows them and asks first")},
       {"FindCandidates1", QObject::tr("List the frequent word sequences of the files to process, with their "
                                        "measures and the lists that hold them, to find what the lists miss")},
       {"Exit1", QObject::tr("Close the program")},

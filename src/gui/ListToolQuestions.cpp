@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QObject>
 
+#include "gui/QtText.h"
+
 namespace brixtel {
 
 QString dedupe_question(const QString& folder) {
@@ -13,6 +15,19 @@ QString dedupe_question(const QString& folder) {
                      "BaseCollo_dup.txt: the lines removed\r"
                      "The lists themselves are not changed. Go on?")
       .arg(QDir::toNativeSeparators(folder));
+}
+
+QString forms_question(const std::vector<ListFormsFigures>& figures, bool found_in) {
+  QString text = found_in ? QObject::tr("Inflected forms of the lists' entries that occur in the files to process:")
+                          : QObject::tr("Inflected forms of the lists' entries:");
+  for (const ListFormsFigures& list : figures)
+    text += "\r" + QObject::tr("%1: %2 forms in %3 families")
+                       .arg(QDir::toNativeSeparators(from_bytes(list.list)))
+                       .arg(list.forms)
+                       .arg(list.families);
+  return text + "\r" +
+         QObject::tr("The Progress pane names each. Add them as members with count 0 (each list changed keeps "
+                     "its backup)?");
 }
 
 QString no_counts_question() {

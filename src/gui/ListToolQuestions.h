@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "forms/ListForms.h"
 
 namespace brixtel {
 
@@ -12,5 +15,9 @@ QString dedupe_question(const QString& folder);
 
 // Asked when the lists hold no counts; OK ticks "Update Basecollos" instead.
 QString no_counts_question();
+
+// After the dry run of adding inflected forms: what each list would gain;
+// found_in: only the forms in the files to process were kept.
+QString forms_question(const std::vector<ListFormsFigures>& figures, bool found_in);
 
 }  // namespace brixtel

@@ -145,6 +145,7 @@ void build_menu(MainWindowControls& c, QMainWindow& window) {
   c.CopyNewBaseList1 = add_command(c.File1, "CopyNewBaseList1", "Move/Copy Base Collocations");
   c.MakeHeadWordList1 = add_command(c.File1, "MakeHeadWordList1", "Make Head Collocation List");
   c.RemoveDupColloc = add_command(c.File1, "RemoveDupColloc", "Remove duplicate collocations");
+  c.AddInflectedForms1 = add_command(c.File1, "AddInflectedForms1", QObject::tr("Add Inflected Forms…"));
   c.FindCandidates1 = add_command(c.File1, "FindCandidates1", QObject::tr("Find Candidates…"));
   c.Exit1 = add_command(c.File1, "Exit1", "Exit");
   c.Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -76,6 +76,7 @@ struct MainWindowControls {
   QAction* CopyNewBaseList1;
   QAction* MakeHeadWordList1;
   QAction* RemoveDupColloc;
+  QAction* AddInflectedForms1;
   QAction* FindCandidates1;  // "Find Candidates…"
   QAction* Exit1;
 };

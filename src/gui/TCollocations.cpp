@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "baselists/ListEntryCheck.h"
 #include "baselists/ListsSurvey.h"
 #include "engine/InputCheck.h"
+#include "forms/ListForms.h"
 #include "gui/CandidatesDialog.h"
 #include "gui/CentredDialog.h"
 #include "gui/ControlTips.h"
@@ -103,6 +105,7 @@ void TCollocations::connect_handlers() {
   connect(ui_.CopyNewBaseList1, &QAction::triggered, this, &TCollocations::COPYNEWBASELIST1CLICK);
   connect(ui_.MakeHeadWordList1, &QAction::triggered, this, &TCollocations::MAKEHEADWORDLIST1CLICK);
   connect(ui_.RemoveDupColloc, &QAction::triggered, this, &TCollocations::REMOVEDUPCOLLOCLICK);
+  connect(ui_.AddInflectedForms1, &QAction::triggered, this, &TCollocations::add_inflected_forms);
   connect(ui_.FindCandidates1, &QAction::triggered, this, &TCollocations::choose_candidates);
   connect(ui_.Exit1, &QAction::triggered, this, &TCollocations::EXIT1CLICK);
   connect(ui_.sortbyalpha, &QCheckBox::clicked, this, &TCollocations::SORTBYALPHACLICK);
@@ -295,6 +298,34 @@ void TCollocations::MAKEHEADWORDLIST1CLICK() {
 void TCollocations::REMOVEDUPCOLLOCLICK() {
   if (!boxes_.ask_ok_cancel(dedupe_question(from_bytes(lists_folder_.work_dir())))) return;
   start_job([this] { CLEANCOLLOCATIONS(engine_->context()); });
+}
+
+void TCollocations::add_inflected_forms() {
+  take_settings();
+  ListFormsSettings forms{engine_->context().settings.forms, host_.file_list(), false};
+  if (forms.source.empty()) {
+    boxes_.show_error(tr("Choose the inflected forms to add under \"Forms\" in Settings first."));
+    return;
+  }
+  // A dry run first, as the move's: it writes nothing, and logs each form it would add.
+  engine_->context().stop.clear();
+  std::vector<ListFormsFigures> figures;
+  try {
+    figures = add_list_forms(engine_->context(), forms);
+  } catch (const std::exception& failure) {
+    boxes_.show_error(from_bytes(failure.what()));
+    return;
+  }
+  host_.show_pending();
+  if (engine_->context().state.FLAGS.ABORT) return;  // another command holds the lists; the log says so
+  if (std::none_of(figures.begin(), figures.end(), [](const ListFormsFigures& list) { return list.forms > 0; })) {
+    boxes_.show_message(tr("The lists already hold every inflected form of their entries%1: nothing to add.")
+                            .arg(forms.found_in.empty() ? QString() : tr(" that occurs in the files to process")));
+    return;
+  }
+  if (!boxes_.ask_ok_cancel(forms_question(figures, !forms.found_in.empty()))) return;
+  forms.write = true;
+  start_job([this, forms] { add_list_forms(engine_->context(), forms); });
 }
 
 void TCollocations::choose_candidates() {
@@ -597,7 +628,8 @@ void TCollocations::set_work_enabled(bool enabled) {
     disabled_for_job_.clear();
   }
   for (QAction* command : {ui_.Open1, ui_.Save1, ui_.OpenRunSettings1, ui_.SaveRunSettings1, lists_ui_.ListsFolder1,
-                           ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc, ui_.FindCandidates1}) {
+                           ui_.CopyNewBaseList1, ui_.MakeHeadWordList1, ui_.RemoveDupColloc, ui_.AddInflectedForms1,
+                           ui_.FindCandidates1}) {
     command->setEnabled(enabled);
   }
 }

@@ -80,6 +80,7 @@ class TCollocations : public QMainWindow {
   bool counts_to_filter_by();
   void MAKEHEADWORDLIST1CLICK();
   void REMOVEDUPCOLLOCLICK();
+  void add_inflected_forms();
   // File > "Find Candidates…": the dialog, then run_candidates.
   void choose_candidates();
   void SORTBYALPHACLICK();

@@ -156,7 +156,7 @@ class TestWindowControls : public QObject {
     QStringList captions;
     for (const QAction* command : file->actions()) captions << command->text();
     QCOMPARE(captions, QStringList({"Open", "Save", "Open Run Settings…", "Save Run Settings…", "Lists Folder…", "Move/Copy Base Collocations", "Make Head Collocation List",
-                                    "Remove duplicate collocations", "Find Candidates…", "Exit"}));
+                                    "Remove duplicate collocations", "Add Inflected Forms…", "Find Candidates…", "Exit"}));
   }
 
   // Every setting and command, of the window and of its results, says what it

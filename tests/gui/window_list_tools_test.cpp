@@ -1,13 +1,16 @@
 // The window's list commands say what they will do before they do it: duplicate
 // removal names the files it writes and asks; a move or copy over lists that
 // hold no counts offers to update them first; the move dialog says where its
-// filter's counts come from.
+// filter's counts come from; adding inflected forms shows what it would add
+// and asks.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -45,6 +48,45 @@ class TestWindowListTools : public QObject {
     QVERIFY2(texts[0].contains(QDir::toNativeSeparators(QDir::cleanPath(fixture_->path(""))) ),
              qPrintable(texts[0]));
     if (ok) QCOMPARE(fixture_->dir().read("BaseCollo_new.txt"), std::string("0\ttake part 0\r\n\t\ttook part 0\r\n"));
+  }
+
+  // File > Add Inflected Forms…: the forms under "Forms" in Settings that
+  // occur in the files to process, counted in the question; OK adds them.
+  void add_inflected_forms_shows_then_asks_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK adds the forms") << true;
+    QTest::newRow("Cancel adds nothing") << false;
+  }
+  void add_inflected_forms_shows_then_asks() {
+    QFETCH(bool, ok);
+    write_lists("make a decision\t0\r\n", "take notes\t0\r\n");
+    fixture_->write("corpus.txt", "They made a decision and took notes; she makes a decision.\r\n");
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    auto* forms = find<QComboBox>("Inflected_Forms");
+    forms->setCurrentIndex(1);
+    emit forms->activated(1);
+    window().message_boxes().push_answer(ok ? MessageBoxes::Answer::kOk : MessageBoxes::Answer::kCancel);
+    find<QAction>("AddInflectedForms1")->trigger();
+    QVERIFY(fixture_->wait_idle());
+    const QStringList texts = window().message_boxes().texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].contains("BaseCollo1.txt: 2 forms in 1 families"), qPrintable(texts[0]));
+    QVERIFY2(texts[0].contains("BaseCollo2.txt: 1 forms in 1 families"), qPrintable(texts[0]));
+    QVERIFY(find<QPlainTextEdit>("Progress")->toPlainText().contains("made a decision  (make a decision)"));
+    QCOMPARE(QString::fromStdString(fixture_->dir().read("BaseCollo1.txt")),
+             ok ? "make a decision\t0\r\n\t\tmakes a decision 0\r\n\t\tmade a decision 0\r\n"
+                : "make a decision\t0\r\n");
+  }
+
+  void add_inflected_forms_needs_a_source() {
+    write_lists("make a decision\t0\r\n", "");
+    window().message_boxes().push_answer(MessageBoxes::Answer::kOk);
+    find<QAction>("AddInflectedForms1")->trigger();
+    QVERIFY(fixture_->wait_idle());
+    const QStringList texts = window().message_boxes().texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].contains("\"Forms\""), qPrintable(texts[0]));
+    QCOMPARE(fixture_->dir().read("BaseCollo1.txt"), std::string("make a decision\t0\r\n"));
   }
 
   void move_dialog_says_where_the_counts_come_from() {
