@@ -68,8 +68,11 @@ void remove_quietly(std::string& name) {
 }  // namespace
 
 std::string backup_name(const std::string& path) {
-  const fs::path at = fs_path(path);
-  return path_text(at.parent_path() / fs_path(path_text(at.stem()) + "-backup" + path_text(at.extension())));
+  // The folder part stays as written, so that the backup's name reads like the file's.
+  const size_t slash = last_separator(path);
+  const size_t leaf = slash == std::string::npos ? 0 : slash + 1;
+  const fs::path name = fs_path(std::string_view(path).substr(leaf));
+  return path.substr(0, leaf) + path_text(name.stem()) + "-backup" + path_text(name.extension());
 }
 
 FileReplacement::FileReplacement(const std::string& path)
