@@ -18,8 +18,9 @@ mkdir "$work/corpus"
 for text in examples/corpus/*.txt; do
   name="$work/corpus/$(basename "$text" .txt)"
   cp "$text" "$name-1.txt"
-  # 2^14 copies, about 6 MB a file.
-  for _ in $(seq 14); do cat "$name-1.txt" "$name-1.txt" > "$name.tmp" && mv "$name.tmp" "$name-1.txt"; done
+  # 2^16 copies, about 24 MB a file: the run lasts long enough to be caught
+  # halfway even as the scan gets faster.
+  for _ in $(seq 16); do cat "$name-1.txt" "$name-1.txt" > "$name.tmp" && mv "$name.tmp" "$name-1.txt"; done
   cp "$name-1.txt" "$name-2.txt"
 done
 mkdir -p docs
