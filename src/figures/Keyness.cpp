@@ -14,9 +14,9 @@ int64_t words_of(const RunFigures& figures) {
   return words;
 }
 
-const char* role_of(bool family, bool is_head) {
+const char* role_of(bool family, const ReferenceFigures::Item& item) {
   if (family) return "family";
-  return is_head ? "head" : "member";
+  return item.is_head ? "head" : item.is_form ? "form" : "member";
 }
 
 }  // namespace
@@ -26,9 +26,9 @@ ReferenceFigures reference_figures(const RunFigures& figures) {
   reference.words = words_of(figures);
   for (const TypeFigures& type : figures.types)
     reference.items[{type.list, false, std::string(type.text)}] = {std::string(type.head), type.is_head,
-                                                                   type.frequency};
+                                                                   !type.form_of.empty(), type.frequency};
   for (const FamilyFigures& family : figures.families)
-    reference.items[{family.list, true, std::string(family.head)}] = {std::string(family.head), true,
+    reference.items[{family.list, true, std::string(family.head)}] = {std::string(family.head), true, false,
                                                                       family.family_frequency};
   return reference;
 }
@@ -40,7 +40,7 @@ std::vector<KeynessRow> keyness_rows(const RunFigures& figures, const ReferenceF
   const auto add = [&rows](const ReferenceFigures::Key& key, const ReferenceFigures::Item& item, int64_t frequency,
                            int64_t reference_frequency) {
     const auto& [list, family, text] = key;
-    rows.push_back(KeynessRow{list, item.head, text, role_of(family, item.is_head), frequency, reference_frequency, 0});
+    rows.push_back(KeynessRow{list, item.head, text, role_of(family, item), frequency, reference_frequency, 0});
   };
   for (const auto& [key, item] : own.items) {
     const auto found = reference.items.find(key);

@@ -20,6 +20,7 @@ struct ReferenceFigures {
   struct Item {
     std::string head;
     bool is_head = false;
+    bool is_form = false;  // a sequence of inflected forms of an entry
     int64_t frequency = 0;
   };
   // (list, true for a family, the type's text or the family's head)

@@ -22,13 +22,14 @@ const fs::path kReference = test::kSourceTree / "tests" / "data" / "reference" /
 
 class KeynessTest : public ::testing::Test {
  protected:
-  bool run(const std::string& reference) {
+  bool run(const std::string& reference, const std::string& forms = "") {
     Engine engine(host, test::kExamples.string() + "/", dir.path());
     RunContext& ctx = engine.context();
     ctx.G_SAVENAME = dir.file("report_collo.txt");
     ctx.settings.dialect = Dialect::k64;
     ctx.settings.save_tables = true;
     ctx.settings.reference_files = {reference};
+    ctx.settings.forms = forms;
     for (const char* name : {"fieldwork.txt", "review.txt", "seminar.txt"})
       host.files.push_back((test::kExamples / "corpus" / name).string());
     return engine.PROCESS_FILESCLICK();
@@ -57,6 +58,14 @@ TEST_F(KeynessTest, TheExampleAgainstAReferenceText) {
   bool logged = false;
   for (const std::string& line : host.pane) logged = logged || line.find("Reference corpus: 1 files, 56 running words") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// With inflected forms, a form found is a row of its own, named as one.
+TEST_F(KeynessTest, AFormFoundIsNamedAForm) {
+  ASSERT_TRUE(run(kReference.string(), "en"));
+  const std::string table = keyness();
+  EXPECT_NE(table.find("\tmake progress\tmakes progress\tform\t"), std::string::npos) << table;
+  EXPECT_EQ(table.find("\tmakes progress\tmember\t"), std::string::npos) << table;
 }
 
 // A stop asked for while the reference is being profiled ends that profile
