@@ -46,6 +46,8 @@ class ExitStatusTest : public test::CliTest, public ::testing::WithParamInterfac
 
 TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
   const StatusCase& c = GetParam();
+  if (std::string_view(c.name) == "ResultIsAListThroughALink" && !test::kLinksAndModes)
+    GTEST_SKIP() << "no symbolic links on Windows";
   if (std::string_view(c.name) == "FifoInput" && !kNamedPipes) GTEST_SKIP() << "no named pipes in folders on this system";
   if (c.prepare) c.prepare(dir);
   const std::string lists_before = dir.read("BaseCollo1.txt") + dir.read("BaseCollo2.txt");

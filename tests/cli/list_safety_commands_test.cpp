@@ -71,6 +71,7 @@ TEST_F(ListSafetyCommandsTest, UpdatesKeepOneBackupThatNoListLookupTakes) {
 }
 
 TEST_F(ListSafetyCommandsTest, UpdateAndMoveKeepALinkedListsLinkAndMode) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   dir.write("shared/common.txt", "look up 5\r\n");
   ASSERT_EQ(::chmod(dir.file("shared/common.txt").c_str(), 0600), 0);
   fs::remove(dir.file("BaseCollo3.txt"));
@@ -85,6 +86,7 @@ TEST_F(ListSafetyCommandsTest, UpdateAndMoveKeepALinkedListsLinkAndMode) {
 }
 
 TEST_F(ListSafetyCommandsTest, HeadListIsNeverItsOwnSourceAndIsWrittenWhole) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   EXPECT_EQ(run({"heads", "--from", "BaseCollo2", "--to", "basecollo2"}), 1);
   EXPECT_NE(err.str().find("is the list"), std::string::npos) << err.str();
   fs::create_symlink("BaseCollo2.txt", dir.file("alias.txt"));

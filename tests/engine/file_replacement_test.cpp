@@ -100,6 +100,7 @@ TEST_F(FileReplacementTest, AFailedWriteOrDiscardLeavesTheFileAndNoTemporary) {
 }
 
 TEST_F(FileReplacementTest, ALinkStaysALinkAndTheModeStays) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   dir.write("shared/common.txt", "old\n");
   ASSERT_EQ(::chmod(dir.file("shared/common.txt").c_str(), 0640), 0);
   fs::create_directory(dir.file("lists"));

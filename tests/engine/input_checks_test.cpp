@@ -37,12 +37,14 @@ class SameFileTest : public ::testing::TestWithParam<IdentityCase> {
     dir.write("b.txt", "a");
     dir.write("sub/x", "");
     fs::create_hard_link(dir.file("a.txt"), dir.file("hard.txt"));
-    fs::create_symlink(dir.file("a.txt"), dir.file("soft.txt"));
+    if (test::kLinksAndModes) fs::create_symlink(dir.file("a.txt"), dir.file("soft.txt"));
   }
   test::TempDir dir;
 };
 
 TEST_P(SameFileTest, NamesAreComparedByTheFileTheyLeadTo) {
+  if (!test::kLinksAndModes && std::string(GetParam().other) == "soft.txt")
+    GTEST_SKIP() << "no symbolic links on Windows";
   EXPECT_EQ(same_file(dir.file("a.txt"), dir.file(GetParam().other)), GetParam().same);
 }
 
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SameFileTest,
                          [](const ::testing::TestParamInfo<IdentityCase>& row) { return std::string(row.param.name); });
 
 TEST(InputFoldersTest, FolderGivesItsTextFilesAndPassesOverTheProgramsOwn) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   test::TempDir dir;
   for (const char* name : {"corpus/b.txt", "corpus/A.TXT", "corpus/notes.doc", "corpus/sub/c.txt",
                            "corpus/result_collo.txt", "corpus/BaseCollo1.txt", "corpus/basecollo_new.txt",
@@ -127,6 +130,7 @@ TEST_F(InputChecksTest, InputNamedOtherwiseThanTheResultIsStillTheResult) {
 }
 
 TEST_F(InputChecksTest, ResultThatIsAListOrTheSettingsFileIsRefused) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   dir.write("tolvane.txt", "");
   dir.write("reference/ref.txt", "We make a decision.\r\n");
   fs::create_symlink(dir.file("BaseCollo2.txt"), dir.file("link_collo.txt"));
@@ -176,6 +180,7 @@ TEST_F(InputChecksTest, BatchRunWhoseResultsShareANameWritesNothing) {
 // The window's check before a run: missing names and later listings of one
 // file (by any name that leads to it) apart from the files to profile.
 TEST(CheckInputsTest, MissingAndDoubledNamesAreSetApart) {
+  if (!test::kLinksAndModes) GTEST_SKIP() << "no symbolic links or file modes on Windows";
   test::TempDir dir;
   dir.write("a.txt", "x");
   dir.write("b.txt", "y");

@@ -13,6 +13,14 @@
 
 namespace brixtel::test {
 
+// Whether the system has symbolic links and file modes for tests to make:
+// Windows (and Wine) has neither as the program uses them.
+#ifdef _WIN32
+inline constexpr bool kLinksAndModes = false;
+#else
+inline constexpr bool kLinksAndModes = true;
+#endif
+
 class TempDir {
  public:
   TempDir() : dir_(create_unique_folder(path_text(std::filesystem::temp_directory_path() / "brixtel-"))) {}
