@@ -48,7 +48,7 @@ struct RunSettings {
   // Threads that scan an input file's lines: 0 for one a core. The result
   // is the same for every number.
   unsigned threads = 0;
-  // "Also save tables": the analysis tables are written beside the result
+  // "Save tables": the analysis tables are written beside the result
   // file, into tables_dir when it is set.
   bool save_tables = false;
   // "Workbook": the saved tables also as the workbook tables.xlsx.

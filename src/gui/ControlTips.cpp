@@ -39,7 +39,7 @@ const QHash<QString, QString>& tips() {
                                  "result for all files")},
       {"SaveTables", QObject::tr("Also save tables for a spreadsheet (types, families, files) in a folder beside "
                                  "the result")},
-      {"SaveWorkbook", QObject::tr("With \"Also save tables\": also write the tables as one workbook (.xlsx)")},
+      {"SaveWorkbook", QObject::tr("With \"Save tables\": also write the tables as one workbook (.xlsx)")},
       {"Unicode_Text", QObject::tr("Read the texts as Unicode, so letters of every script count; off, only a to z "
                                    "are letters")},
       {"Across_Lines", QObject::tr("Find collocations wrapped onto the next line; an empty line ends a "

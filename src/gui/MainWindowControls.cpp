@@ -99,9 +99,9 @@ void build_settings(MainWindowControls& c, QWidget* area) {
   c.Zero_base->setEnabled(false);
   c.Ignore_Angle = place_check("Ignore_Angle", "Ignore '<>'", false, area, 390, 32);
   c.BatchFiles = place_check("BatchFiles", "BatchFiles", false, area, 390, 56);
-  c.SaveTables = place_check("SaveTables", "Also save tables", false, area, 390, 80);
+  c.SaveTables = place_check("SaveTables", "Save tables", false, area, 390, 80);
   // The workbook is one more form of the tables: usable while they are saved.
-  c.SaveWorkbook = place_check("SaveWorkbook", "Workbook (.xlsx)", false, area, 390, 104);
+  c.SaveWorkbook = place_check("SaveWorkbook", "Workbook", false, area, 390, 104);
   c.SaveWorkbook->setEnabled(false);
   QObject::connect(c.SaveTables, &QCheckBox::toggled, c.SaveWorkbook, &QWidget::setEnabled);
   c.Unicode_Text = place_check("Unicode_Text", "Unicode (UTF-8) text", false, area, 255, 80);

@@ -52,8 +52,8 @@ struct MainWindowControls {
   QCheckBox* Zero_base;
   QCheckBox* Ignore_Angle;
   QCheckBox* BatchFiles;
-  QCheckBox* SaveTables;  // "Also save tables": the analysis tables beside the result
-  QCheckBox* SaveWorkbook;  // "Workbook (.xlsx)": the tables also as a workbook, usable while they are saved
+  QCheckBox* SaveTables;  // "Save tables": the analysis tables beside the result
+  QCheckBox* SaveWorkbook;  // "Workbook": the tables also as a workbook, usable while they are saved
   QCheckBox* Unicode_Text;  // "Unicode (UTF-8) text"
   QCheckBox* Within_Sentences;  // "Within sentences"
   QCheckBox* Across_Lines;      // "Across line ends"

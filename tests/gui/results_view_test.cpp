@@ -2,7 +2,7 @@
 // types and families models over the engine's figures (sorting, the filter,
 // the list choice), the chart, the hits of a selected type with the file
 // viewer and the dispersion strip, a batch run's last file, and "Export
-// tables…" writing the same tables as "Also save tables".
+// tables…" writing the same tables as "Save tables".
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>

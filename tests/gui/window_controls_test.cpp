@@ -43,9 +43,9 @@ class TestWindowControls : public QObject {
     QTest::newRow("zero disabled") << "Zero_base" << "Zero Basecollos" << false << false << QPoint(255, 56);
     QTest::newRow("angle off") << "Ignore_Angle" << "Ignore '<>'" << false << true << QPoint(390, 32);
     QTest::newRow("batch off") << "BatchFiles" << "BatchFiles" << false << true << QPoint(390, 56);
-    QTest::newRow("tables off") << "SaveTables" << "Also save tables" << false << true << QPoint(390, 80);
+    QTest::newRow("tables off") << "SaveTables" << "Save tables" << false << true << QPoint(390, 80);
     QTest::newRow("workbook disabled")
-        << "SaveWorkbook" << "Workbook (.xlsx)" << false << false << QPoint(390, 104);
+        << "SaveWorkbook" << "Workbook" << false << false << QPoint(390, 104);
     QTest::newRow("unicode off") << "Unicode_Text" << "Unicode (UTF-8) text" << false << true << QPoint(255, 80);
     QTest::newRow("across lines off") << "Across_Lines" << "Across line ends" << false << true << QPoint(15, 104);
     QTest::newRow("sentences off") << "Within_Sentences" << "Within sentences" << false << true << QPoint(135, 104);
@@ -62,6 +62,9 @@ class TestWindowControls : public QObject {
     QCOMPARE(box->isEnabled(), enabled);
     QCOMPARE(box->pos(), place);
     QCOMPARE(box->parentWidget()->parentWidget(), fixture_->find<QGroupBox>("GroupBox3"));
+    // The result's name is drawn over whatever reaches under it: every caption
+    // ends before it.
+    QVERIFY(box->geometry().right() < fixture_->find<QWidget>("memoSaveFiles")->x());
   }
 
   void encoding_list_beside_the_unicode_box() {
