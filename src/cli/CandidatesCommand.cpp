@@ -38,6 +38,7 @@ std::string CandidatesCommand::help() const {
          "                     (default: the current folder)\n"
          "  --lists N          the base lists read for in_list (default 3, at most 99)\n"
          "  --off K            leave list K (1, 2 or 3) out; may be repeated\n"
+         "                     or given as a list (--off 2,3)\n"
          "  --out NAME         the result name whose tables folder gets the files\n"
          "                     (default: candidates)\n"
          "  --n A-B            the sequences' lengths in words, 2 to 5 (default 2-5)\n"

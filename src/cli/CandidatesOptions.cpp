@@ -60,9 +60,7 @@ CandidatesOptions parse_candidates_options(const std::vector<std::string>& args)
     } else if (option == "--lists") {
       options.lists = reader.number(99);
     } else if (option == "--off") {
-      const int list = reader.number(3);
-      if (list == 0) throw UsageError("--off takes 1, 2 or 3");
-      (list == 1 ? settings.Basewrd1_on : list == 2 ? settings.Basewrd2_on : settings.Basewrd3_on) = false;
+      read_off_option(reader, settings);
     } else if (option == "--out") {
       options.out = reader.value();
       if (options.out.empty()) throw UsageError("--out needs a name");

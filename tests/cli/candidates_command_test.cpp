@@ -41,6 +41,12 @@ TEST_F(CandidatesCommandTest, WritesTheTableInTheTablesFolderOfTheName) {
             "candidate,n,frequency,range,per_million,dp,mi,t_score,log_dice,log_likelihood,in_list\n"
             "we take notes,3,2,2,142857.14,0.1250,1.8074,1.0102,13.4150,,\n");
   EXPECT_TRUE(dir.exists("candidates_collo_tables/candidates.xlsx"));
+
+  // Lists switched off as a profile takes them: the two missing lists take no part.
+  ASSERT_EQ(run({"candidates", "--off", "2,3", "--min-freq", "4", "--n", "2", "--out", "off", "corpus"}), 0)
+      << err.str();
+  EXPECT_EQ(dir.read("off_collo_tables/candidates.tsv").substr(dir.read("off_collo_tables/candidates.tsv").find('\n') + 1),
+            "take notes\t2\t4\t2\t285714.29\t0.1250\t1.4854\t1.2857\t13.8301\t11.75\tBaseCollo1\n");
 }
 
 TEST_F(CandidatesCommandTest, TheCandidatesInNoListBecomeAListTheMoveToolTakesFrom) {
