@@ -1,6 +1,15 @@
 # Helpers of the scripts that compare a build's results of the bundled example
-# with the x86-64 Linux build's (sourced; needs $root, the clone, and $work, a
-# scratch folder).
+# with the x86-64 Linux build's (sourced; needs $root, the clone, $X64_DIR,
+# the Linux build folder, and $work, a scratch folder).
+
+# build_linux_brixtel: the x86-64 Linux `brixtel` to compare with, in
+# $X64_DIR (scripts/test.sh has built it already; configured if it has not).
+build_linux_brixtel() {
+  if [ ! -f "$X64_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$X64_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$X64_DIR" -j2 --target brixtel
+}
 
 # profile NAME PROGRAM... -- ARG...: `PROGRAM profile ARG...` in the folder
 # $work/NAME (scratch files go to the current folder), leaving its result

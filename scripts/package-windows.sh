@@ -165,13 +165,10 @@ try_installer() {
 for arch in "${arches[@]}"; do
   bash scripts/build-windows.sh --gui --arch "$arch"
 done
-if [ ! -f "$X64_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$X64_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$X64_DIR" -j2 --target brixtel
+source scripts/example-results.sh
+build_linux_brixtel
 
 source scripts/wine-env.sh
-source scripts/example-results.sh
 work="$(mktemp -d)"
 trap 'stop_wine; rm -rf "$work"' EXIT
 start_wine

@@ -24,11 +24,8 @@ cmake -S . -B "$I386_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i386.c
   -DBRIXTEL_BUILD_BENCH=OFF -DBRIXTEL_WERROR=$WERROR
 cmake --build "$I386_DIR" -j2 --target engine_tests brixtel BrixtelApp
 
-# The x86-64 `brixtel` to compare with; scripts/test.sh has built it already.
-if [ ! -f "$X64_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$X64_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$X64_DIR" -j2 --target brixtel
+source scripts/example-results.sh
+build_linux_brixtel
 
 # The i386 programs run under the emulator the toolchain chose, if it chose one.
 emulator="$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$I386_DIR/CMakeCache.txt")"
@@ -41,8 +38,6 @@ i386_brixtel="$root/$I386_DIR/src/cli/brixtel"
 x64_brixtel="$root/$X64_DIR/src/cli/brixtel"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-source scripts/example-results.sh
 
 example=("$root"/examples/corpus/*.txt)
 profile example-i386 run_i386 "$i386_brixtel" -- "${example[@]}"

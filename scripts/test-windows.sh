@@ -21,14 +21,10 @@ fi
 bash scripts/build-windows.sh --arch x64
 bash scripts/build-windows.sh --arch x86 --no-tests
 
-# The x86-64 Linux `brixtel` to compare with; scripts/test.sh has built it already.
-if [ ! -f "$X64_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$X64_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$X64_DIR" -j2 --target brixtel
+source scripts/example-results.sh
+build_linux_brixtel
 
 source scripts/wine-env.sh
-source scripts/example-results.sh
 work="$(mktemp -d)"
 trap 'stop_wine; rm -rf "$work"' EXIT
 start_wine

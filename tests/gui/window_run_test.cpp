@@ -328,12 +328,7 @@ class TestWindowRun : public QObject {
     if (unicode) find<QCheckBox>("Unicode_Text")->click();
     // Unticked, the run ends by offering to run again as Unicode: declined.
     if (!unicode) window().message_boxes().push_answer(MessageBoxes::Answer::kCancel);
-    save_as("result");
-    fixture_->set_files(fixture_->path("corpus.txt"));
-    find<QPushButton>("Process_files")->click();
-    QVERIFY(fixture_->wait_idle());
-    const QString text = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
-    QVERIFY2(text.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(text));
+    run_corpus_and_expect(collocations);
   }
 
   // Under letter settings where "." parts words as a blank does, in either
@@ -355,12 +350,7 @@ class TestWindowRun : public QObject {
     fixture_->write("BaseCollo1.txt", "take notes\t0\r\n");
     fixture_->write("corpus.txt", "We take. Notes were taken; take notes.\r\nWe take\r\nnotes.\r\n");
     if (!box.isEmpty()) find<QCheckBox>(qPrintable(box))->click();
-    save_as("result");
-    fixture_->set_files(fixture_->path("corpus.txt"));
-    find<QPushButton>("Process_files")->click();
-    QVERIFY(fixture_->wait_idle());
-    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
-    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+    run_corpus_and_expect(collocations);
   }
 
   // "Gap": the most words "..." stands for, gaps of 0, 2 and 4 words here.
@@ -379,12 +369,7 @@ class TestWindowRun : public QObject {
     auto* field = find<QSpinBox>("Max_Gap");
     QCOMPARE(field->value(), 3);
     field->setValue(gap);
-    save_as("result");
-    fixture_->set_files(fixture_->path("corpus.txt"));
-    find<QPushButton>("Process_files")->click();
-    QVERIFY(fixture_->wait_idle());
-    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
-    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+    run_corpus_and_expect(collocations);
   }
 
   // "Forms": off finds only what the list says, English and a lemma list
@@ -406,12 +391,7 @@ class TestWindowRun : public QObject {
     if (item == 2) fixture_->window().file_dialogs().push_open_answer({fixture_->path("lemmas.txt")});
     forms->setCurrentIndex(item);
     emit forms->activated(item);
-    save_as("result");
-    fixture_->set_files(fixture_->path("corpus.txt"));
-    find<QPushButton>("Process_files")->click();
-    QVERIFY(fixture_->wait_idle());
-    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
-    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+    run_corpus_and_expect(collocations);
   }
 
   // A run without Unicode text over accented words ends by offering to
@@ -469,12 +449,8 @@ class TestWindowRun : public QObject {
     find<QCheckBox>("Unicode_Text")->click();
     QVERIFY(list->isEnabled());
     list->setCurrentIndex(list->findText(encoding));
-    save_as("result");
-    fixture_->set_files(fixture_->path("corpus.txt"));
-    find<QPushButton>("Process_files")->click();
-    QVERIFY(fixture_->wait_idle());
-    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
-    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
+    run_corpus_and_expect(collocations);
+    if (QTest::currentTestFailed()) return;
     // Enabled again after the run, and disabled with the box.
     QVERIFY(list->isEnabled());
     find<QCheckBox>("Unicode_Text")->click();
@@ -602,6 +578,16 @@ class TestWindowRun : public QObject {
     std::string corpus;
     for (int i = 0; i < 200000; ++i) corpus += "We make a decision and take part.\r\n";
     fixture_->write("big.txt", corpus);
+  }
+  // Saves the result as "result", runs corpus.txt and checks the number of
+  // collocations the result file gives.
+  void run_corpus_and_expect(const QString& collocations) {
+    save_as("result");
+    fixture_->set_files(fixture_->path("corpus.txt"));
+    find<QPushButton>("Process_files")->click();
+    QVERIFY(fixture_->wait_idle());
+    const QString result = QString::fromStdString(fixture_->dir().read("result_collo.txt"));
+    QVERIFY2(result.contains(" \tNumber of collocations: " + collocations + "\r\n"), qPrintable(result));
   }
   void save_as(const std::string& chosen) {
     window().file_dialogs().push_save_answer(fixture_->path(chosen));
