@@ -1,5 +1,8 @@
 #include "store/ItemTrees.h"
 
+#include <functional>
+#include <vector>
+
 namespace brixtel {
 
 void ItemTrees::reset() {
@@ -8,6 +11,29 @@ void ItemTrees::reset() {
   HEIGHT1 = false;
   HEIGHT2 = false;
   DEPTH = 0;
+  walks_.clear();
+  walks_whole_writes_ = -1;
+}
+
+size_t ItemTrees::type_tree_of(const int32_t& WRD_LIST_PTR) const {
+  const int32_t* const first = TYPE_TREE_ARRAY.roots.data();
+  const std::less<const int32_t*> before;
+  if (before(&WRD_LIST_PTR, first) || !before(&WRD_LIST_PTR, first + TYPE_TREE_ARRAY.roots.size())) return kNoTree;
+  return static_cast<size_t>(&WRD_LIST_PTR - first);
+}
+
+void ItemTrees::forget_walks_below(int32_t P) {
+  // Not a walk of the procedures: the records are looked at without a count.
+  std::vector<int32_t> pending{P};
+  while (!pending.empty()) {
+    const int32_t n = pending.back();
+    pending.pop_back();
+    if (n == -1) continue;
+    walks_.forget_walk(n);
+    const ItemRecord& record = store_.held_record(n);
+    pending.push_back(record.LEFTPTR);
+    pending.push_back(record.RIGHTPTR);
+  }
 }
 
 namespace {
@@ -48,42 +74,46 @@ void settle_root(NodeStore& store, int32_t P, const char* tag) {
 }
 
 // Rebalancing after the subtree on `side` grew taller. The two sides are
-// mirror images: `near` is the link on the side that grew.
-void rebalance(NodeStore& store, int32_t& P, Links& NODE, bool& H, const char* tag, const Side& side) {
+// mirror images: `near` is the link on the side that grew. True when it
+// rotated the subtree, whose root P is then.
+bool rebalance(NodeStore& store, int32_t& P, Links& NODE, bool& H, const char* tag, const Side& side) {
   if (NODE.BAL == -side.taller) {
     NODE.BAL = 0;
     H = false;
     write_links(store, P, NODE);
-  } else if (NODE.BAL == 0) {
+    return false;
+  }
+  if (NODE.BAL == 0) {
     NODE.BAL = side.taller;
     write_links(store, P, NODE);
-  } else {
-    const int32_t P1 = NODE.*side.near;
-    Links LP1 = links_of(store.VIEW_NODE(P1, tag));
-    if (LP1.BAL == side.taller) {  // single rotation
-      NODE.*side.near = LP1.*side.far;
-      LP1.*side.far = P;
-      NODE.BAL = 0;
-      write_links(store, P, NODE);
-      P = P1;
-      write_links(store, P1, LP1);
-    } else {  // double rotation
-      const int32_t P2 = LP1.*side.far;
-      Links LP2 = links_of(store.VIEW_NODE(P2, tag));
-      LP1.*side.far = LP2.*side.near;
-      LP2.*side.near = P1;
-      NODE.*side.near = LP2.*side.far;
-      LP2.*side.far = P;
-      NODE.BAL = static_cast<int8_t>(LP2.BAL == side.taller ? -side.taller : 0);
-      LP1.BAL = static_cast<int8_t>(LP2.BAL == -side.taller ? side.taller : 0);
-      write_links(store, P, NODE);
-      write_links(store, P1, LP1);
-      P = P2;
-      write_links(store, P2, LP2);
-    }
-    settle_root(store, P, tag);
-    H = false;
+    return false;
   }
+  const int32_t P1 = NODE.*side.near;
+  Links LP1 = links_of(store.VIEW_NODE(P1, tag));
+  if (LP1.BAL == side.taller) {  // single rotation
+    NODE.*side.near = LP1.*side.far;
+    LP1.*side.far = P;
+    NODE.BAL = 0;
+    write_links(store, P, NODE);
+    P = P1;
+    write_links(store, P1, LP1);
+  } else {  // double rotation
+    const int32_t P2 = LP1.*side.far;
+    Links LP2 = links_of(store.VIEW_NODE(P2, tag));
+    LP1.*side.far = LP2.*side.near;
+    LP2.*side.near = P1;
+    NODE.*side.near = LP2.*side.far;
+    LP2.*side.far = P;
+    NODE.BAL = static_cast<int8_t>(LP2.BAL == side.taller ? -side.taller : 0);
+    LP1.BAL = static_cast<int8_t>(LP2.BAL == -side.taller ? side.taller : 0);
+    write_links(store, P, NODE);
+    write_links(store, P1, LP1);
+    P = P2;
+    write_links(store, P2, LP2);
+  }
+  settle_root(store, P, tag);
+  H = false;
+  return true;
 }
 
 }  // namespace
@@ -114,7 +144,7 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
     const Side& side = order > 0 ? kLeft : kRight;
     insert(NODE.*side.near, text, H, tag, create_item, on_repeat);
     write_links(store_, P, NODE);
-    if (H) rebalance(store_, P, NODE, H, tag, side);
+    if (H && rebalance(store_, P, NODE, H, tag, side)) turned_ = P;
   } else {
     on_repeat(P);
     H = false;
@@ -123,8 +153,32 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
 
 ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& H,
                                               int32_t WHICH_BASE, int32_t count_slot) {
+  // The walks hold while no record was written whole since they were taken.
+  if (store_.whole_writes() != walks_whole_writes_) {
+    walks_.clear();
+    walks_whole_writes_ = store_.whole_writes();
+  }
+  const size_t tree = type_tree_of(WRD_LIST_PTR);
+  const auto tree_index = static_cast<uint32_t>(tree);
+  if (tree != kNoTree) {
+    const int32_t P = walks_.node_of(WRD, tree_index);
+    if (P != -1 && walks_.walk(P).known()) {
+      const TypeWalks::Walk& walk = walks_.walk(P);
+      DEPTH += walk.cache_nodes + walk.file_nodes;
+      ItemRecord& NODE = store_.rewalk(P, walk.cache_nodes, walk.file_nodes);
+      ++NODE.FREQ;
+      store_.COUNTS.count(NODE.COUNTS_KEY, count_slot);
+      H = false;
+      return Counted{P, NODE.FREQ};
+    }
+  }
+  const int64_t cache_reads = store_.RCACHE_NODES;
+  const int64_t file_reads = store_.READ_NODES;
+  bool created = false;
+  turned_ = -1;
   Counted counted;
   const auto create = [&](int32_t P) {
+    created = true;
     ItemRecord NODE;
     NODE.set_WRD(store_.keep_text(WRD));
     NODE.BAL = 0;
@@ -145,6 +199,19 @@ ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string
     counted = Counted{P, NODE.FREQ};
   };
   insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
+  if (tree != kNoTree) {
+    if (created) {
+      // A new leaf leaves every walk as it was, unless a rotation turned the
+      // subtree above it. Its own walk is taken at its next occurrence.
+      walks_.add_type(store_.held_record(counted.node).WRD(), tree_index, counted.node);
+      if (turned_ != -1) forget_walks_below(turned_);
+    } else {
+      // A repeat reads each record on its way once, and writes it back.
+      walks_.set_walk(counted.node, TypeWalks::Walk{static_cast<int32_t>(store_.RCACHE_NODES - cache_reads),
+                                                    static_cast<int32_t>(store_.READ_NODES - file_reads)});
+    }
+  }
+  walks_whole_writes_ = store_.whole_writes();
   return counted;
 }
 

@@ -11,6 +11,7 @@
 #include "core/MessageLog.h"
 #include "core/RunState.h"
 #include "store/NodeStore.h"
+#include "store/TypeWalks.h"
 
 namespace brixtel {
 
@@ -53,7 +54,9 @@ class ItemTrees {
 
   // Counts one occurrence of WRD in the subtree at WRD_LIST_PTR, creating the
   // type item at its first occurrence. count_slot: the number the current
-  // input file is counted under (1 in batch mode).
+  // input file is counted under (1 in batch mode). A repeat whose walk is
+  // remembered (TypeWalks) takes it again without the text compares: the
+  // same calls are counted and the store ends the same.
   Counted ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string_view WRD, bool& HEIGHT1, int32_t WHICH_BASE,
                           int32_t count_slot);
   // Files a family record with its per-file counts. REQUIRES: FAM_NODE's
@@ -82,10 +85,19 @@ class ItemTrees {
   void insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
               OnRepeat on_repeat);
   int32_t find(int32_t P, std::string_view text, bool fam_count);
+  // The index of the type tree whose root WRD_LIST_PTR is, or kNoTree.
+  size_t type_tree_of(const int32_t& WRD_LIST_PTR) const;
+  // Forgets the walks to the records of the subtree at P.
+  void forget_walks_below(int32_t P);
+
+  static constexpr size_t kNoTree = static_cast<size_t>(-1);
 
   NodeStore& store_;
   COUNTERS_REC& counters_;
   MessageLog& log_;
+  TypeWalks walks_;
+  int64_t walks_whole_writes_ = -1;  // the store's whole_writes() the walks hold for
+  int32_t turned_ = -1;              // the root of the subtree the last insertion rotated, or -1
 };
 
 }  // namespace brixtel

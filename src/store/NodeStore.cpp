@@ -6,6 +6,7 @@ namespace brixtel {
 
 void NodeStore::reset(const std::string& node_file) {
   file_.create(node_file);
+  ++whole_writes_;
   SIZEOFTREE = 0;
   RCACHE_NODES = WCACHE_NODES = READ_NODES = WRITE_NODES = 0;
   DUMMY_NODE = ItemRecord{};
@@ -20,6 +21,7 @@ void NodeStore::reset(const std::string& node_file) {
 }
 
 void NodeStore::release_cache() {
+  ++whole_writes_;
   records_ = {};
   texts_.clear();
   COUNTS.clear();
@@ -70,6 +72,7 @@ ItemRecord& NodeStore::writable(int32_t LIST_PTR) {
 
 void NodeStore::WRITE_NODE(int32_t LIST_PTR, const ItemRecord& NODE) {
   const ItemRecord copy = NODE;  // NODE may be a record of the store itself
+  ++whole_writes_;
   writable(LIST_PTR) = copy;
 }
 
@@ -83,7 +86,16 @@ ItemRecord& NodeStore::CHANGE_NODE(int32_t LIST_PTR) { return writable(LIST_PTR)
 
 void NodeStore::MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI) {
   const ItemRecord copy = readable(FROM, WHEREAMI);
+  ++whole_writes_;
   writable(TO) = copy;
+}
+
+ItemRecord& NodeStore::rewalk(int32_t LIST_PTR, int32_t cache_nodes, int32_t file_nodes) {
+  RCACHE_NODES += cache_nodes;
+  WCACHE_NODES += cache_nodes;
+  READ_NODES += file_nodes;
+  WRITE_NODES += file_nodes;
+  return records_[static_cast<size_t>(LIST_PTR)];
 }
 
 std::string_view NodeStore::keep_text(std::string_view text) {

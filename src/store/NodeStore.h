@@ -65,6 +65,16 @@ class NodeStore {
   ItemRecord& CHANGE_NODE(int32_t LIST_PTR);
   // READ_NODE of FROM followed by WRITE_NODE of that record as TO.
   void MOVE_NODE(int32_t FROM, int32_t TO, const char* WHEREAMI);
+  // A walk made before, again: reads of the records on the way to LIST_PTR
+  // and writes of each back as it was, but LIST_PTR, which the caller changes
+  // through the reference. Counted as those calls: cache_nodes of the records
+  // have cache numbers, file_nodes higher ones. REQUIRES: the same records
+  // lie on the way as when the walk was made (so all of them were written).
+  ItemRecord& rewalk(int32_t LIST_PTR, int32_t cache_nodes, int32_t file_nodes);
+  // Counts the calls that may rewrite records whole (WRITE_NODE, MOVE_NODE)
+  // and resets: while it stays the same, no record has changed but through
+  // CHANGE_NODE or rewalk.
+  int64_t whole_writes() const { return whole_writes_; }
 
   // Calls visit(record) for each record 1 to SIZEOFTREE held, in number
   // order, without a count: for passes that stand for no call of the store's
@@ -108,6 +118,7 @@ class NodeStore {
   // The record a number holds before it is first written.
   ItemRecord blank(int32_t LIST_PTR) const;
 
+  int64_t whole_writes_ = 0;
   std::vector<ItemRecord> records_;                   // by node number
   std::array<bool, CACHE_PTR_LEN + 1> blocks_{};  // cache blocks written to (block 0 from reset)
   StablePool<char> texts_;

@@ -135,6 +135,58 @@ TEST_F(ItemTreesTest, RandomInsertsMatchAMapAndStayBalanced) {
   EXPECT_EQ(trees.FIND_WORD(trees.TYPE_TREE_ARRAY['a'], "absent"), 0);
 }
 
+// A repeat costs a read and a write of every record from its tree's root to
+// it, counted by each record's number, and one insertion step each. Repeats
+// are taken without a walk when remembered; this checks them against the
+// tree as it stands, while insertions rotate subtrees, families are filed
+// between them and records lie on both sides of MAX_CACHE.
+TEST_F(ItemTreesTest, RepeatsCountTheWalkToTheirRecordAsTheTreeStandsNow) {
+  store.MAX_CACHE = 60;
+  std::mt19937 rng(3);
+  std::map<std::string, int> model;
+  int repeats = 0;
+  for (int i = 0; i < 4000; ++i) {
+    std::string text(1, "abc"[rng() % 3]);
+    const int len = 1 + static_cast<int>(rng() % 2);
+    for (int k = 0; k < len; ++k) text.push_back(static_cast<char>('a' + rng() % 7));
+    if (rng() % 50 == 0) {
+      ItemRecord fam;
+      fam.set_WRD(store.keep_text("f" + std::to_string(i)));
+      trees.ADD_TO_FAM_LIST(trees.FAM_TREE_ARRAY['f'], fam, trees.HEIGHT2);
+    }
+    const auto known = model.find(text);
+    if (known == model.end()) {
+      add(text, 1 + i / 1000);
+      model.emplace(text, 1);
+      continue;
+    }
+    ++repeats;
+    int64_t cache_nodes = 0;
+    int64_t file_nodes = 0;
+    for (int32_t p = trees.TYPE_TREE_ARRAY[text[0]];;) {
+      ++(p > store.MAX_CACHE ? file_nodes : cache_nodes);
+      const ItemRecord& here = store.held_record(p);
+      if (here.WRD() == text) break;
+      p = here.WRD() > text ? here.LEFTPTR : here.RIGHTPTR;
+    }
+    const int64_t rcache = store.RCACHE_NODES, wcache = store.WCACHE_NODES;
+    const int64_t reads = store.READ_NODES, writes = store.WRITE_NODES;
+    const int32_t depth = trees.DEPTH;
+    add(text, 1 + i / 1000);
+    ++known->second;
+    ASSERT_EQ(store.RCACHE_NODES - rcache, cache_nodes) << i << " " << text;
+    ASSERT_EQ(store.WCACHE_NODES - wcache, cache_nodes) << i << " " << text;
+    ASSERT_EQ(store.READ_NODES - reads, file_nodes) << i << " " << text;
+    ASSERT_EQ(store.WRITE_NODES - writes, file_nodes) << i << " " << text;
+    ASSERT_EQ(trees.DEPTH - depth, cache_nodes + file_nodes) << i << " " << text;
+    ASSERT_FALSE(trees.HEIGHT1);
+  }
+  EXPECT_GT(repeats, 3000);
+  EXPECT_GT(store.SIZEOFTREE, store.MAX_CACHE);
+  for (const char letter : {'a', 'b', 'c'}) check(trees.TYPE_TREE_ARRAY[letter], "", "");
+  for (const auto& [text, freq] : model) EXPECT_EQ(trees.FIND_WORD(trees.TYPE_TREE_ARRAY[text[0]], text), freq);
+}
+
 TEST_F(ItemTreesTest, SecondFamilyWithTheSameHeadIsRefused) {
   ItemRecord fam;
   fam.set_WRD(store.keep_text("make a decision"));
