@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether names that differ only in letter case open one file, as on Windows.
+#ifdef _WIN32
+constexpr bool kOneFileForEveryCase = true;
+#else
+constexpr bool kOneFileForEveryCase = false;
+#endif
+
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -45,7 +52,8 @@ std::string misnamed_candidate(const std::string& folder, const std::string& FIL
 
 std::string resolve_name(const std::string& full_name) {
   std::error_code ec;
-  if (fs::exists(fs_path(full_name), ec)) return full_name;
+  const bool exists = fs::exists(fs_path(full_name), ec);
+  if (exists && !kOneFileForEveryCase) return full_name;
   const size_t slash = last_separator(full_name);
   const std::string folder = slash == std::string::npos ? std::string() : full_name.substr(0, slash + 1);
   const std::string leaf = slash == std::string::npos ? full_name : full_name.substr(slash + 1);
@@ -54,6 +62,8 @@ std::string resolve_name(const std::string& full_name) {
   if (ec) return full_name;
   for (const fs::directory_entry& entry : it) {
     const std::string name = path_text(entry.path().filename());
+    // Every spelling opens the file here: the folder's own one names it.
+    if (exists && name == leaf) return full_name;
     if (equals_nocase(name, leaf) && (best.empty() || name < best)) best = name;
   }
   return best.empty() ? full_name : folder + best;

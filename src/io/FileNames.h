@@ -10,7 +10,9 @@ namespace brixtel {
 // Resolves a full name (folder + "/" + leaf) to the entry of exactly that name
 // if there is one, else to the first entry of the folder (in byte order of
 // names) whose name equals the leaf ignoring ASCII case. Returns the name
-// unchanged when nothing matches.
+// unchanged when nothing matches. On Windows, where every spelling opens the
+// file, the entry is looked up all the same, so that a list is read, backed
+// up and replaced under the spelling its folder holds.
 std::string resolve_name(const std::string& full_name);
 
 // True when resolve_name(full_name) is a regular file.
