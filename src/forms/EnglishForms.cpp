@@ -35,7 +35,10 @@ EnglishForms::EnglishForms(const std::string& wordnet_folder) {
     // An index line starts with its lemma; the licence at the top starts with blanks.
     for (const std::string& line : read_lines(path_text(folder / ("index." + std::string(kKindNames[kind]))), LineEnds::kLfOrCrLf)) {
       const std::string lemma = line.substr(0, line.find(' '));
-      if (english::plain_word(lemma)) data.lemmas.insert(lemma);
+      if (!english::plain_word(lemma)) continue;
+      const uint32_t id = lemmas_.add(lemma).first;
+      if (id == lemma_kinds_.size()) lemma_kinds_.push_back(0);
+      lemma_kinds_[id] = static_cast<uint8_t>(lemma_kinds_[id] | (1u << kind));
     }
     // An exception line: the form, then the lemmas it is a form of.
     for (const std::string& line : read_lines(path_text(folder / (std::string(kKindNames[kind]) + ".exc")), LineEnds::kLfOrCrLf)) {
@@ -52,12 +55,17 @@ EnglishForms::EnglishForms(const std::string& wordnet_folder) {
   }
 }
 
+bool EnglishForms::is_lemma(Kind kind, std::string_view word) const {
+  const uint32_t id = lemmas_.find(word);
+  return id != TextIds::kNone && (lemma_kinds_[id] & (1u << kind)) != 0;
+}
+
 std::vector<std::string> EnglishForms::kind_forms(Kind kind, const std::string& lemma) const {
   const KindData& data = kinds_[kind];
   std::vector<std::string> out;
   const auto irregular = data.irregular.find(lemma);
   if (irregular != data.irregular.end()) out = irregular->second;
-  if (!data.lemmas.count(lemma)) return out;
+  if (!is_lemma(kind, lemma)) return out;
   const std::vector<std::string> listed = out;
   switch (kind) {
     case kNoun:
@@ -99,7 +107,7 @@ std::vector<std::string> EnglishForms::kind_lemmas(Kind kind, const std::string&
       {"est", ""}, {"est", "e"}, {"ier", "y"}, {"iest", "y"}};
   const KindData& data = kinds_[kind];
   std::vector<std::string> lemmas;
-  if (data.lemmas.count(word) || data.irregular.count(word)) lemmas.push_back(word);
+  if (is_lemma(kind, word) || data.irregular.count(word)) lemmas.push_back(word);
   const auto irregular = data.irregular_of.find(word);
   if (irregular != data.irregular_of.end())
     for (const std::string& lemma : irregular->second) add_once(lemmas, lemma, "");
@@ -109,7 +117,7 @@ std::vector<std::string> EnglishForms::kind_lemmas(Kind kind, const std::string&
     // A doubled consonant goes with the ending: stopped, bigger.
     for (int undouble = 0; undouble < 2; ++undouble) {
       const std::string lemma = stem + std::string(replaced);
-      if (lemma != word && data.lemmas.count(lemma)) {
+      if (lemma != word && is_lemma(kind, lemma)) {
         const std::vector<std::string> forms = kind_forms(kind, lemma);
         if (std::find(forms.begin(), forms.end(), word) != forms.end()) add_once(lemmas, lemma, "");
       }

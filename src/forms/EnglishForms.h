@@ -8,11 +8,13 @@
 // in /usr/share/wordnet) when the source is made.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "scan/TextIds.h"
 #include "scan/WordForms.h"
 
 namespace brixtel {
@@ -31,16 +33,20 @@ class EnglishForms : public WordForms {
  private:
   enum Kind { kNoun, kVerb, kAdjective, kAdverb, kKinds };
   struct KindData {
-    std::unordered_set<std::string> lemmas;  // single words the index lists
     std::unordered_map<std::string, std::vector<std::string>> irregular;  // lemma -> forms
     std::unordered_map<std::string, std::vector<std::string>> irregular_of;  // form -> lemmas
   };
+  // Whether the index of kind lists word.
+  bool is_lemma(Kind kind, std::string_view word) const;
   // The lemma's forms of one kind, itself not included.
   std::vector<std::string> kind_forms(Kind kind, const std::string& lemma) const;
   // The lemmas of one kind that word is the lemma or a form of.
   std::vector<std::string> kind_lemmas(Kind kind, const std::string& word) const;
 
   KindData kinds_[kKinds];
+  // The single words the indexes list, with a bit for each kind that lists them.
+  TextIds lemmas_;
+  std::vector<uint8_t> lemma_kinds_;
 };
 
 }  // namespace brixtel

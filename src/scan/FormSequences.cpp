@@ -6,35 +6,40 @@
 
 namespace brixtel {
 
-const FormSequences::Choices& FormSequences::choices_of(std::string_view word) {
-  auto known = known_.find(word);
-  if (known == known_.end()) {
-    Choices choices;
-    choices.texts.emplace_back(word);
-    for (std::string& form : forms_.forms_of(word)) choices.texts.push_back(std::move(form));
-    for (const std::string& text : choices.texts) choices.hashes.push_back(hash_text(0, text));
-    std::vector<std::string> sorted = choices.texts;
-    std::sort(sorted.begin(), sorted.end());
-    std::string set;
-    for (const std::string& text : sorted) set.append(text).push_back('\n');
-    choices.set = sets_.emplace(std::move(set), static_cast<uint32_t>(sets_.size())).first->second;
-    known = known_.emplace(std::string(word), std::move(choices)).first;
-  }
-  return known->second;
+uint32_t FormSequences::choices_of(std::string_view word) {
+  const auto [id, added] = words_.add(word);
+  if (!added) return id;
+  Choices choices{static_cast<uint32_t>(choices_.size()), 0, 0};
+  const auto add_choice = [&](std::string_view text) {
+    choices_.push_back(Choice{hash_text(0, text), static_cast<uint32_t>(choice_bytes_.size()),
+                              static_cast<uint32_t>(text.size())});
+    choice_bytes_.append(text);
+  };
+  add_choice(word);
+  for (const std::string& form : forms_.forms_of(word)) add_choice(form);
+  choices.count = static_cast<uint32_t>(choices_.size()) - choices.first;
+  std::vector<std::string_view> sorted;
+  for (uint32_t c = choices.first; c < choices.first + choices.count; ++c) sorted.push_back(text_of(choices_[c]));
+  std::sort(sorted.begin(), sorted.end());
+  set_key_.clear();
+  for (const std::string_view text : sorted) set_key_.append(text).push_back('\n');
+  choices.set = sets_.add(set_key_).first;
+  choices_of_word_.push_back(choices);
+  return id;
 }
 
 void FormSequences::split(std::string_view words) {
-  choices_.clear();
+  words_of_.clear();
   for (size_t i = 0; i < words.size();) {
     const size_t end = std::min(words.find(' ', i), words.size());
-    if (end > i) choices_.push_back(&choices_of(words.substr(i, end - i)));
+    if (end > i) words_of_.push_back(choices_of_word_[choices_of(words.substr(i, end - i))]);
     i = end + 1;
   }
 }
 
 void FormSequences::start(std::string_view words) {
   split(words);
-  pick_.assign(choices_.size(), 0);
+  pick_.assign(words_of_.size(), 0);
   made_ = 0;
   capped_ = false;
 }
@@ -42,7 +47,7 @@ void FormSequences::start(std::string_view words) {
 bool FormSequences::next() {
   // Counting through the choices like digits; all zeros, the entry itself, is passed over.
   size_t i = 0;
-  while (i < pick_.size() && ++pick_[i] == choices_[i]->texts.size()) pick_[i++] = 0;
+  while (i < pick_.size() && ++pick_[i] == words_of_[i].count) pick_[i++] = 0;
   if (i == pick_.size()) return false;
   if (made_ == kMaxPerEntry) {
     capped_ = true;
@@ -50,14 +55,14 @@ bool FormSequences::next() {
   }
   ++made_;
   sequence_.clear();
-  for (size_t w = 0; w < choices_.size(); ++w) {
-    const std::string& text = choices_[w]->texts[pick_[w]];
-    const uint64_t hash = choices_[w]->hashes[pick_[w]];
+  for (size_t w = 0; w < words_of_.size(); ++w) {
+    const Choice& choice = choices_[words_of_[w].first + pick_[w]];
+    const std::string_view text = text_of(choice);
     if (w == 0) {
-      hash_ = hash;
+      hash_ = choice.hash;
     } else {
       sequence_.push_back(' ');
-      hash_ = text.size() < kHashPowers.size() ? hash_join(hash_, hash, text.size())
+      hash_ = text.size() < kHashPowers.size() ? hash_join(hash_, choice.hash, text.size())
                                                : hash_text(hash_byte(hash_, ' '), text);
     }
     sequence_ += text;
@@ -76,10 +81,10 @@ std::string FormSequences::same_sequences_key(std::string_view words) {
   split(words);
   size_t sequences = 1;
   std::string key;
-  for (const Choices* choices : choices_) {
-    sequences *= choices->texts.size();
+  for (const Choices& choices : words_of_) {
+    sequences *= choices.count;
     if (sequences > kMaxPerEntry + 1) return {};
-    key.append(reinterpret_cast<const char*>(&choices->set), sizeof choices->set);
+    key.append(reinterpret_cast<const char*>(&choices.set), sizeof choices.set);
   }
   return key;
 }

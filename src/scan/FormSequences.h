@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
+#include "scan/TextIds.h"
 #include "scan/WordForms.h"
 
 namespace brixtel {
@@ -48,27 +47,37 @@ class FormSequences {
   std::string same_sequences_key(std::string_view words);
 
  private:
-  // A word, its forms after it, their hashes, and the number of the set
-  // they make (equal for the words of one lemma).
+  // The choices of a word: the word, its forms after it (choices_[first],
+  // count of them), and the number of the set they make (equal for the
+  // words of one lemma).
   struct Choices {
-    std::vector<std::string> texts;
-    std::vector<uint64_t> hashes;
+    uint32_t first = 0;
+    uint32_t count = 0;
     uint32_t set = 0;
   };
-  const Choices& choices_of(std::string_view word);
-  // Sets choices_ to the choices of each word of words.
+  struct Choice {
+    uint64_t hash;  // TextHash
+    uint32_t offset;  // in choice_bytes_
+    uint32_t length;
+  };
+  uint32_t choices_of(std::string_view word);
+  std::string_view text_of(const Choice& choice) const {
+    return std::string_view(choice_bytes_).substr(choice.offset, choice.length);
+  }
+  // Sets words_of_ to the choices of each word of words.
   void split(std::string_view words);
 
-  struct TextHasher {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
   const WordForms& forms_;
-  std::unordered_map<std::string, Choices, TextHasher, std::equal_to<>> known_;
-  std::unordered_map<std::string, uint32_t> sets_;  // the sorted forms of a set, joined by newlines
+  // Every word asked, by its number in words_; their choices, one buffer.
+  TextIds words_;
+  std::vector<Choices> choices_of_word_;
+  std::vector<Choice> choices_;
+  std::string choice_bytes_;
+  TextIds sets_;  // the sorted choices of a set, joined by newlines
+  std::string set_key_;
   // The walk: each word's choices, which one is taken, the sequences made.
-  std::vector<const Choices*> choices_;
-  std::vector<size_t> pick_;
+  std::vector<Choices> words_of_;
+  std::vector<uint32_t> pick_;
   size_t made_ = 0;
   std::string sequence_;
   uint64_t hash_ = 0;

@@ -9,6 +9,7 @@
 #include "io/Text.h"
 #include "io/TextFile.h"
 #include "scan/TextHash.h"
+#include "scan/TextIds.h"
 #include "store/ItemTrees.h"
 
 namespace brixtel {
@@ -225,15 +226,17 @@ void SearchSet::set_forms(const WordForms* forms, const std::string& name) {
 
 void SearchSet::add_forms() {
   // Entries whose words have the same forms make the same keys: made once.
-  std::unordered_map<std::string, std::pair<uint32_t, uint32_t>> made;
+  TextIds made;
+  std::vector<std::pair<uint32_t, uint32_t>> made_ranges;  // by the number of the entries' key in made
   std::string entry;
   for (const FormRef& ref : entries_) {
     // keys_ grows as forms are added: the entry is copied out first.
     entry = text_of(ref);
-    std::string same = sequences_->same_sequences_key(entry);
+    const std::string same = sequences_->same_sequences_key(entry);
+    const auto [made_id, first_made] = same.empty() ? std::pair{TextIds::kNone, true} : made.add(same);
     std::pair<uint32_t, uint32_t> range;
-    if (const auto it = same.empty() ? made.end() : made.find(same); it != made.end()) {
-      range = it->second;
+    if (!first_made) {
+      range = made_ranges[made_id];
     } else {
       const auto first = static_cast<uint32_t>(form_refs_.size());
       batch_texts_.clear();
@@ -245,7 +248,7 @@ void SearchSet::add_forms() {
       add_form_batch();
       if (sequences_->capped() && capped_entries_++ == 0) first_capped_ = entry;
       range = {first, static_cast<uint32_t>(form_refs_.size()) - first};
-      if (!same.empty()) made.emplace(std::move(same), range);
+      if (made_id != TextIds::kNone) made_ranges.push_back(range);
     }
     if (range.second > 0) entry_forms_.emplace(ref.id(), range);
   }
