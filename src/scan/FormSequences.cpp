@@ -77,16 +77,23 @@ std::vector<std::string> FormSequences::of(std::string_view words) {
   return out;
 }
 
-std::string FormSequences::same_sequences_key(std::string_view words) {
+FormSequences::Shape FormSequences::shape_of(std::string_view words) {
   split(words);
-  size_t sequences = 1;
-  std::string key;
+  Shape shape;
+  if (words_of_.empty()) return shape;
+  uint64_t sequences = 1;  // with the entry itself, until past the cap
+  size_t longest = words_of_.size() - 1;  // the blanks, then the longest choice of each word
   for (const Choices& choices : words_of_) {
-    sequences *= choices.count;
-    if (sequences > kMaxPerEntry + 1) return {};
-    key.append(reinterpret_cast<const char*>(&choices.set), sizeof choices.set);
+    sequences = std::min<uint64_t>(sequences * choices.count, kMaxPerEntry + 2);
+    uint32_t length = 0;
+    for (uint32_t c = choices.first; c < choices.first + choices.count; ++c) length = std::max(length, choices_[c].length);
+    longest += length;
+    shape.same_key.append(reinterpret_cast<const char*>(&choices.set), sizeof choices.set);
   }
-  return key;
+  if (sequences > kMaxPerEntry + 1) shape.same_key.clear();
+  shape.sequences = std::min<size_t>(static_cast<size_t>(sequences) - 1, kMaxPerEntry);
+  shape.bytes = shape.sequences * longest;
+  return shape;
 }
 
 std::string capped_forms_note(int32_t entries, std::string_view first) {

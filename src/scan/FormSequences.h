@@ -40,11 +40,18 @@ class FormSequences {
   // All sequences of words at once.
   std::vector<std::string> of(std::string_view words);
 
-  // A key shared by the entries whose words have, word by word, the same
-  // forms (make and made, when each is a form of the other): they make the
-  // same sequences, in another order. Empty when words makes more than
-  // kMaxPerEntry, whose first sequences depend on that order.
-  std::string same_sequences_key(std::string_view words);
+  // What the sequences of words come to: how many (at most kMaxPerEntry),
+  // how many bytes they take at most, and a key shared by the entries whose
+  // words have, word by word, the same forms (make and made, when each is a
+  // form of the other): they make the same sequences, in another order. The
+  // key is empty when words makes more than kMaxPerEntry, whose first
+  // sequences depend on that order.
+  struct Shape {
+    size_t sequences = 0;
+    size_t bytes = 0;
+    std::string same_key;
+  };
+  Shape shape_of(std::string_view words);
 
  private:
   // The choices of a word: the word, its forms after it (choices_[first],

@@ -225,19 +225,44 @@ void SearchSet::set_forms(const WordForms* forms, const std::string& name) {
 }
 
 void SearchSet::add_forms() {
-  // Entries whose words have the same forms make the same keys: made once.
+  // Entries whose words have the same forms make the same keys: made once,
+  // for the first of them. First every entry's shape, so that the table and
+  // the buffers are sized once for all the keys.
   TextIds made;
-  std::vector<std::pair<uint32_t, uint32_t>> made_ranges;  // by the number of the entries' key in made
+  std::vector<uint32_t> made_by(entries_.size(), TextIds::kNone);  // each entry's number in made
+  std::vector<uint8_t> first_made(entries_.size(), 1);
+  size_t sequences = 0;
+  size_t bytes = 0;
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    const FormSequences::Shape shape = sequences_->shape_of(text_of(entries_[e]));
+    if (!shape.same_key.empty()) {
+      const auto [id, added] = made.add(shape.same_key);
+      made_by[e] = id;
+      first_made[e] = added ? 1 : 0;
+    }
+    if (!first_made[e]) continue;
+    sequences += shape.sequences;
+    bytes += shape.bytes;
+  }
+  keys_.reserve(keys_.size() + bytes);
+  form_refs_.reserve(sequences);
+  // The table grows once, to hold a key for each sequence filled up to
+  // whole rather than half: the count is high, as many sequences are entries
+  // of the lists or keys of an earlier entry. It grows again only if the
+  // keys need it.
+  size_t slots = slots_.size();
+  while (slots <= used_ + sequences) slots *= 2;
+  if (slots > slots_.size()) grow(slots);
+
+  std::vector<std::pair<uint32_t, uint32_t>> made_ranges(made.size());  // by the number in made
   std::string entry;
-  for (const FormRef& ref : entries_) {
-    // keys_ grows as forms are added: the entry is copied out first.
-    entry = text_of(ref);
-    const std::string same = sequences_->same_sequences_key(entry);
-    const auto [made_id, first_made] = same.empty() ? std::pair{TextIds::kNone, true} : made.add(same);
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    const FormRef ref = entries_[e];
     std::pair<uint32_t, uint32_t> range;
-    if (!first_made) {
-      range = made_ranges[made_id];
+    if (!first_made[e]) {
+      range = made_ranges[made_by[e]];
     } else {
+      entry = text_of(ref);  // keys_ grows as forms are added: the entry is copied out first
       const auto first = static_cast<uint32_t>(form_refs_.size());
       batch_texts_.clear();
       batch_.clear();
@@ -248,7 +273,7 @@ void SearchSet::add_forms() {
       add_form_batch();
       if (sequences_->capped() && capped_entries_++ == 0) first_capped_ = entry;
       range = {first, static_cast<uint32_t>(form_refs_.size()) - first};
-      if (made_id != TextIds::kNone) made_ranges.push_back(range);
+      if (made_by[e] != TextIds::kNone) made_ranges[made_by[e]] = range;
     }
     if (range.second > 0) entry_forms_.emplace(ref.id(), range);
   }
@@ -385,12 +410,12 @@ bool SearchSet::insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t 
   }
   slot = Slot{hash, offset, length, flags};
   add_to_filter(hash);
-  if (++used_ * 2 > slots_.size()) grow();
+  if (++used_ * 2 > slots_.size()) grow(2 * slots_.size());
   return true;
 }
 
-void SearchSet::grow() {
-  decltype(slots_) old(slots_.size() * 2);
+void SearchSet::grow(size_t slots) {
+  decltype(slots_) old(slots);
   old.swap(slots_);
   filter_.assign(slots_.size() / 4, 0);
   const size_t mask = slots_.size() - 1;

@@ -175,7 +175,8 @@ class SearchSet {
   bool insert(uint64_t hash, uint32_t offset, uint16_t length, uint8_t flags);
   size_t find_slot(uint64_t hash, std::string_view text) const;
   std::string_view key(const Slot& slot) const { return std::string_view(keys_).substr(slot.offset, slot.length); }
-  void grow();
+  // Moves the keys into a table of slots (a power of two, larger).
+  void grow(size_t slots);
 
   // A Bloom filter over the hashes of all keys, 16 bits a slot's worth: most
   // candidates of the matcher are no key at all and are turned away by one

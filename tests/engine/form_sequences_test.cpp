@@ -30,12 +30,22 @@ TEST(FormSequencesTest, CappedEntriesAndEntriesThatMakeTheSameSequences) {
   FormSequences sequences(forms);
   EXPECT_EQ(sequences.of("a b a b").size(), FormSequences::kMaxPerEntry);
   EXPECT_TRUE(sequences.capped());
-  EXPECT_EQ(sequences.same_sequences_key("a b a b"), "");
+  EXPECT_EQ(sequences.shape_of("a b a b").same_key, "");
 
-  EXPECT_NE(sequences.same_sequences_key("make it"), "");
-  EXPECT_EQ(sequences.same_sequences_key("make it"), sequences.same_sequences_key("made it"));
-  EXPECT_NE(sequences.same_sequences_key("make it"), sequences.same_sequences_key("it make"));
-  EXPECT_NE(sequences.same_sequences_key("make it"), sequences.same_sequences_key("make its"));
+  EXPECT_NE(sequences.shape_of("make it").same_key, "");
+  EXPECT_EQ(sequences.shape_of("make it").same_key, sequences.shape_of("made it").same_key);
+  EXPECT_NE(sequences.shape_of("make it").same_key, sequences.shape_of("it make").same_key);
+  EXPECT_NE(sequences.shape_of("make it").same_key, sequences.shape_of("make its").same_key);
+
+  // The count is what the walk makes, and the bytes bound theirs, capped or not.
+  for (const char* words : {"a b a b", "make it", "made a b", "it", "of the"}) {
+    const FormSequences::Shape shape = sequences.shape_of(words);
+    const std::vector<std::string> made = sequences.of(words);
+    size_t bytes = 0;
+    for (const std::string& sequence : made) bytes += sequence.size();
+    EXPECT_EQ(shape.sequences, made.size()) << words;
+    EXPECT_GE(shape.bytes, bytes) << words;
+  }
 }
 
 }  // namespace
