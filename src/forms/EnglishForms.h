@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scan/TextIds.h"
@@ -32,21 +31,33 @@ class EnglishForms : public WordForms {
 
  private:
   enum Kind { kNoun, kVerb, kAdjective, kAdverb, kKinds };
-  struct KindData {
-    std::unordered_map<std::string, std::vector<std::string>> irregular;  // lemma -> forms
-    std::unordered_map<std::string, std::vector<std::string>> irregular_of;  // form -> lemmas
+  using WordId = uint32_t;  // a number in words_
+  // The exceptions of a word, of each kind: its forms as a lemma, and the
+  // lemmas it is a form of, in the order of the lists.
+  struct Exceptions {
+    std::vector<WordId> forms[kKinds];
+    std::vector<WordId> lemmas[kKinds];
   };
-  // Whether the index of kind lists word.
-  bool is_lemma(Kind kind, std::string_view word) const;
+  bool is_lemma(Kind kind, WordId word) const { return word != TextIds::kNone && (lemma_kinds_[word] >> kind & 1u) != 0; }
+  WordId add_word(std::string_view word);
+  Exceptions& exceptions_of(WordId word);
+  // The word's exceptions of a kind, empty for none.
+  const std::vector<WordId>& irregular_forms(Kind kind, WordId word) const;
+  const std::vector<WordId>& irregular_lemmas(Kind kind, WordId word) const;
   // The lemma's forms of one kind, itself not included.
-  std::vector<std::string> kind_forms(Kind kind, const std::string& lemma) const;
-  // The lemmas of one kind that word is the lemma or a form of.
-  std::vector<std::string> kind_lemmas(Kind kind, const std::string& word) const;
+  std::vector<std::string> kind_forms(Kind kind, WordId lemma) const;
+  // The lemmas of one kind that word is the lemma or a form of; candidates
+  // are the words its endings may have been added to, as the regular rules add them.
+  std::vector<WordId> kind_lemmas(Kind kind, std::string_view word, WordId id,
+                                  const std::vector<WordId>& candidates) const;
 
-  KindData kinds_[kKinds];
-  // The single words the indexes list, with a bit for each kind that lists them.
-  TextIds lemmas_;
+  // Every word of the indexes and the exception lists: a bit for each kind
+  // whose index lists it, and for each kind whose exceptions list it as a lemma.
+  TextIds words_;
   std::vector<uint8_t> lemma_kinds_;
+  std::vector<uint8_t> exception_lemma_kinds_;
+  std::vector<uint32_t> exceptions_at_;  // by word: its place in exceptions_, or TextIds::kNone
+  std::vector<Exceptions> exceptions_;
 };
 
 }  // namespace brixtel
