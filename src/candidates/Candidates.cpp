@@ -2,27 +2,26 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <future>
 #include <memory>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 
-#include "candidates/CorpusWords.h"
+#include "candidates/CorpusReadings.h"
+#include "candidates/FrequentWords.h"
 #include "candidates/ListedTexts.h"
-#include "figures/Association.h"
-#include "figures/Measures.h"
 #include "candidates/ShareCount.h"
 #include "core/UsableCores.h"
-#include "ngrams/SequenceCounter.h"
+#include "figures/Association.h"
+#include "figures/Measures.h"
+#include "ngrams/KeyCounter.h"
+#include "ngrams/SequenceWindow.h"
 #include "scan/CharClasses.h"
-#include "io/PathText.h"
 
 namespace brixtel {
 
 namespace {
 
-constexpr char kSeparator = SequenceCounter::kSeparator;
 constexpr int kMaxWords = 5;
 
 double key_of(const Candidate& c, CandidateMeasure measure) {
@@ -70,12 +69,6 @@ class BestRows {
   std::vector<Candidate> rows_;
 };
 
-std::string words_text(std::string_view key) {
-  std::string text(key);
-  std::replace(text.begin(), text.end(), kSeparator, ' ');
-  return text;
-}
-
 }  // namespace
 
 bool ranks_before(const Candidate& a, const Candidate& b, CandidateMeasure measure) {
@@ -87,123 +80,63 @@ bool ranks_before(const Candidate& a, const Candidate& b, CandidateMeasure measu
 
 namespace {
 
+// The words of a key, joined by single blanks.
+std::string words_text(std::string_view key, const FrequentWords& frequent) {
+  std::string text;
+  for (size_t i = 0; i < key.size() / SequenceWindow::kWordBytes; ++i) {
+    if (i > 0) text.push_back(' ');
+    text.append(frequent.text(SequenceWindow::word_of(key, i)));
+  }
+  return text;
+}
+
 // The rows of one share that pass the thresholds: its sequences come in key
 // order, where the n - 1 words a sequence begins with come just before it.
 std::vector<Candidate> measure_share(ShareCount& share, const StopRequest& stop, const CandidateOptions& options,
-                                     int longest,
-                                     const std::unordered_map<std::string, int64_t>& word_frequency,
-                                     const ListedTexts& listed, const std::vector<int64_t>& file_words,
-                                     int64_t words) {
-  const auto frequency_of_word = [&word_frequency](std::string_view word) {
-    const auto it = word_frequency.find(std::string(word));
-    return it == word_frequency.end() ? int64_t{0} : it->second;
-  };
+                                     int longest, const FrequentWords& frequent, const ListedTexts::Keyed& listed,
+                                     const FileShares& shares, size_t files, int64_t words) {
+  constexpr size_t kWordBytes = SequenceWindow::kWordBytes;
   // The last key of each length met, with its frequency.
   std::array<std::string, kMaxWords + 1> last_key;
   std::array<int64_t, kMaxWords + 1> last_frequency{};
   BestRows best(options.top, options.rank_by);
-  std::vector<int64_t> dense(file_words.size());
+  std::vector<int64_t> dense(files);
+  size_t next_listed = 0;  // the listed keys before it are before every key to come
   // The merge of many runs from disk takes long on a large corpus: a stop
   // ends it too.
   PhaseLooks looks(stop, RunPhase::kCandidates);
   share.merge_sequences([&](std::string_view key, std::span<const FileTally> counts) {
     looks.step();
-    const auto n = static_cast<int32_t>(std::count(key.begin(), key.end(), kSeparator) + 1);
+    const auto n = static_cast<int32_t>(key.size() / kWordBytes);
     int64_t frequency = 0;
     for (const FileTally& c : counts) frequency += c.count;
     last_key[n].assign(key);
     last_frequency[n] = frequency;
     if (n < options.shortest || n > longest) return;
     if (frequency < options.min_frequency || static_cast<int64_t>(counts.size()) < options.min_range) return;
-    const size_t cut = key.rfind(kSeparator);
-    const std::string_view head = key.substr(0, cut);
-    const std::string_view last = key.substr(cut + 1);
-    const int64_t head_frequency = n == 2 ? frequency_of_word(head)
+    const std::string_view head = key.substr(0, key.size() - kWordBytes);
+    const int64_t head_frequency = n == 2                    ? frequent.frequency(SequenceWindow::word_of(key, 0))
                                    : last_key[n - 1] == head ? last_frequency[n - 1]
                                                              : 0;
-    const PairCounts pair{frequency, head_frequency, frequency_of_word(last), words};
+    const PairCounts pair{frequency, head_frequency, frequent.frequency(SequenceWindow::word_of(key, n - 1)), words};
     Candidate row;
-    row.text = words_text(key);
+    row.text = words_text(key, frequent);
     row.n = n;
     row.frequency = frequency;
     row.range = static_cast<int64_t>(counts.size());
     row.per_million = per_million(frequency, words);
-    std::fill(dense.begin(), dense.end(), 0);
     for (const FileTally& c : counts) dense[static_cast<size_t>(c.file)] = c.count;
-    row.dp = dp_normalised(dense, file_words);
+    row.dp = shares.dp_normalised(dense);
+    for (const FileTally& c : counts) dense[static_cast<size_t>(c.file)] = 0;
     row.mi = mutual_information(pair);
     row.t_score = t_score(pair);
     row.log_dice = log_dice(pair);
     row.log_likelihood = n == 2 ? log_likelihood(pair) : 0.0;
-    row.in_list = listed.lists_of(row.text);
+    while (next_listed < listed.size() && listed[next_listed].first < key) ++next_listed;
+    if (next_listed < listed.size() && listed[next_listed].first == key) row.in_list = listed[next_listed].second;
     best.add(std::move(row));
   });
   return best.ranked();
-}
-
-}  // namespace
-
-namespace {
-
-// The progress of the readings over the files, as one run's: the
-// per-file bar and the whole run's line, which names the file and its bytes
-// as in one reading of the list.
-class ReadingProgress {
- public:
-  ReadingProgress(RunContext& ctx, const std::vector<std::string>& names, int readings)
-      : ctx_(ctx), files_(names.size()), readings_(readings) {
-    std::vector<int64_t> sizes;
-    for (int reading = 0; reading < readings; ++reading) {
-      for (const std::string& name : names) {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(fs_path(name), ec);
-        sizes.push_back(ec ? 0 : static_cast<int64_t>(size));
-      }
-    }
-    ctx.progress.start(std::move(sizes), OverallProgress::Clock::now());
-  }
-  // File `file` of reading `reading` (from 0) is read through `fraction`.
-  void advance(int reading, size_t file, double fraction) {
-    const int percent = static_cast<int>(fraction * 100);
-    if (percent != percent_) ctx_.host.set_progress(percent);
-    percent_ = percent;
-    if (!ctx_.progress.advance(static_cast<size_t>(reading) * files_ + file, fraction, OverallProgress::Clock::now()))
-      return;
-    // The file and its bytes within this reading; the percent and the time
-    // left of both.
-    RunProgress report = ctx_.progress.report();
-    report.file = static_cast<int32_t>(file + 1);
-    report.files = static_cast<int32_t>(files_);
-    report.bytes_total /= readings_;
-    report.bytes_done -= reading * report.bytes_total;
-    ctx_.host.set_run_progress(report);
-  }
-
-
- private:
-  RunContext& ctx_;
-  const size_t files_;
-  const int readings_;
-  int percent_ = -1;
-};
-
-// Reads every file into the shares' counters, one reading.
-void read_corpus(RunContext& ctx, const std::vector<std::string>& names,
-                 const std::vector<std::unique_ptr<ShareCount>>& shares, ReadingProgress& progress, int reading,
-                 std::vector<int64_t>* file_words) {
-  std::vector<CountingSink*> sinks;
-  for (const auto& share : shares) sinks.push_back(share.get());
-  ParallelWords feed(sinks);
-  for (size_t i = 0; i < names.size(); ++i) {
-    feed.start_file(static_cast<int32_t>(i));
-    progress.advance(reading, i, 0);
-    const int64_t words = read_corpus_words(ctx, names[i], feed,
-                                            [&](double fraction) { progress.advance(reading, i, fraction); });
-    if (file_words == nullptr) continue;
-    file_words->push_back(words);
-    ctx.log.WRITE_MSG("Input File Name: " + names[i] + "\t" + std::to_string(words) + " words", "", 0);
-  }
-  feed.finish();
 }
 
 unsigned shares_for(const RunSettings& settings) {
@@ -220,44 +153,57 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
 
   // Every sequence from two words up is counted: a sequence's first words
   // give its measures even when shorter ones are not reported. The corpus is
-  // read twice (ShareCount): the many sequences met once or twice take no
-  // room and no time in the exact count. Where every sequence is reported
-  // (a least frequency of 1), once. Each share of the sequences is counted
-  // on a thread of its own.
-  const bool one_reading = options.min_frequency <= 1;
+  // read twice (ShareCount): the first counts the words and, where a least
+  // frequency above 1 makes it worth it, fills the filter, so that the many
+  // sequences met once or twice take no room and no time in the exact count
+  // of the second. Each share of the sequences is counted on a thread of its
+  // own.
+  const bool filtered = options.min_frequency > 1;
   const int longest = std::min(options.longest, kMaxWords);
   const int sequences_longest = std::max(2, longest);
   const unsigned share_count = shares_for(settings);
   std::vector<std::unique_ptr<ShareCount>> shares;
-  for (unsigned i = 0; i < share_count; ++i)
+  std::vector<CountingSink*> sinks;
+  for (unsigned i = 0; i < share_count; ++i) {
     shares.push_back(std::make_unique<ShareCount>(Shard{i, share_count}, sequences_longest,
-                                                  options.memory_bytes / share_count, ctx.work_dir, one_reading));
+                                                  options.memory_bytes / share_count, ctx.work_dir, ctx.stop,
+                                                  filtered));
+    sinks.push_back(shares.back().get());
+  }
   CandidateFigures figures;
   for (const std::string& name : ctx.host.file_list())
     if (!name.empty()) figures.files.push_back(name);
-  std::vector<int64_t> file_words;
-  ReadingProgress progress(ctx, figures.files, one_reading ? 1 : 2);
-  read_corpus(ctx, figures.files, shares, progress, 0, &file_words);
-  for (const int64_t words : file_words) figures.words += words;
+  CorpusReadings readings(ctx, figures.files);
+  const std::vector<int64_t> file_words = readings.first(sinks);
+  for (const int64_t count : file_words) figures.words += count;
 
   // Only a word at least as frequent as the threshold can be part of a
   // sequence that passes it.
-  std::unordered_map<std::string, int64_t> word_frequency;
+  std::vector<std::pair<std::string, int64_t>> frequent_words;
   for (const auto& share : shares) {
     share->merge_words([&](std::string_view key, std::span<const FileTally> counts) {
       int64_t total = 0;
       for (const FileTally& c : counts) total += c.count;
-      if (total >= options.min_frequency) word_frequency.emplace(key, total);
+      if (total >= options.min_frequency) frequent_words.emplace_back(key, total);
     });
-    if (!one_reading) share->start_second_reading(options.min_frequency);
   }
-  if (!one_reading) read_corpus(ctx, figures.files, shares, progress, 1, nullptr);
+  std::sort(frequent_words.begin(), frequent_words.end());
+  FrequentWords frequent;
+  for (const auto& [word, total] : frequent_words) frequent.add(word, total);
+  frequent_words.clear();
+  frequent_words.shrink_to_fit();
+  frequent.index();
+  for (const auto& share : shares) share->start_second_reading(options.min_frequency, frequent);
+  readings.second(sinks, frequent);
 
   // The shares' sequences are measured side by side.
+  const ListedTexts::Keyed listed_keys = listed.keyed(frequent);
+  const FileShares file_shares(file_words);
   std::vector<std::future<std::vector<Candidate>>> measured;
   for (const auto& share : shares)
     measured.push_back(std::async(std::launch::async, [&, s = share.get()] {
-      return measure_share(*s, ctx.stop, options, longest, word_frequency, listed, file_words, figures.words);
+      return measure_share(*s, ctx.stop, options, longest, frequent, listed_keys, file_shares, file_words.size(),
+                           figures.words);
     }));
   BestRows best(options.top, options.rank_by);
   for (auto& rows : measured)

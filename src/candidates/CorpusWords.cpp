@@ -21,7 +21,7 @@ void hand_on(const Tokens& tokens, WordSink& sink) {
     if (text.empty() || text == kFullStopToken)
       sink.boundary();
     else
-      sink.word(text);
+      sink.word(text, tokens.hash(i));
   }
 }
 

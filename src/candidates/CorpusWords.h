@@ -19,7 +19,8 @@ namespace brixtel {
 class WordSink {
  public:
   virtual ~WordSink() = default;
-  virtual void word(std::string_view text) = 0;
+  // The next word and its TextHash hash.
+  virtual void word(std::string_view text, uint64_t hash) = 0;
   // No sequence of words runs across this point.
   virtual void boundary() = 0;
 };

@@ -6,8 +6,11 @@
 #include "baselists/ListLines.h"
 #include "core/BaseListNames.h"
 #include "io/FileNames.h"
+#include "ngrams/SequenceWindow.h"
+#include "ngrams/WordHash.h"
 #include "scan/EntryPattern.h"
 #include "scan/EntryWords.h"
+#include "scan/TextHash.h"
 #include "scan/Tokens.h"
 
 namespace brixtel {
@@ -63,15 +66,35 @@ ListedTexts::ListedTexts(RunContext& ctx) {
   }
 }
 
-std::string ListedTexts::lists_of(std::string_view words) const {
-  const auto it = lists_.find(std::string(words));
-  if (it == lists_.end()) return {};
+std::string ListedTexts::names_of(const std::vector<int32_t>& lists) {
   std::string names;
-  for (const int32_t N : it->second) {
+  for (const int32_t N : lists) {
     if (!names.empty()) names += ", ";
     names += "BaseCollo" + std::to_string(N);
   }
   return names;
+}
+
+ListedTexts::Keyed ListedTexts::keyed(const FrequentWords& frequent) const {
+  Keyed keyed;
+  for (const auto& [words, lists] : lists_) {
+    std::string key;
+    size_t begin = 0;
+    while (true) {
+      const size_t end = std::min(words.find(' ', begin), words.size());
+      const std::string_view word = std::string_view(words).substr(begin, end - begin);
+      const uint32_t number = frequent.find(word, word_hash(hash_text(0, word)));
+      if (number == FrequentWords::kNone) break;
+      SequenceWindow::append_word(key, number);
+      if (end == words.size()) {
+        keyed.emplace_back(std::move(key), names_of(lists));
+        break;
+      }
+      begin = end + 1;
+    }
+  }
+  std::sort(keyed.begin(), keyed.end());
+  return keyed;
 }
 
 }  // namespace brixtel

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "candidates/FrequentWords.h"
 #include "run/RunContext.h"
 
 namespace brixtel {
@@ -20,11 +22,16 @@ class ListedTexts {
   // is filled. Throws IoError when a list cannot be read.
   explicit ListedTexts(RunContext& ctx);
 
-  // The names of the lists holding `words` (words joined by single blanks),
-  // "BaseCollo1, BaseCollo3"; "" when none does.
-  std::string lists_of(std::string_view words) const;
+  // The listed sequences all of whose words are frequent, keyed as sequences
+  // of those words' numbers are (SequenceWindow), in key order, with the
+  // names of the lists that hold them ("BaseCollo1, BaseCollo3"): what a
+  // stream of keys in order is matched against.
+  using Keyed = std::vector<std::pair<std::string, std::string>>;
+  Keyed keyed(const FrequentWords& frequent) const;
 
  private:
+  static std::string names_of(const std::vector<int32_t>& lists);
+
   std::unordered_map<std::string, std::vector<int32_t>> lists_;
 };
 

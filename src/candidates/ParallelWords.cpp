@@ -4,12 +4,12 @@ namespace brixtel {
 
 namespace {
 
-constexpr size_t kBatchBytes = size_t{1} << 18;
 constexpr size_t kBatchesWaiting = 8;
 
 }  // namespace
 
-ParallelWords::ParallelWords(const std::vector<CountingSink*>& sinks) : batch_(std::make_unique<Batch>()) {
+ParallelWords::ParallelWords(const std::vector<CountingSink*>& sinks, bool texts)
+    : texts_(texts), batch_(std::make_unique<WordBatch>()) {
   for (CountingSink* sink : sinks) {
     workers_.push_back(std::make_unique<Worker>());
     workers_.back()->sink = sink;
@@ -33,18 +33,12 @@ void ParallelWords::start_file(int32_t file) {
   batch_->file = file;
 }
 
-void ParallelWords::word(std::string_view text) {
-  batch_->text.append(text);
-  batch_->ends.push_back(static_cast<uint32_t>(batch_->text.size()));
-  if (batch_->text.size() >= kBatchBytes) send();
-}
-
-void ParallelWords::boundary() { batch_->ends.push_back(static_cast<uint32_t>(batch_->text.size())); }
-
 void ParallelWords::send() {
-  if (batch_->ends.empty() && batch_->file < 0) return;
-  std::shared_ptr<const Batch> batch = std::move(batch_);
-  batch_ = std::make_unique<Batch>();
+  if (batch_->codes.empty() && batch_->file < 0) return;
+  std::shared_ptr<const WordBatch> batch = std::move(batch_);
+  batch_ = std::make_unique<WordBatch>();
+  batch_->codes.reserve(kBatchCodes);
+  if (texts_) batch_->ends.reserve(kBatchCodes);
   std::unique_lock<std::mutex> lock(mutex_);
   for (const auto& worker : workers_) {
     changed_.wait(lock, [&] { return worker->queue.size() < kBatchesWaiting || worker->error; });
@@ -68,10 +62,11 @@ void ParallelWords::work(Worker& worker) {
   while (true) {
     changed_.wait(lock, [&] { return closing_ || !worker.queue.empty(); });
     if (closing_) return;
-    const std::shared_ptr<const Batch> batch = worker.queue.front();
+    const std::shared_ptr<const WordBatch> batch = worker.queue.front();
     lock.unlock();
     try {
-      count(*batch, *worker.sink);
+      if (batch->file >= 0) worker.sink->start_file(batch->file);
+      worker.sink->take(*batch);
     } catch (...) {
       lock.lock();
       worker.error = std::current_exception();
@@ -84,18 +79,6 @@ void ParallelWords::work(Worker& worker) {
     if (closing_) return;
     worker.queue.pop_front();
     changed_.notify_all();
-  }
-}
-
-void ParallelWords::count(const Batch& batch, CountingSink& sink) {
-  if (batch.file >= 0) sink.start_file(batch.file);
-  uint32_t begin = 0;
-  for (const uint32_t end : batch.ends) {
-    if (end == begin)
-      sink.boundary();
-    else
-      sink.word(std::string_view(batch.text).substr(begin, end - begin));
-    begin = end;
   }
 }
 

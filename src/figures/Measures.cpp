@@ -15,18 +15,29 @@ double percent_of(int64_t part, int64_t whole) {
 }
 
 double dp_normalised(std::span<const int64_t> counts, std::span<const int64_t> file_words) {
-  const int64_t total = std::accumulate(counts.begin(), counts.end(), int64_t{0});
+  return FileShares(file_words).dp_normalised(counts);
+}
+
+FileShares::FileShares(std::span<const int64_t> file_words) {
   const int64_t words = std::accumulate(file_words.begin(), file_words.end(), int64_t{0});
-  if (counts.size() < 2 || total == 0 || words == 0) return 0.0;
+  words_ = words != 0;
+  if (!words_) return;
+  for (const int64_t w : file_words) {
+    shares_.push_back(static_cast<double>(w) / static_cast<double>(words));
+    min_share_ = std::min(min_share_, shares_.back());
+  }
+}
+
+double FileShares::dp_normalised(std::span<const int64_t> counts) const {
+  const int64_t total = std::accumulate(counts.begin(), counts.end(), int64_t{0});
+  if (counts.size() < 2 || total == 0 || !words_) return 0.0;
   double sum = 0.0;
-  double min_share = 1.0;
   for (size_t i = 0; i < counts.size(); ++i) {
-    const double share = static_cast<double>(file_words[i]) / static_cast<double>(words);
-    min_share = std::min(min_share, share);
-    sum += std::abs(static_cast<double>(counts[i]) / static_cast<double>(total) - share);
+    // |0 / f - s_i| is s_i exactly.
+    sum += counts[i] == 0 ? shares_[i] : std::abs(static_cast<double>(counts[i]) / static_cast<double>(total) - shares_[i]);
   }
   // With two files or more min_share is at most 1/2, so the divisor is not 0.
-  return sum / 2.0 / (1.0 - min_share);
+  return sum / 2.0 / (1.0 - min_share_);
 }
 
 double juilland_d(std::span<const int64_t> counts, std::span<const int64_t> file_words) {

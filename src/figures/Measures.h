@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace brixtel {
 
@@ -20,6 +21,21 @@ double percent_of(int64_t part, int64_t whole);
 // is possible), for no counts or for no words.
 // REQUIRES: counts and file_words have the same length.
 double dp_normalised(std::span<const int64_t> counts, std::span<const int64_t> file_words);
+
+// dp_normalised of many items over the same files: the files' shares worked
+// out once, and no division for a file an item is not found in. The same
+// figure to the last bit.
+class FileShares {
+ public:
+  explicit FileShares(std::span<const int64_t> file_words);
+  // REQUIRES: counts has a count for each file.
+  double dp_normalised(std::span<const int64_t> counts) const;
+
+ private:
+  std::vector<double> shares_;
+  double min_share_ = 1.0;
+  bool words_ = false;
+};
 
 // Juilland's D = 1 - (sigma / mu) / sqrt(n - 1) over the files' relative
 // frequencies v_i / w_i (0 for a file of no words), sigma the population

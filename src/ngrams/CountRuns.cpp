@@ -135,7 +135,7 @@ class CountRuns::Reader {
   int64_t count_ = 0;
 };
 
-CountRuns::CountRuns(std::string folder) : folder_(std::move(folder)) {}
+CountRuns::CountRuns(std::string folder, const StopRequest* stop) : folder_(std::move(folder)), stop_(stop) {}
 
 CountRuns::~CountRuns() = default;
 
@@ -182,7 +182,10 @@ void CountRuns::merge_runs(std::vector<std::unique_ptr<File>> runs, const KeySin
     if (readers[i]->next()) heads.push(i);
   std::string key;
   std::vector<FileTally> counts;
+  const StopRequest no_stop;
+  PhaseLooks looks(stop_ != nullptr ? *stop_ : no_stop, RunPhase::kCandidates);
   while (!heads.empty()) {
+    looks.step();
     key = readers[heads.top()]->key();
     counts.clear();
     while (!heads.empty() && readers[heads.top()]->key() == key) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StopRequest.h"
+
 namespace brixtel {
 
 // A key's count in one input file (files numbered from 0).
@@ -26,7 +28,9 @@ struct FileTally {
 class CountRuns {
  public:
   // folder: where the scratch files are made ("" for the current folder).
-  explicit CountRuns(std::string folder);
+  // stop, when given: the merges of runs look at it every few hundred keys
+  // (throwing StopReached), as they may take long on a large corpus.
+  explicit CountRuns(std::string folder, const StopRequest* stop = nullptr);
   ~CountRuns();
   CountRuns(const CountRuns&) = delete;
   CountRuns& operator=(const CountRuns&) = delete;
@@ -35,6 +39,7 @@ class CountRuns {
   // unsigned), a key's counts in file order. Throws IoError.
   void start_run();
   void add(std::string_view key, int32_t file, int64_t count);
+  // Throws IoError, StopReached (when runs are merged to keep few).
   void end_run();
 
   // Runs ended so far, those merged into others included.
@@ -42,7 +47,8 @@ class CountRuns {
 
   // Every key of every run, once, in key order, with its counts by file in
   // file order (the counts of one file in several runs added up). Runs must
-  // have been made in file order. Leaves no run behind. Throws IoError.
+  // have been made in file order. Leaves no run behind. Throws IoError,
+  // StopReached.
   using KeySink = std::function<void(std::string_view key, std::span<const FileTally> counts)>;
   void merge(const KeySink& sink);
 
@@ -55,6 +61,7 @@ class CountRuns {
   void merge_runs(std::vector<std::unique_ptr<File>> runs, const KeySink& sink);
 
   std::string folder_;
+  const StopRequest* stop_;
   std::vector<std::unique_ptr<File>> runs_;
   std::unique_ptr<File> writing_;
   size_t runs_ended_ = 0;

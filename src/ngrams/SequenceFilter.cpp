@@ -1,5 +1,7 @@
 #include "ngrams/SequenceFilter.h"
 
+#include <algorithm>
+
 namespace brixtel {
 
 SequenceFilter::SequenceFilter(int shortest, int longest, size_t bytes)
@@ -10,8 +12,8 @@ SequenceFilter::SequenceFilter(int shortest, int longest, size_t bytes)
   counters_.assign(size_t{1} << bits, 0);
 }
 
-void SequenceFilter::add_word(std::string_view word) {
-  window_.add(word);
+void SequenceFilter::add_word(uint64_t word_hash) {
+  window_.add(word_hash);
   for (size_t n = shortest_; n <= longest_ && n <= window_.size(); ++n) {
     if (!shard_.holds(window_.first_word_hash(n))) continue;
     const size_t slot = slot_of(window_.hash(n));

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "ngrams/SequenceWindow.h"
@@ -26,7 +25,8 @@ class SequenceFilter {
   // Only the sequences of this share from here on.
   void keep_to(Shard shard) { shard_ = shard; }
 
-  void add_word(std::string_view word);
+  // The next word of the stream, by its hash (its bits well mixed).
+  void add_word(uint64_t word_hash);
   void break_sequence() { window_.clear(); }
 
   // Ends the filling: from here on may_reach tells whether a sequence may

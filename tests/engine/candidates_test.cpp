@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <utility>
 #include <atomic>
 #include <functional>
 #include <sstream>
@@ -12,6 +14,8 @@
 
 #include "FakeHost.h"
 #include "TempDir.h"
+#include "io/IoError.h"
+#include "io/PathText.h"
 #include "io/TextFile.h"
 
 namespace brixtel {
@@ -178,7 +182,8 @@ TEST_F(CandidatesTest, ProgressOfBothReadingsAndAStopDuringThem) {
   EXPECT_EQ(percent, 100);
   EXPECT_EQ(host.progress.back(), 100);
 
-  // Every sequence reported: one reading, its rows those of two readings and more.
+  // Every sequence reported (no filter): both readings again, the rows those
+  // found at least twice and more.
   const auto at_least_twice = rendered(figures);
   host.run_progress.clear();
   options.min_frequency = 1;
@@ -186,7 +191,7 @@ TEST_F(CandidatesTest, ProgressOfBothReadingsAndAStopDuringThem) {
   files.clear();
   for (const RunProgress& report : host.run_progress)
     if (files.empty() || files.back() != report.file) files.push_back(report.file);
-  EXPECT_EQ(files, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(files, (std::vector<int32_t>{1, 2, 1, 2}));
   EXPECT_EQ(host.run_progress.back().percent, 100);
   std::erase_if(all.rows, [](const Candidate& c) { return c.frequency < 2; });
   EXPECT_EQ(rendered(all), at_least_twice);
@@ -227,6 +232,49 @@ TEST_F(CandidatesTest, AStopDuringTheMeasuresEndsThem) {
   });
   EXPECT_THROW(find_candidates(ctx, options), StopReached);
   EXPECT_TRUE(measuring_looked);
+}
+
+// A file that changes between the two readings would give counts of neither
+// text: the run fails and names it.
+TEST_F(CandidatesTest, AFileChangedBetweenTheReadingsFailsTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"written to", [&] { write("a.txt", "Take notes\nWe take notes here\nand take\nnotes now and then\n"); }},
+      {"replaced by a file of the same size",
+       [&] {
+         write("c.txt", "Make notes\nWe take notes here\nand take\nnotes now\n");
+         std::filesystem::rename(fs_path(dir.file("c.txt")), fs_path(dir.file("a.txt")));
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    // Changed once the second reading has begun with the first file, which
+    // it had found unchanged.
+    class ChangingHost : public test::FakeHost {
+     public:
+      void set_run_progress(const RunProgress& report) override {
+        FakeHost::set_run_progress(report);
+        if (report.file == 2) second_file_seen = true;
+        if (second_file_seen && report.file == 1 && change) std::exchange(change, nullptr)();
+      }
+      bool second_file_seen = false;
+      std::function<void()> change;
+    } changing;
+    changing.files = host.files;
+    changing.change = c.change;
+    RunContext ctx(changing, dir.path(), dir.path());
+    try {
+      find_candidates(ctx, options);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.path(), dir.file("a.txt")) << c.name;
+      EXPECT_NE(std::string(e.what()).find("changed between the two readings"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(changing.change == nullptr) << c.name << ": not changed during the run";
+  }
 }
 
 }  // namespace
