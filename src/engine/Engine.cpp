@@ -137,13 +137,12 @@ void Engine::tidy_run_folders() {
     std::error_code ec;
     if (fs::is_directory(fs_path(tables), ec)) folders.push_back(tables);
   }
+  // Compared by identity: on Windows the library's comparison fails for a
+  // folder named with a separator at its end, as G_ROOT and work_dir are.
+  const auto named = [&folders](size_t k) { return folders[k].empty() ? std::string(".") : folders[k]; };
   for (size_t i = 0; i < folders.size(); ++i) {
-    const fs::path folder = fs_path(folders[i].empty() ? "." : folders[i]);
     bool seen = false;
-    for (size_t j = 0; j < i && !seen; ++j) {
-      std::error_code ec;
-      seen = fs::equivalent(folder, fs_path(folders[j].empty() ? "." : folders[j]), ec);
-    }
+    for (size_t j = 0; j < i && !seen; ++j) seen = same_file(named(i), named(j));
     if (!seen) tidy_folder(ctx_, folders[i]);
   }
 }

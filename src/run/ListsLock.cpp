@@ -1,8 +1,6 @@
 #include "run/ListsLock.h"
-#include "io/PathText.h"
 
-#include <filesystem>
-#include <system_error>
+#include "io/FileIdentity.h"
 
 namespace brixtel {
 
@@ -14,8 +12,7 @@ std::string folder_or_current(const std::string& folder) { return folder.empty()
 
 ListsLock::ListsLock(RunContext& ctx, bool work_folder_locked) {
   const std::string folder = folder_or_current(ctx.G_ROOT);
-  std::error_code ec;
-  if (work_folder_locked && std::filesystem::equivalent(fs_path(folder), fs_path(folder_or_current(ctx.work_dir)), ec)) {
+  if (work_folder_locked && same_file(folder, folder_or_current(ctx.work_dir))) {
     held_ = true;
     return;
   }

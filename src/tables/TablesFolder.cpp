@@ -4,6 +4,7 @@
 #include <random>
 #include <system_error>
 
+#include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
 #include "io/IoError.h"
@@ -43,22 +44,19 @@ std::string tables_folder(const std::string& result, const RunSettings& settings
   const std::string own = without_txt(result) + "_tables";
   if (settings.tables_dir.empty()) return own;
   if (!settings.BatchFiles) return settings.tables_dir;
-  return path_text(fs_path(settings.tables_dir) / fs_path(own).filename());
+  return with_separator(settings.tables_dir) + path_text(fs_path(own).filename());
 }
 
 std::vector<std::string> tables_files(const std::string& result, const RunSettings& settings, bool realisations) {
-  const fs::path folder = tables_folder(result, settings);
+  const std::string folder = with_separator(tables_folder(result, settings));
+  const std::string extension = table_extension(settings.tables_format);
   std::vector<std::string> files;
-  for (const char* name : kTableNames)
-    files.push_back((folder / (std::string(name) + table_extension(settings.tables_format))).string());
+  for (const char* name : kTableNames) files.push_back(folder + name + extension);
   // The kept hits in context join the tables.
-  if (settings.hits_per_type > 0)
-    files.push_back((folder / (kConcordanceName + std::string(table_extension(settings.tables_format)))).string());
-  if (!settings.reference_files.empty())
-    files.push_back((folder / (kKeynessTableName + std::string(table_extension(settings.tables_format)))).string());
-  if (realisations)
-    files.push_back((folder / (kRealisationsTableName + std::string(table_extension(settings.tables_format)))).string());
-  if (settings.save_workbook) files.push_back((folder / kWorkbookName).string());
+  if (settings.hits_per_type > 0) files.push_back(folder + kConcordanceName + extension);
+  if (!settings.reference_files.empty()) files.push_back(folder + kKeynessTableName + extension);
+  if (realisations) files.push_back(folder + kRealisationsTableName + extension);
+  if (settings.save_workbook) files.push_back(folder + kWorkbookName);
   return files;
 }
 
@@ -111,16 +109,19 @@ void TablesJob::lock_folder() {
   // The run already holds the lock of its work folder, and with an update
   // that of the lists' folder: either covers tables written there.
   const auto locked_by_run = [this](const std::string& folder) {
-    std::error_code ec;
-    return fs::equivalent(fs_path(folder_), fs_path(folder.empty() ? "." : folder), ec);
+    return same_file(folder_, folder.empty() ? "." : folder);
   };
   if (locked_by_run(ctx_.work_dir) || (ctx_.settings.Udate_Basewords && locked_by_run(ctx_.G_ROOT))) return;
   if (!lock_.try_lock(folder_)) throw IoError("cannot write the tables to", folder_, "another run is writing there");
 }
 
 void TablesJob::remove_new_folder() {
+  if (!made_folder_) return;
+  lock_.release();  // on Windows the lock is a file in the folder
   std::error_code ignored;
-  if (made_folder_) fs::remove(fs_path(folder_), ignored);  // only when empty
+  fs::remove(fs_path(folder_), ignored);  // only when empty
+  // On Windows a workbook's close gone without still holds its files there.
+  if (fs::exists(fs_path(folder_), ignored)) WorkbookThread::remove_after_closes(folder_);
 }
 
 void TablesJob::write() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -184,7 +185,16 @@ WorkbookWriter::WorkbookWriter(const std::string& path, const std::string& name)
 }
 
 WorkbookWriter::~WorkbookWriter() {
-  if (book_ != nullptr) lxw_workbook_free(book_);
+  if (book_ == nullptr) return;
+  // The library closes a sheet's temporary file of rows only in the close:
+  // a workbook freed without it would keep them open until the process
+  // ends, and on Windows under their names in the workbook's folder.
+  lxw_worksheet* sheet = nullptr;
+  STAILQ_FOREACH(sheet, book_->worksheets, list_pointers) {
+    if (sheet->optimize_tmpfile != nullptr) std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = sheet->file = nullptr;
+  }
+  lxw_workbook_free(book_);
 }
 
 bool WorkbookWriter::add_sheets(const std::vector<Table>& tables, const std::atomic<bool>& dropped,

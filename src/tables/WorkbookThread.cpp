@@ -26,6 +26,9 @@ void remove_file(const std::string& path) {
   std::filesystem::remove(fs_path(path), ignored);
 }
 
+// Removes the folder when it is empty.
+void remove_folder(const std::string& path) { remove_file(path); }
+
 // The closes that jobs went without and that still run, by scratch file, and
 // the tests' close hook. Made once and never destroyed: such a close may run
 // on while the process exits, and its scratch file is removed then.
@@ -33,6 +36,7 @@ struct Closes {
   std::mutex mutex;
   std::condition_variable none_left;
   std::multiset<std::string> gone_without;
+  std::vector<std::string> folders;  // to remove once none is left
   std::function<void()> hook;
 };
 
@@ -91,7 +95,9 @@ struct WorkbookThread::Shared {
     Closes& all = closes();
     const std::lock_guard<std::mutex> hold(all.mutex);
     all.gone_without.erase(all.gone_without.find(scratch));
-    if (all.gone_without.empty()) all.none_left.notify_all();
+    if (!all.gone_without.empty()) return;
+    for (const std::string& folder : std::exchange(all.folders, {})) remove_folder(folder);
+    all.none_left.notify_all();
   }
 
   const std::string scratch;
@@ -151,6 +157,15 @@ const std::string& WorkbookThread::finished() {
 }
 
 void WorkbookThread::set_close_hook(std::function<void()> hook) { closes().hook = std::move(hook); }
+
+void WorkbookThread::remove_after_closes(const std::string& folder) {
+  Closes& all = closes();
+  const std::lock_guard<std::mutex> hold(all.mutex);
+  if (all.gone_without.empty())
+    remove_folder(folder);
+  else
+    all.folders.push_back(folder);
+}
 
 void WorkbookThread::wait_for_closes_gone_without() {
   Closes& all = closes();

@@ -38,6 +38,9 @@ class WorkbookThread {
   // For tests: called on the thread just before the close, which it holds
   // while it runs. Set while no workbook is written.
   static void set_close_hook(std::function<void()> hook);
+  // Removes folder, if empty then, once every close that a job went without
+  // has ended: on Windows their files keep the folder of the workbook.
+  static void remove_after_closes(const std::string& folder);
   // For tests: waits until every close that a job went without has ended.
   static void wait_for_closes_gone_without();
 

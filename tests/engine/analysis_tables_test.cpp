@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -335,7 +336,8 @@ TEST_F(ExampleTablesTest, FiguresWorkedOutByHand) {
 
   // fieldwork.txt: take notes twice and made progress, 6 words of 75 (8.00 %).
   auto fieldwork = row_where(table("files"), {{"name", "fieldwork.txt"}});
-  EXPECT_EQ(fieldwork["path"], dir.file("corpus/fieldwork.txt"));
+  // A cell's "\\" is written "\\\\" (on Windows, in every path).
+  EXPECT_EQ(fieldwork["path"], test::replace_all(dir.file("corpus/fieldwork.txt"), "\\", "\\\\"));
   EXPECT_EQ(fieldwork["words"], "75");
   EXPECT_EQ(fieldwork["list_1_pct"], "8.00");
   EXPECT_FALSE(dir.exists("with_collo_tables/tables.xlsx")) << "the workbook only when asked for";
@@ -370,6 +372,9 @@ class EssayTablesTest : public ::testing::Test {
 };
 
 TEST_F(EssayTablesTest, ANameWithATabIsEscaped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows allows no TAB in a file name";
+#endif
   fs::copy_file(bed.dir.file("essay1.txt"), bed.dir.file("tab\there.txt"));
   ASSERT_TRUE(bed.run({"tab\there.txt", "essay2.txt"}));
   const auto files = tsv_rows(bed.dir.file("result_collo_tables/files.tsv"));
@@ -459,10 +464,43 @@ TEST(WorkbookTest, AWorkbookThatCannotBeWrittenSaysWhy) {
   }
 }
 
+// The files a process has open (Linux).
+size_t open_files() {
+  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A workbook dropped before its close writes nothing and keeps nothing: no
+// temporary file of its sheets stays open, nor on Windows under its name
+// beside it.
+TEST(WorkbookTest, ADroppedWorkbookLeavesNoFileOpenOrBehind) {
+  test::TempDir dir;
+  const std::vector<Table> tables = {{"one", {"n"}, 5, 0, [](size_t row, RowSink& sink) {
+                                        sink.whole(static_cast<int64_t>(row));
+                                        sink.end_row();
+                                      }},
+                                     {"two", {"t"}, 5, 0, [](size_t, RowSink& sink) {
+                                        sink.text("word");
+                                        sink.end_row();
+                                      }}};
+  const bool linux_fds = fs::exists("/proc/self/fd");
+  const size_t open_before = linux_fds ? open_files() : 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::atomic<bool> dropped = true;
+    write_workbook(dir.file("tables.xlsx"), tables, dropped);
+  }
+  EXPECT_TRUE(fs::is_empty(fs_path(dir.path())));
+  if (linux_fds) {
+    EXPECT_EQ(open_files(), open_before);
+  }
+}
+
 // A finished workbook is read back: one whole passes, also with a row of
 // empty texts (which the library leaves out); one whose part lost its end or
 // a stretch of rows, or lacks a sheet, fails naming the part.
 TEST(WorkbookTest, ReadingBackFindsAPartNotWrittenWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the parts are edited by Python through a POSIX shell";
+#endif
   test::TempDir dir;
   const std::vector<Table> tables = {
       {"numbers", {"n"}, 300, 0, [](size_t row, RowSink& sink) {
