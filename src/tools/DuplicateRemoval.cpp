@@ -12,6 +12,7 @@
 #include "scan/CharClasses.h"
 #include "scan/EntryPattern.h"
 #include "scan/EntryWords.h"
+#include "io/FileIdentity.h"
 #include "io/FileNames.h"
 #include "io/FileReplacement.h"
 #include "io/Text.h"
@@ -113,7 +114,9 @@ class Outputs {
  public:
   TextWriter& add(const RunContext& ctx, const char* name) {
     const std::string path = ctx.scratch_path(name);
-    if (const std::string found = resolve_name(path); found != path) stale_names_.push_back(found);
+    // On Windows another spelling is the same file, which the output replaces.
+    if (const std::string found = resolve_name(path); found != path && !same_file(found, path))
+      stale_names_.push_back(found);
     return files_.add(path).out();
   }
 

@@ -129,7 +129,14 @@ TEST_F(DuplicateRemovalTest, CopiesEveryLineReadUnchanged) {
   dir.write("work/basecollo_dup.txt", "stale\r\n");
   run({{"Basecollo2.txt", "b 1\n\n\tb 2\r\n"}, {"Basecollo3.txt", "c"}});
   EXPECT_EQ(output("BaseCollo_org.txt"), "b 1\r\n\r\n\tb 2\r\nc\r\n");
-  EXPECT_FALSE(dir.exists("work/basecollo_dup.txt"));
+  // The output takes the place of the file of another spelling; on Windows
+  // that is one file, replaced under the spelling its folder keeps.
+#ifdef _WIN32
+  EXPECT_EQ(dir.spellings("work/basecollo_dup.txt").size(), 1u);
+#else
+  EXPECT_EQ(dir.spellings("work/basecollo_dup.txt"), std::vector<std::string>{"BaseCollo_dup.txt"});
+#endif
+  EXPECT_EQ(output("BaseCollo_dup.txt"), "\t\tb 2\r\n");
   EXPECT_FALSE(dir.exists("root/BaseCollo_new.txt"));
   EXPECT_FALSE(ctx.state.FLAGS.BASEONE);
   EXPECT_TRUE(ctx.state.FLAGS.BASETHREE);
