@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "ProfileBed.h"
 #include "ResultText.h"
 #include "SourceTree.h"
 #include "TempDir.h"
@@ -157,7 +158,8 @@ TEST_F(ExampleConcordanceTest, RowsInContextOrderedByListTypeFileAndLine) {
   const std::vector<std::string> rows = lines_of(dir.read("kwic.tsv"));
   ASSERT_GT(rows.size(), 2u);
   EXPECT_EQ(rows[0], "list\ttype\tfile\tline\tleft_context\thit\tright_context");
-  const std::string took = "1\ttook notes\t" + dir.file("corpus/fieldwork.txt") +
+  // A cell's "\\" is written "\\\\" (on Windows, in every path).
+  const std::string took = "1\ttook notes\t" + test::replace_all(dir.file("corpus/fieldwork.txt"), "\\", "\\\\") +
                            "\t2\tk. We carried out twelve interviews in the harbour town and \ttook notes\t"
                            " by hand. At first sight the fishermen seemed wary, but most";
   EXPECT_NE(std::find(rows.begin(), rows.end(), took), rows.end()) << dir.read("kwic.tsv");

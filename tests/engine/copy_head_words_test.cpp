@@ -183,7 +183,7 @@ TEST_F(CopyHeadWordsTest, AppendsOrReplacesTheTarget) {
   replace.appendtofile = false;
   run(replace);
   EXPECT_EQ(dir.read("BaseCollo_User.txt"), "1\ta 1\r\n");
-  EXPECT_FALSE(dir.exists("basecollo_user.txt"));
+  EXPECT_EQ(dir.spellings("basecollo_user.txt"), std::vector<std::string>{"BaseCollo_User.txt"});
 }
 
 TEST_F(CopyHeadWordsTest, MissingListIsReportedAndTheOthersAreProcessed) {

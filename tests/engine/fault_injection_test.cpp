@@ -62,7 +62,10 @@ TEST(FaultInjectionTest, AFailedStepEndsTheRunAndLeavesEveryListWhole) {
       }
       ASSERT_TRUE(plan.fired());
     }
-    EXPECT_NE(error.find(bed.dir.path()), std::string::npos) << error;
+    // The folder, whichever separator follows it: the journal's name is
+    // made absolute, which on Windows joins with "\".
+    const std::string& folder = bed.dir.path();
+    EXPECT_NE(error.find(folder.substr(0, folder.size() - 1)), std::string::npos) << error;
     // A temporary file is named with its random ending.
     const std::string named = point.leaf.back() == '*' ? point.leaf.substr(0, point.leaf.size() - 1) : point.leaf;
     EXPECT_NE(error.find(named), std::string::npos) << error;

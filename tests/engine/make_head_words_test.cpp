@@ -66,7 +66,7 @@ TEST_F(MakeHeadWordsTest, AppendsToAnExistingTargetOfAnyLetterCase) {
   run(settings);
   run(settings);
   EXPECT_EQ(dir.read("HEADCOLLO.TXT"), "old 1\r\ntake part 2\r\ntake part 2\r\n");
-  EXPECT_FALSE(dir.exists("headCollo.txt"));
+  EXPECT_EQ(dir.spellings("headCollo.txt"), std::vector<std::string>{"HEADCOLLO.TXT"});
   EXPECT_EQ(dir.read("baselist.txt"), "take part 2\n");
 }
 

@@ -3,14 +3,36 @@
 // is refused with its number rather than run differently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/RunRecipe.h"
 
 namespace brixtel {
 namespace {
 
+// A name from the root of the system's files: on Windows after a drive.
+std::string rooted(const std::string& name) {
+#ifdef _WIN32
+  return "C:" + name;
+#else
+  return name;
+#endif
+}
+
+// A rooted name as the program joins it with another: Windows writes "\".
+std::string joined(const std::string& name) {
+  std::string text = rooted(name);
+#ifdef _WIN32
+  std::replace(text.begin(), text.end(), '/', '\\');
+#endif
+  return text;
+}
+
 TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   RunRecipe recipe;
-  recipe.lists_folder = "/lists";
+  recipe.lists_folder = rooted("/lists");
   recipe.lists = 5;
   RunSettings& s = recipe.settings;
   s.Basewrd2_on = false;
@@ -25,15 +47,15 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   s.text = {true, Encoding::kUtf16};
   s.within_sentences = true;
   s.across_lines = true;
-  s.forms = "/lemmas/mine.txt";
-  s.reference_files = {"/reference/a.txt", "/reference/more"};
-  recipe.result = "/out/a b_collo.txt";
-  recipe.inputs = {"/corpus/seminar.txt", "/corpus/review.txt", "/corpus/fieldwork.txt"};
+  s.forms = rooted("/lemmas/mine.txt");
+  s.reference_files = {rooted("/reference/a.txt"), rooted("/reference/more")};
+  recipe.result = rooted("/out/a b_collo.txt");
+  recipe.inputs = {rooted("/corpus/seminar.txt"), rooted("/corpus/review.txt"), rooted("/corpus/fieldwork.txt")};
 
   const std::string text = run_recipe_text(recipe);
   EXPECT_NE(text.find("\nsort = range\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nlist2 = off\n"), std::string::npos) << text;
-  const RunRecipe back = read_run_recipe(text, "/elsewhere");
+  const RunRecipe back = read_run_recipe(text, rooted("/elsewhere"));
   EXPECT_EQ(run_recipe_text(back), text);
   EXPECT_EQ(back.inputs, recipe.inputs);
   EXPECT_EQ(back.result, recipe.result);
@@ -43,22 +65,22 @@ TEST(RunRecipe, WrittenSettingsReadBackAsTheSameRun) {
   EXPECT_EQ(back.settings.text.encoding, Encoding::kUtf16);
   EXPECT_EQ(back.settings.tables_format, TablesFormat::kCsv);
   EXPECT_TRUE(back.settings.within_sentences && back.settings.across_lines);
-  EXPECT_EQ(back.settings.forms, "/lemmas/mine.txt");
+  EXPECT_EQ(back.settings.forms, rooted("/lemmas/mine.txt"));
   EXPECT_EQ(back.settings.reference_files, s.reference_files);
-  EXPECT_EQ(read_run_recipe("reference = ref.txt\n", "/x").settings.reference_files,
-            std::vector<std::string>{"/x/ref.txt"});
-  EXPECT_EQ(read_run_recipe("forms = en\n", "/x").settings.forms, "en");
-  EXPECT_EQ(read_run_recipe("forms = off\n", "/x").settings.forms, "");
-  EXPECT_EQ(read_run_recipe("forms = mine.txt\n", "/x").settings.forms, "/x/mine.txt");
+  EXPECT_EQ(read_run_recipe("reference = ref.txt\n", rooted("/x")).settings.reference_files,
+            std::vector<std::string>{joined("/x/ref.txt")});
+  EXPECT_EQ(read_run_recipe("forms = en\n", rooted("/x")).settings.forms, "en");
+  EXPECT_EQ(read_run_recipe("forms = off\n", rooted("/x")).settings.forms, "");
+  EXPECT_EQ(read_run_recipe("forms = mine.txt\n", rooted("/x")).settings.forms, joined("/x/mine.txt"));
 }
 
 TEST(RunRecipe, KeysLeftOutKeepDefaultsAndRelativeNamesFollowTheFile) {
-  const RunRecipe recipe = read_run_recipe(
-      "# by hand\r\n\r\n  input = texts/b.txt  \r\ninput=/abs/a.txt\r\nresult = ../out\r\nlists-folder = lists\r\n",
-      "/study/run");
-  EXPECT_EQ(recipe.inputs, (std::vector<std::string>{"/study/run/texts/b.txt", "/abs/a.txt"}));
-  EXPECT_EQ(recipe.result, "/study/out");
-  EXPECT_EQ(recipe.lists_folder, "/study/run/lists");
+  const RunRecipe recipe = read_run_recipe("# by hand\r\n\r\n  input = texts/b.txt  \r\ninput=" + rooted("/abs/a.txt") +
+                                               "\r\nresult = ../out\r\nlists-folder = lists\r\n",
+                                           rooted("/study/run"));
+  EXPECT_EQ(recipe.inputs, (std::vector<std::string>{joined("/study/run/texts/b.txt"), rooted("/abs/a.txt")}));
+  EXPECT_EQ(recipe.result, joined("/study/out"));
+  EXPECT_EQ(recipe.lists_folder, joined("/study/run/lists"));
   EXPECT_EQ(recipe.lists, 3);
   EXPECT_EQ(run_recipe_text(RunRecipe{recipe.lists_folder, 3, RunSettings{}, recipe.result, recipe.inputs}),
             run_recipe_text(recipe));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ TEST(SequenceCounterTest, AgreesWithAModelWhateverTheMemory) {
   const std::vector<uint32_t> words = vocabulary();
   for (const size_t budget : {size_t{64} << 20, size_t{1} << 17, size_t{1} << 15}) {
     test::TempDir dir;
-    SequenceCounter counter(1, 3, budget, dir.path());
+    std::optional<SequenceCounter> made(std::in_place, 1, 3, budget, dir.path());
+    SequenceCounter& counter = *made;
     Model model;
     std::mt19937 random(7);
     for (int32_t file = 0; file < 16; ++file) {
@@ -75,9 +77,16 @@ TEST(SequenceCounterTest, AgreesWithAModelWhateverTheMemory) {
       }
     }
     const size_t runs = counter.runs();
-    // The runs' files are gone from the folder while still in use.
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    // The runs' files are gone from the folder while still in use. Windows
+    // keeps a file's name until it is closed: there they are hidden until
+    // the counter is gone.
+    for (const auto& entry : std::filesystem::directory_iterator(fs_path(dir.path()))) {
+      EXPECT_FALSE(test::kNamesGoWhileOpen) << path_text(entry.path().filename());
+      EXPECT_TRUE(path_text(entry.path().filename()).starts_with(".brixtel-counts-"));
+    }
     EXPECT_EQ(merged(counter), model) << "budget " << budget << ", " << runs << " runs";
+    made.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(fs_path(dir.path())));
     if (budget == (size_t{1} << 15)) {
       EXPECT_GT(runs, 128u) << runs;
     }

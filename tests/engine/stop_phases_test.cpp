@@ -60,13 +60,17 @@ class StopBed : public ::testing::Test {
 
   RunContext& ctx() { return engine.context(); }
 
-  // The run ended stopped with every file as it was.
-  void expect_stopped_with_nothing_changed(const std::string& list) {
+  // The run ended stopped with every file as it was. A close gone without
+  // keeps the tables' folder on Windows, where its open files keep their
+  // names, until it ends.
+  void expect_stopped_with_nothing_changed(const std::string& list, bool close_goes_on = false) {
     EXPECT_TRUE(engine.stopped());
     EXPECT_EQ(host.pane.back(), " Stopped.");
     EXPECT_TRUE(dir.read("result_collo.txt") == kOlderResult);
     EXPECT_TRUE(dir.read("BaseCollo1.txt") == list);
-    EXPECT_FALSE(dir.exists("result_collo_tables"));
+    if (!close_goes_on || test::kNamesGoWhileOpen) {
+      EXPECT_FALSE(dir.exists("result_collo_tables"));
+    }
     EXPECT_FALSE(dir.exists("kwic.tsv"));
     EXPECT_FALSE(dir.exists("tree.dvp"));
   }
@@ -138,7 +142,7 @@ TEST_F(StopBed, AStopDuringTheWorkbooksCloseEndsTheRunWithoutWaitingForIt) {
   EXPECT_FALSE(engine.PROCESS_FILESCLICK());
   EXPECT_TRUE(closing);
   EXPECT_FALSE(close_went_on) << "the run waited for the workbook's close";
-  expect_stopped_with_nothing_changed(list);
+  expect_stopped_with_nothing_changed(list, true);
   release.set_value();
   WorkbookThread::wait_for_closes_gone_without();
   WorkbookThread::set_close_hook({});

@@ -15,6 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The system's reasons where Windows gives its own: a name under a regular
+// file is a missing path there, and a folder opened as a file is refused.
+#ifdef _WIN32
+constexpr const char* kUnderAFile = "No such file or directory";
+constexpr const char* kFolderRead = "cannot open %: Permission denied";
+#else
+constexpr const char* kUnderAFile = "Not a directory";
+constexpr const char* kFolderRead = "cannot read %: Is a directory";
+#endif
+
 // A host that deletes one input file once the file list has been cleaned.
 class DeletingHost : public test::FakeHost {
  public:
@@ -56,7 +66,7 @@ TEST_F(UnusablePathsTest, ResultFileInAMissingFolder) {
 
 TEST_F(UnusablePathsTest, ResultFileUnderARegularFile) {
   bed.ctx().G_SAVENAME = bed.dir.file("essay1.txt/result_collo.txt");
-  EXPECT_EQ(failed_run(), "cannot create " + bed.dir.file("essay1.txt/result_collo.txt") + ": Not a directory");
+  EXPECT_EQ(failed_run(), "cannot create " + bed.dir.file("essay1.txt/result_collo.txt") + ": " + kUnderAFile);
   expect_next_run_works();
 }
 
@@ -102,7 +112,7 @@ TEST_F(UnusablePathsTest, ListThatIsAFolder) {
 
   // Told to go ahead, the run fails at reading it.
   bed.host.answers = {true};
-  EXPECT_EQ(failed_run(), "cannot read " + bed.dir.file("BaseCollo2.txt") + ": Is a directory");
+  EXPECT_EQ(failed_run(), test::replace_all(kFolderRead, "%", bed.dir.file("BaseCollo2.txt")));
 
   fs::remove(bed.dir.file("BaseCollo2.txt"));
   fs::copy_file(test::kProfileData / "BaseCollo2.txt", bed.dir.file("BaseCollo2.txt"));

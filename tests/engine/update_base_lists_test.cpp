@@ -142,7 +142,7 @@ TEST_F(UpdateBaseListsTest, TheListKeepsTheCaseOfItsFileName) {
   run.dir.write("BASECOLLO1.TXT", "Take Part\n");
   update({{"take part", 2}});
   EXPECT_EQ(run.dir.read("BASECOLLO1.TXT"), "2\tTake Part 2\r\n");
-  EXPECT_FALSE(run.dir.exists("Basecollo1.txt"));
+  EXPECT_EQ(run.dir.spellings("Basecollo1.txt"), std::vector<std::string>{"BASECOLLO1.TXT"});
   EXPECT_FALSE(run.dir.exists("BASECOLLO1.tmp"));
   EXPECT_EQ(run.pane_lines_with("Updating"),
             (std::vector<std::string>{"  Updating: " + run.dir.path() + "Basecollo1.txt"}));

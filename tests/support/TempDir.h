@@ -2,12 +2,14 @@
 // files in it. path() ends in "/" like G_ROOT.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "io/FileNames.h"
 #include "io/PathText.h"
 #include "io/TempNames.h"
 
@@ -19,6 +21,14 @@ namespace brixtel::test {
 inline constexpr bool kLinksAndModes = false;
 #else
 inline constexpr bool kLinksAndModes = true;
+#endif
+
+// Whether a file's name goes from its folder when it is removed while open:
+// on Windows it stays until the file is closed.
+#ifdef _WIN32
+inline constexpr bool kNamesGoWhileOpen = false;
+#else
+inline constexpr bool kNamesGoWhileOpen = true;
 #endif
 
 class TempDir {
@@ -52,6 +62,19 @@ class TempDir {
       const std::string leaf = path_text(entry.path().filename());
       if (leaf[0] == '.') names.push_back(leaf);
     }
+    return names;
+  }
+  // The names in the folder of `name` that equal its last part but for
+  // letter case, in order: on Windows there is one file of them all.
+  std::vector<std::string> spellings(const std::string& name) const {
+    const std::filesystem::path path = fs_path(file(name));
+    const std::string wanted = path_text(path.filename());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+      const std::string leaf = path_text(entry.path().filename());
+      if (equals_nocase(leaf, wanted)) names.push_back(leaf);
+    }
+    std::sort(names.begin(), names.end());
     return names;
   }
 
