@@ -11,7 +11,7 @@ namespace {
 
 // Text order: unsigned bytes, the first difference decides, a prefix first.
 int32_t compare_text(const ItemRecord& NODE1, const ItemRecord& NODE2) {
-  const int order = NODE1.WRD().compare(NODE2.WRD());
+  const int order = NODE1.compare_WRD(NODE2.WRD(), NODE2.head);
   if (order > 0) return kGoesAfter;
   if (order < 0) return kGoesBefore;
   return kSameKey;

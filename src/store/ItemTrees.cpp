@@ -123,8 +123,8 @@ bool rebalance(NodeStore& store, int32_t& P, Links& NODE, bool& H, const char* t
 // through views and written by changing their tree fields in place, which
 // leaves the store exactly as whole-record copies would.
 template <typename CreateItem, typename OnRepeat>
-void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
-                       OnRepeat on_repeat) {
+void ItemTrees::insert(int32_t& P, std::string_view text, uint64_t head, bool& H, const char* tag,
+                       CreateItem create_item, OnRepeat on_repeat) {
   ++DEPTH;
   if (P == -1) {
     ++store_.SIZEOFTREE;
@@ -138,11 +138,11 @@ void ItemTrees::insert(int32_t& P, std::string_view text, bool& H, const char* t
   {
     const ItemRecord& read = store_.VIEW_NODE(P, tag);
     NODE = links_of(read);
-    order = read.WRD().compare(text);
+    order = read.compare_WRD(text, head);
   }
   if (order != 0) {
     const Side& side = order > 0 ? kLeft : kRight;
-    insert(NODE.*side.near, text, H, tag, create_item, on_repeat);
+    insert(NODE.*side.near, text, head, H, tag, create_item, on_repeat);
     write_links(store_, P, NODE);
     if (H && rebalance(store_, P, NODE, H, tag, side)) turned_ = P;
   } else {
@@ -198,13 +198,21 @@ ItemTrees::Counted ItemTrees::ADD_TO_WRD_LIST(int32_t& WRD_LIST_PTR, std::string
     store_.COUNTS.count(NODE.COUNTS_KEY, count_slot);
     counted = Counted{P, NODE.FREQ};
   };
-  insert(WRD_LIST_PTR, WRD, H, "addtowrdlist", create, repeat);
+  insert(WRD_LIST_PTR, WRD, text_head(WRD), H, "addtowrdlist", create, repeat);
   if (tree != kNoTree) {
     if (created) {
-      // A new leaf leaves every walk as it was, unless a rotation turned the
-      // subtree above it. Its own walk is taken at its next occurrence.
+      // A new leaf leaves every walk as it was, and its own is the records
+      // read on the way and itself, unless a rotation turned the subtree
+      // above it, which holds the leaf.
       walks_.add_type(store_.held_record(counted.node).WRD(), tree_index, counted.node);
-      if (turned_ != -1) forget_walks_below(turned_);
+      if (turned_ != -1) {
+        forget_walks_below(turned_);
+      } else {
+        const bool cached = counted.node <= store_.MAX_CACHE;
+        walks_.set_walk(counted.node,
+                        TypeWalks::Walk{static_cast<int32_t>(store_.RCACHE_NODES - cache_reads) + (cached ? 1 : 0),
+                                        static_cast<int32_t>(store_.READ_NODES - file_reads) + (cached ? 0 : 1)});
+      }
     } else {
       // A repeat reads each record on its way once, and writes it back.
       walks_.set_walk(counted.node, TypeWalks::Walk{static_cast<int32_t>(store_.RCACHE_NODES - cache_reads),
@@ -224,10 +232,11 @@ void ItemTrees::ADD_TO_FAM_LIST(int32_t& WRD_LIST_PTR, const ItemRecord& FAM_NOD
     store_.WRITE_NODE(P, NODE);
   };
   const auto repeat = [&](int32_t) { log_.WRITE_MSG("Serious Error in Add to Fam List!", "ERROR", 1); };
-  insert(WRD_LIST_PTR, FAM_NODE.WRD(), H, "addtofamlist", create, repeat);
+  insert(WRD_LIST_PTR, FAM_NODE.WRD(), text_head(FAM_NODE.WRD()), H, "addtofamlist", create, repeat);
 }
 
 ItemTrees::Found ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_view WRD, bool& BAD) {
+  const uint64_t head = text_head(WRD);
   int32_t P = WRD_LIST_PTR;
   while (true) {
     if (P == -1) {
@@ -235,10 +244,10 @@ ItemTrees::Found ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_vie
       return {};
     }
     const ItemRecord& NODE = store_.VIEW_NODE(P, "checklist");
-    const std::string_view here = NODE.WRD();
-    if (here > WRD) {
+    const int order = NODE.compare_WRD(WRD, head);
+    if (order > 0) {
       P = NODE.LEFTPTR;
-    } else if (here < WRD) {
+    } else if (order < 0) {
       P = NODE.RIGHTPTR;
     } else {
       if (NODE.WHICH_BASE != NOT_BASE_WRD) BAD = true;
@@ -248,12 +257,13 @@ ItemTrees::Found ItemTrees::CHECK_WRD_LIST(int32_t WRD_LIST_PTR, std::string_vie
 }
 
 int32_t ItemTrees::find(int32_t P, std::string_view text, bool fam_count) {
+  const uint64_t head = text_head(text);
   while (P != -1) {
     const ItemRecord& NODE = store_.VIEW_NODE(P, "checklist");
-    const std::string_view here = NODE.WRD();
-    if (here > text) {
+    const int order = NODE.compare_WRD(text, head);
+    if (order > 0) {
       P = NODE.LEFTPTR;
-    } else if (here < text) {
+    } else if (order < 0) {
       P = NODE.RIGHTPTR;
     } else {
       return fam_count ? NODE.FAM_COUNT : NODE.FREQ;

@@ -82,7 +82,7 @@ class ItemTrees {
  private:
   // The insertion shared by types and families: create_item fills a new record.
   template <typename CreateItem, typename OnRepeat>
-  void insert(int32_t& P, std::string_view text, bool& H, const char* tag, CreateItem create_item,
+  void insert(int32_t& P, std::string_view text, uint64_t head, bool& H, const char* tag, CreateItem create_item,
               OnRepeat on_repeat);
   int32_t find(int32_t P, std::string_view text, bool fam_count);
   // The index of the type tree whose root WRD_LIST_PTR is, or kNoTree.

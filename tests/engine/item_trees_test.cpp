@@ -187,6 +187,26 @@ TEST_F(ItemTreesTest, RepeatsCountTheWalkToTheirRecordAsTheTreeStandsNow) {
   for (const auto& [text, freq] : model) EXPECT_EQ(trees.FIND_WORD(trees.TYPE_TREE_ARRAY[text[0]], text), freq);
 }
 
+// Records compare by their first eight bytes first: that must give byte
+// order for every pair, as the trees and the sort rely on it.
+TEST(ItemRecordTest, ComparingByTheHeadKeepsByteOrder) {
+  using namespace std::string_view_literals;
+  const std::vector<std::string_view> texts = {
+      ""sv,          "a"sv,         "a\x80"sv,    "a "sv,        "a\0"sv,      "ab"sv,        "abcdefg"sv,   "abcdefgh"sv,
+      "abcdefgh "sv, "abcdefgha"sv, "abcdefghb"sv, "abcdefgi"sv,  "b"sv,         "\x7f"sv,     "\x80"sv,
+      "\xc3\xa9t\xc3\xa9"sv,      "\xff\xff\xff\xff\xff\xff\xff\xff\x01"sv, "zzzzzzzz"sv};
+  for (const std::string_view a : texts) {
+    ItemRecord record;
+    record.set_WRD(a);
+    for (const std::string_view b : texts) {
+      const int expected = a.compare(b);
+      const int got = record.compare_WRD(b, text_head(b));
+      EXPECT_EQ(got < 0, expected < 0) << testing::PrintToString(a) << " " << testing::PrintToString(b);
+      EXPECT_EQ(got == 0, expected == 0) << testing::PrintToString(a) << " " << testing::PrintToString(b);
+    }
+  }
+}
+
 TEST_F(ItemTreesTest, SecondFamilyWithTheSameHeadIsRefused) {
   ItemRecord fam;
   fam.set_WRD(store.keep_text("make a decision"));
