@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -16,7 +17,9 @@
 #include "figures/Measures.h"
 #include "ngrams/KeyCounter.h"
 #include "ngrams/SequenceWindow.h"
+#include "ngrams/WordHash.h"
 #include "scan/CharClasses.h"
+#include "scan/TextHash.h"
 
 namespace brixtel {
 
@@ -139,6 +142,40 @@ std::vector<Candidate> measure_share(ShareCount& share, const StopRequest& stop,
   return best.ranked();
 }
 
+// Runs work(0) to work(count - 1) on threads of their own, and waits for all.
+// Rethrows what one threw.
+template <typename Work>
+void side_by_side(size_t count, const Work& work) {
+  std::vector<std::future<void>> done;
+  for (size_t i = 0; i < count; ++i) done.push_back(std::async(std::launch::async, [&work, i] { work(i); }));
+  for (auto& d : done) d.get();
+}
+
+// Whether no hash is in two of the lists, nor twice in one.
+bool all_different(std::vector<std::vector<uint64_t>>& lists) {
+  std::vector<uint64_t> all;
+  for (std::vector<uint64_t>& list : lists) {
+    all.insert(all.end(), list.begin(), list.end());
+    std::vector<uint64_t>().swap(list);
+  }
+  std::sort(all.begin(), all.end());
+  return std::adjacent_find(all.begin(), all.end()) == all.end();
+}
+
+// The words of every share, numbered in the order of their texts.
+FrequentWords frequent_words(std::vector<std::vector<std::pair<std::string, int64_t>>> share_words) {
+  std::vector<std::pair<std::string, int64_t>> all;
+  for (auto& words : share_words) {
+    std::move(words.begin(), words.end(), std::back_inserter(all));
+    std::vector<std::pair<std::string, int64_t>>().swap(words);
+  }
+  std::sort(all.begin(), all.end());
+  FrequentWords frequent;
+  for (const auto& [word, total] : all) frequent.add(word, total);
+  frequent.index();
+  return frequent;
+}
+
 unsigned shares_for(const RunSettings& settings) {
   constexpr unsigned kMostShares = 8;
   return std::clamp(settings.threads > 0 ? settings.threads : usable_cores(), 1u, kMostShares);
@@ -173,27 +210,30 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
   CandidateFigures figures;
   for (const std::string& name : ctx.host.file_list())
     if (!name.empty()) figures.files.push_back(name);
-  CorpusReadings readings(ctx, figures.files);
+  // The first reading's codes are kept for the second while they take no more
+  // than a quarter of the memory, which the exact counts then do without.
+  CorpusReadings readings(ctx, figures.files, options.memory_bytes / 4);
   const std::vector<int64_t> file_words = readings.first(sinks);
   for (const int64_t count : file_words) figures.words += count;
 
   // Only a word at least as frequent as the threshold can be part of a
-  // sequence that passes it.
-  std::vector<std::pair<std::string, int64_t>> frequent_words;
-  for (const auto& share : shares) {
-    share->merge_words([&](std::string_view key, std::span<const FileTally> counts) {
+  // sequence that passes it. The words' hashes tell whether the codes kept
+  // can be taken for the words they stand for.
+  std::vector<std::vector<std::pair<std::string, int64_t>>> share_words(shares.size());
+  std::vector<std::vector<uint64_t>> share_hashes(shares.size());
+  const bool hashes_wanted = readings.kept_bytes() > 0;
+  side_by_side(shares.size(), [&](size_t s) {
+    shares[s]->merge_words([&](std::string_view key, std::span<const FileTally> counts) {
+      if (hashes_wanted) share_hashes[s].push_back(word_hash(hash_text(0, key)));
       int64_t total = 0;
       for (const FileTally& c : counts) total += c.count;
-      if (total >= options.min_frequency) frequent_words.emplace_back(key, total);
+      if (total >= options.min_frequency) share_words[s].emplace_back(key, total);
     });
-  }
-  std::sort(frequent_words.begin(), frequent_words.end());
-  FrequentWords frequent;
-  for (const auto& [word, total] : frequent_words) frequent.add(word, total);
-  frequent_words.clear();
-  frequent_words.shrink_to_fit();
-  frequent.index();
-  for (const auto& share : shares) share->start_second_reading(options.min_frequency, frequent);
+  });
+  if (hashes_wanted && !all_different(share_hashes)) readings.let_go_of_kept();
+  const FrequentWords frequent = frequent_words(std::move(share_words));
+  const size_t kept_share = readings.kept_bytes() / share_count;
+  side_by_side(shares.size(), [&](size_t s) { shares[s]->start_second_reading(options.min_frequency, frequent, kept_share); });
   readings.second(sinks, frequent);
 
   // The shares' sequences are measured side by side.

@@ -12,15 +12,23 @@ namespace {
 
 constexpr int kReadings = 2;
 
-// The first reading's words: their hashes and texts.
+// The first reading's words: their hashes and texts, the hashes kept too.
 class HashedWords final : public WordSink {
  public:
-  explicit HashedWords(ParallelWords& out) : out_(out) {}
-  void word(std::string_view text, uint64_t hash) override { out_.add(word_hash(hash), text); }
-  void boundary() override { out_.add(kBreak); }
+  HashedWords(ParallelWords& out, KeptCodes& kept) : out_(out), kept_(kept) {}
+  void word(std::string_view text, uint64_t hash) override {
+    const uint64_t code = word_hash(hash);
+    out_.add(code, text);
+    kept_.add(code);
+  }
+  void boundary() override {
+    out_.add(kBreak);
+    kept_.add(kBreak);
+  }
 
  private:
   ParallelWords& out_;
+  KeptCodes& kept_;
 };
 
 // The second reading's words: the frequent ones' numbers; a break for any
@@ -41,8 +49,8 @@ class NumberedWords final : public WordSink {
 
 }  // namespace
 
-CorpusReadings::CorpusReadings(RunContext& ctx, const std::vector<std::string>& files)
-    : ctx_(ctx), files_(files), stamps_(files.size()) {
+CorpusReadings::CorpusReadings(RunContext& ctx, const std::vector<std::string>& files, size_t keep_bytes)
+    : ctx_(ctx), files_(files), kept_(keep_bytes), stamps_(files.size()) {
   std::vector<int64_t> sizes;
   for (int reading = 0; reading < kReadings; ++reading) {
     for (const std::string& name : files) {
@@ -56,7 +64,7 @@ CorpusReadings::CorpusReadings(RunContext& ctx, const std::vector<std::string>& 
 
 std::vector<int64_t> CorpusReadings::first(const std::vector<CountingSink*>& sinks) {
   ParallelWords out(sinks, true);
-  HashedWords feed(out);
+  HashedWords feed(out, kept_);
   std::vector<int64_t> file_words = read_files(0, out, feed);
   for (size_t i = 0; i < files_.size(); ++i)
     ctx_.log.WRITE_MSG("Input File Name: " + files_[i] + "\t" + std::to_string(file_words[i]) + " words", "", 0);
@@ -65,17 +73,43 @@ std::vector<int64_t> CorpusReadings::first(const std::vector<CountingSink*>& sin
 
 void CorpusReadings::second(const std::vector<CountingSink*>& sinks, const FrequentWords& frequent) {
   ParallelWords out(sinks, false);
+  if (kept_.held()) {
+    second_from_memory(out, frequent);
+    return;
+  }
   NumberedWords feed(out, frequent);
   read_files(1, out, feed);
+}
+
+void CorpusReadings::second_from_memory(ParallelWords& out, const FrequentWords& frequent) {
+  for (size_t i = 0; i < files_.size(); ++i) {
+    out.start_file(static_cast<int32_t>(i));
+    advance(1, i, 0);
+    const size_t codes = kept_.codes_of(i);
+    size_t done = 0;
+    kept_.each_piece(i, [&](std::span<const uint64_t> piece) {
+      ctx_.stop.check(RunPhase::kCandidates);
+      for (const uint64_t code : piece) {
+        const uint32_t number = code == kBreak ? FrequentWords::kNone : frequent.find_hash(code);
+        out.add(number == FrequentWords::kNone ? kBreak : number);
+      }
+      done += piece.size();
+      advance(1, i, static_cast<double>(done) / static_cast<double>(codes));
+    });
+    if (codes == 0) advance(1, i, 1);
+  }
+  out.finish();
 }
 
 std::vector<int64_t> CorpusReadings::read_files(int reading, ParallelWords& out, WordSink& feed) {
   std::vector<int64_t> file_words;
   for (size_t i = 0; i < files_.size(); ++i) {
-    if (reading == 0)
+    if (reading == 0) {
       stamps_[i] = stamp_of(files_[i]);
-    else
+      kept_.start_file();
+    } else {
       check_unchanged(i);
+    }
     out.start_file(static_cast<int32_t>(i));
     advance(reading, i, 0);
     file_words.push_back(

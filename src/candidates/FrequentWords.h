@@ -33,6 +33,15 @@ class FrequentWords {
     }
   }
 
+  // The same by the hash alone. REQUIRES: no two words of the text the
+  // hash comes from share a hash, so that a hash held is that word's.
+  uint32_t find_hash(uint64_t hash) const {
+    for (size_t slot = static_cast<size_t>(hash) & mask_;; slot = (slot + 1) & mask_) {
+      const uint32_t held = slots_[slot];
+      if (held == kNone || hashes_[held] == hash) return held;
+    }
+  }
+
   size_t size() const { return frequencies_.size(); }
   std::string_view text(uint32_t word) const {
     return std::string_view(texts_).substr(starts_[word], starts_[word + 1] - starts_[word]);

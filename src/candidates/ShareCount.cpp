@@ -16,17 +16,19 @@ constexpr int64_t kMostFilterTimes = 255;
 ShareCount::ShareCount(Shard shard, int longest, size_t memory_bytes, const std::string& folder,
                        const StopRequest& stop, bool filtered)
     : shard_(shard),
+      longest_(longest),
+      memory_bytes_(memory_bytes),
+      folder_(folder),
+      stop_(stop),
       filtered_(filtered),
       words_(std::make_unique<KeyCounter>(memory_bytes / 4, folder, &stop)),
-      filter_(2, longest, filtered ? memory_bytes / 4 : 0),
-      sequences_(2, longest, memory_bytes - memory_bytes / 4, folder, &stop) {
+      filter_(2, longest, filtered ? memory_bytes / 4 : 0) {
   filter_.keep_to(shard);
-  sequences_.keep_to(shard);
 }
 
 void ShareCount::start_file(int32_t file) {
   if (numbers_ != nullptr)
-    sequences_.start_file(file);
+    sequences_->start_file(file);
   else
     filter_.break_sequence();
 }
@@ -60,10 +62,10 @@ void ShareCount::take_first(const WordBatch& batch) {
 void ShareCount::take_second(const WordBatch& batch) {
   for (const uint64_t code : batch.codes) {
     if (code == kBreak) {
-      sequences_.break_sequence();
+      sequences_->break_sequence();
     } else {
       const auto word = static_cast<uint32_t>(code);
-      sequences_.add_word(word, numbers_->hash(word));
+      sequences_->add_word(word, numbers_->hash(word));
     }
   }
 }
@@ -73,11 +75,13 @@ void ShareCount::merge_words(const CountRuns::KeySink& sink) {
   words_.reset();
 }
 
-void ShareCount::start_second_reading(int64_t times, const FrequentWords& words) {
+void ShareCount::start_second_reading(int64_t times, const FrequentWords& words, size_t taken) {
   numbers_ = &words;
+  sequences_ = std::make_unique<SequenceCounter>(2, longest_, memory_bytes_ - memory_bytes_ / 4 - taken, folder_, &stop_);
+  sequences_->keep_to(shard_);
   if (!filtered_) return;
   filter_.settle(static_cast<int>(std::min(times, kMostFilterTimes)));
-  sequences_.count_only(filter_);
+  sequences_->count_only(filter_);
 }
 
 }  // namespace brixtel

@@ -40,11 +40,12 @@ class ShareCount : public CountingSink {
   // memory given back afterwards. Throws IoError, StopReached.
   void merge_words(const CountRuns::KeySink& sink);
   // Starts the second reading, whose codes are numbers of `words`: only
-  // sequences the filter says may be met `times` times are counted.
-  // REQUIRES: words outlives the counting.
-  void start_second_reading(int64_t times, const FrequentWords& words);
+  // sequences the filter says may be met `times` times are counted, in the
+  // memory given less `taken` elsewhere. REQUIRES: words outlives the
+  // counting; taken is at most a quarter of the memory.
+  void start_second_reading(int64_t times, const FrequentWords& words, size_t taken);
   // After the second reading. Throws IoError, StopReached.
-  void merge_sequences(const CountRuns::KeySink& sink) { sequences_.merge(sink); }
+  void merge_sequences(const CountRuns::KeySink& sink) { sequences_->merge(sink); }
 
  private:
   // Words are counted a few words after they come, once their slot has been
@@ -59,12 +60,16 @@ class ShareCount : public CountingSink {
   void take_second(const WordBatch& batch);
 
   const Shard shard_;
+  const int longest_;
+  const size_t memory_bytes_;
+  const std::string folder_;
+  const StopRequest& stop_;
   const bool filtered_;
   const FrequentWords* numbers_ = nullptr;  // in the second reading
   std::unique_ptr<KeyCounter> words_;
   std::array<Ahead, kAhead> ahead_;
   SequenceFilter filter_;
-  SequenceCounter sequences_;
+  std::unique_ptr<SequenceCounter> sequences_;  // from the second reading on
 };
 
 }  // namespace brixtel

@@ -27,9 +27,15 @@ void SequenceFilter::add_word(uint64_t word_hash) {
 void SequenceFilter::settle(int times) {
   for (size_t i = 0; i < std::min(pending_count_, kPending); ++i) add(pending_[i]);
   pending_count_ = 0;
-  passes_.assign((counters_.size() + 63) / 64, 0);
-  for (size_t slot = 0; slot < counters_.size(); ++slot)
-    if (counters_[slot] >= times) passes_[slot / 64] |= uint64_t{1} << (slot % 64);
+  // 64 counters a bit word, with no branch, so that the loop is vectorised.
+  passes_.assign(counters_.size() / 64, 0);
+  const auto least = static_cast<uint8_t>(times);
+  for (size_t word = 0; word < passes_.size(); ++word) {
+    const uint8_t* counters = counters_.data() + 64 * word;
+    uint64_t bits = 0;
+    for (size_t i = 0; i < 64; ++i) bits |= static_cast<uint64_t>(counters[i] >= least) << i;
+    passes_[word] = bits;
+  }
   std::vector<uint8_t>().swap(counters_);
 }
 

@@ -155,7 +155,9 @@ TEST_F(CandidatesTest, SharesAndScratchRunsGiveTheSameFiguresAsOneTable) {
   ASSERT_NE(whole, "");
   for (const unsigned shares : {1u, 3u}) {
     threads = shares;
-    options.memory_bytes = 1024;  // a run for nearly every sequence
+    // A run for nearly every sequence, and no room to keep the first
+    // reading's words: the files are read again.
+    options.memory_bytes = 1024;
     EXPECT_EQ(rendered(find()), whole) << shares << " shares";
   }
 }
@@ -234,8 +236,8 @@ TEST_F(CandidatesTest, AStopDuringTheMeasuresEndsThem) {
   EXPECT_TRUE(measuring_looked);
 }
 
-// A file that changes between the two readings would give counts of neither
-// text: the run fails and names it.
+// A file that changes between the two readings of its text would give counts
+// of neither: the run fails and names it.
 TEST_F(CandidatesTest, AFileChangedBetweenTheReadingsFailsTheRun) {
   struct Case {
     const char* name;
@@ -251,6 +253,8 @@ TEST_F(CandidatesTest, AFileChangedBetweenTheReadingsFailsTheRun) {
   };
   for (const Case& c : cases) {
     SetUp();
+    // No room to keep the first reading's words: the files are read again.
+    options.memory_bytes = 1024;
     // Changed once the second reading has begun with the first file, which
     // it had found unchanged.
     class ChangingHost : public test::FakeHost {
