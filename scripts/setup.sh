@@ -4,13 +4,16 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends \
+# Waits for another package run (an unattended upgrade, a second set-up) to
+# end rather than failing at once on its lock.
+apt=($SUDO apt-get -o DPkg::Lock::Timeout=600)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
   qt6-base-dev qt6-charts-dev libgl1-mesa-dev xvfb xauth >/dev/null
 # Qt Charts' CMake files look for Qt OpenGL's, which its package does not bring.
-$SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/null
+"${apt[@]}" install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/null
 
 # Libraries of the engine: ICU for Unicode text (conversion, character
 # properties, case mapping, normal forms, word boundaries) and libxlsxwriter
@@ -18,32 +21,32 @@ $SUDO apt-get install -y -qq --no-install-recommends libqt6opengl6-dev >/dev/nul
 # with (libminizip-dev), which reads each finished workbook back: the library
 # does not check the writes of its temporary files. pandas, openpyxl and R
 # only load the tables in tests.
-$SUDO apt-get install -y -qq --no-install-recommends \
+"${apt[@]}" install -y -qq --no-install-recommends \
   libicu-dev libxlsxwriter-dev libminizip-dev python3-pandas python3-openpyxl r-base-core >/dev/null
 
 # Google Highway: the engine's scans of text many bytes at a time (line ends,
 # the tokenizer's ASCII words), for each instruction set, chosen at run time.
-$SUDO apt-get install -y -qq --no-install-recommends libhwy-dev >/dev/null
+"${apt[@]}" install -y -qq --no-install-recommends libhwy-dev >/dev/null
 
 # Inflected forms: WordNet's exception lists and indexes for English, and
 # Hunspell with a German dictionary for other languages (its tests use it).
-$SUDO apt-get install -y -qq --no-install-recommends wordnet-base libhunspell-dev hunspell-de-de >/dev/null
+"${apt[@]}" install -y -qq --no-install-recommends wordnet-base libhunspell-dev hunspell-de-de >/dev/null
 
 # The 32-bit x86 build (scripts/test-i386.sh, scripts/package.sh): multiarch
 # i386 libraries (zlib's for the link line libxlsxwriter's pkg-config file
 # gives), and qemu-i386 where the kernel cannot start i386 programs.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
-  $SUDO apt-get update -qq
+  "${apt[@]}" update -qq
 fi
-$SUDO apt-get install -y -qq --no-install-recommends \
+"${apt[@]}" install -y -qq --no-install-recommends \
   g++-multilib libgtest-dev:i386 qt6-base-dev:i386 qt6-charts-dev:i386 libqt6opengl6-dev:i386 \
   libicu-dev:i386 libxlsxwriter-dev:i386 libminizip-dev:i386 zlib1g-dev:i386 libhunspell-dev:i386 >/dev/null
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
-  $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
+  "${apt[@]}" install -y -qq --no-install-recommends qemu-user >/dev/null
 fi
 # Highway for the i386 engine.
-$SUDO apt-get install -y -qq --no-install-recommends libhwy-dev:i386 >/dev/null
+"${apt[@]}" install -y -qq --no-install-recommends libhwy-dev:i386 >/dev/null
 
 # The Windows builds (scripts/build-windows.sh, scripts/test-windows.sh,
 # scripts/package-windows.sh): MinGW-w64 compilers with POSIX threads (for
@@ -60,8 +63,8 @@ if ! apt-cache showsrc icu 2>/dev/null | grep -q '^Package:'; then
     sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
       $SUDO tee /etc/apt/sources.list.d/debian-src.list >/dev/null
   fi
-  $SUDO apt-get update -qq
+  "${apt[@]}" update -qq
 fi
-$SUDO apt-get install -y -qq --no-install-recommends \
+"${apt[@]}" install -y -qq --no-install-recommends \
   dpkg-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev \
   wine wine64 wine32:i386 nsis zip fonts-dejavu-core >/dev/null
