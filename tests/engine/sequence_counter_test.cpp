@@ -50,6 +50,16 @@ std::vector<uint32_t> vocabulary() {
   return words;
 }
 
+// The runs' files are gone from the folder while still in use. Windows
+// keeps a file's name until it is closed: there they are hidden until the
+// counter is gone.
+void expect_runs_unseen(const test::TempDir& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(fs_path(dir.path()))) {
+    EXPECT_FALSE(test::kNamesGoWhileOpen) << path_text(entry.path().filename());
+    EXPECT_TRUE(path_text(entry.path().filename()).starts_with(".brixtel-counts-"));
+  }
+}
+
 // Random sequences of a small vocabulary over several files, counted with a
 // budget that forces few runs, many runs, and more runs than one merge takes.
 TEST(SequenceCounterTest, AgreesWithAModelWhateverTheMemory) {
@@ -77,13 +87,7 @@ TEST(SequenceCounterTest, AgreesWithAModelWhateverTheMemory) {
       }
     }
     const size_t runs = counter.runs();
-    // The runs' files are gone from the folder while still in use. Windows
-    // keeps a file's name until it is closed: there they are hidden until
-    // the counter is gone.
-    for (const auto& entry : std::filesystem::directory_iterator(fs_path(dir.path()))) {
-      EXPECT_FALSE(test::kNamesGoWhileOpen) << path_text(entry.path().filename());
-      EXPECT_TRUE(path_text(entry.path().filename()).starts_with(".brixtel-counts-"));
-    }
+    expect_runs_unseen(dir);
     EXPECT_EQ(merged(counter), model) << "budget " << budget << ", " << runs << " runs";
     made.reset();
     EXPECT_TRUE(std::filesystem::is_empty(fs_path(dir.path())));
@@ -136,7 +140,8 @@ TEST(KeyCounterTest, AgreesWithAModelForShortAndLongKeys) {
 TEST(KeyCounterTest, AStopEndsTheMergeOfManyRuns) {
   test::TempDir dir;
   StopRequest stop;
-  KeyCounter counter(size_t{1} << 12, dir.path(), &stop);
+  std::optional<KeyCounter> made(std::in_place, size_t{1} << 12, dir.path(), &stop);
+  KeyCounter& counter = *made;
   std::mt19937 random(3);
   for (int i = 0; i < 20000; ++i) {
     const std::string key = "k" + std::to_string(random() % 2000);
@@ -150,7 +155,9 @@ TEST(KeyCounterTest, AStopEndsTheMergeOfManyRuns) {
   EXPECT_THROW(counter.merge([&](std::string_view, std::span<const FileTally>) { ++keys; }), StopReached);
   EXPECT_TRUE(looked);
   EXPECT_LT(keys, PhaseLooks::kEvery);
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  expect_runs_unseen(dir);
+  made.reset();
+  EXPECT_TRUE(std::filesystem::is_empty(fs_path(dir.path())));
 }
 
 }  // namespace
