@@ -245,10 +245,19 @@ CandidateFigures find_candidates(RunContext& ctx, const CandidateOptions& option
       return measure_share(*s, ctx.stop, options, longest, frequent, listed_keys, file_shares, file_words.size(),
                            figures.words);
     }));
-  BestRows best(options.top, options.rank_by);
-  for (auto& rows : measured)
-    for (Candidate& row : rows.get()) best.add(std::move(row));
-  figures.rows = best.ranked();
+  // Each share's rows come ranked (its best `top` at most): merged, not
+  // sorted again.
+  const auto before = [&options](const Candidate& a, const Candidate& b) { return ranks_before(a, b, options.rank_by); };
+  for (auto& share_rows : measured) {
+    std::vector<Candidate> rows = share_rows.get();
+    std::vector<Candidate> merged;
+    merged.reserve(figures.rows.size() + rows.size());
+    std::merge(std::make_move_iterator(figures.rows.begin()), std::make_move_iterator(figures.rows.end()),
+               std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
+               before);
+    figures.rows = std::move(merged);
+  }
+  if (options.top > 0 && figures.rows.size() > options.top) figures.rows.resize(options.top);
   return figures;
 }
 
