@@ -32,10 +32,10 @@ void write_list(const CandidateFigures& figures, TextWriter& out) {
 }  // namespace
 
 std::vector<std::string> candidate_files(const RunContext& ctx, const CandidateOutputs& outputs) {
-  const fs::path folder = tables_folder(ctx.G_SAVENAME, ctx.settings);
-  std::vector<std::string> files = {
-      (folder / (std::string(kCandidatesTableName) + table_extension(ctx.settings.tables_format))).string()};
-  if (outputs.workbook) files.push_back((folder / kWorkbookName).string());
+  // Named as the other tables are, the name as UTF-8 throughout.
+  const std::string folder = with_separator(tables_folder(ctx.G_SAVENAME, ctx.settings));
+  std::vector<std::string> files = {folder + kCandidatesTableName + table_extension(ctx.settings.tables_format)};
+  if (outputs.workbook) files.push_back(folder + kWorkbookName);
   if (!outputs.as_list.empty()) files.push_back(outputs.as_list);
   return files;
 }

@@ -37,7 +37,7 @@ void add_text_files(const std::string& folder, std::set<fs::path>& visited, std:
   if (ec || !visited.insert(canonical).second) return;
   std::vector<std::string> files;
   std::vector<std::string> folders;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(fs_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
     const fs::directory_entry& entry = *it;
     const std::string leaf = path_text(entry.path().filename());
     std::error_code kind_ec;

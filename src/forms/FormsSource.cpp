@@ -6,6 +6,7 @@
 #include "forms/HunspellForms.h"
 #include "forms/LemmaList.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 
@@ -13,18 +14,18 @@ OpenedForms open_forms(const std::string& source, const ListText& text) {
   OpenedForms opened;
   if (source == "en") {
     const std::string folder = EnglishForms::default_folder();
-    if (!std::filesystem::exists(std::filesystem::path(folder) / "verb.exc"))
+    if (!std::filesystem::exists(fs_path(folder) / "verb.exc"))
       throw IoError("read", folder + "/verb.exc",
                     "English forms need WordNet's data (Debian: apt-get install wordnet-base)");
     opened.forms = std::make_unique<EnglishForms>(folder);
     return opened;
   }
   // A language code names a Hunspell dictionary, unless a file of that name is meant.
-  if (HunspellForms::language_code(source) && !std::filesystem::is_regular_file(source)) {
+  if (HunspellForms::language_code(source) && !std::filesystem::is_regular_file(fs_path(source))) {
     opened.forms = std::make_unique<HunspellForms>(source);
     return opened;
   }
-  if (!std::filesystem::is_regular_file(source))
+  if (!std::filesystem::is_regular_file(fs_path(source)))
     throw IoError("read", source, "no such lemma list file, and not \"en\" or a language code such as \"de\"");
   std::vector<std::string> lines = text.read_lines(source);
   for (std::string& line : lines) line = text.lower(line);

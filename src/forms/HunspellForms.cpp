@@ -51,15 +51,15 @@ void add_once(std::vector<std::string>& out, const std::string& form, std::strin
 // The affix file of language in folder: language_REGION.aff, the region the
 // language's own first (de_DE before de_AT), else any language_*.aff.
 std::filesystem::path affix_file(const std::string& language, const std::string& folder) {
-  const std::filesystem::path dir(folder);
+  const std::filesystem::path dir = fs_path(folder);
   std::string region = language;
   for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (const std::string& name : {language + ".aff", language + "_" + region + ".aff"})
-    if (std::filesystem::exists(dir / name)) return dir / name;
+    if (std::filesystem::exists(dir / fs_path(name))) return dir / fs_path(name);
   std::vector<std::filesystem::path> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-    if (entry.path().extension() == ".aff" && entry.path().filename().string().rfind(language + "_", 0) == 0)
+    if (entry.path().extension() == ".aff" && path_text(entry.path().filename()).rfind(language + "_", 0) == 0)
       found.push_back(entry.path());
   std::sort(found.begin(), found.end());
   return found.empty() ? std::filesystem::path() : found.front();

@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> with_tables_folders(const std::string& folder) {
   std::vector<std::string> found = {folder};
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(fs_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string leaf = path_text(it->path().filename());
     std::error_code kind;
     if (leaf.ends_with("_tables") && it->is_directory(kind)) found.push_back(path_text(it->path()));

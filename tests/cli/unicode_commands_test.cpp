@@ -3,6 +3,9 @@
 // letters, UTF-16 lists read, and wrong values refused.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ChildProgram.h"
 #include "CliTest.h"
 
 namespace brixtel::cli {
@@ -18,6 +21,32 @@ TEST_F(UnicodeCommandsTest, ProfileUpdateKeepsTheListInUtf8) {
   EXPECT_EQ(run({"profile", "--utf8", "--lists", "1", "--update", "--out", "result", "text.txt"}), 0) << err.str();
   EXPECT_EQ(dir.read("BaseCollo1.txt"), "2\tCaf\u00e9 au lait 1\r\n\t\tcaf\u00e9s au lait 1\r\n");
   EXPECT_NE(dir.read("result_collo.txt").find(" \tNumber of collocations: 2\r\n"), std::string::npos);
+}
+
+// Files named in every script, as users name them (on Windows beyond the
+// system's code page): an input folder and the text in it, a lemma list, the
+// result with its tables and workbook, and the tables folder `clean` tidies.
+TEST_F(UnicodeCommandsTest, NamesOfAnyScriptReachEveryFile) {
+  const std::string corpus = "\u65e5\u672c_corpus";
+  const std::string essay = corpus + "/r\u00e9sum\u00e9_\u65e5\u672c.txt";
+  const std::string result = "r\u00e9sum\u00e9_\u65e5\u672c";
+  dir.write("BaseCollo1.txt", "make a decision\r\n");
+  dir.write(essay, "She made a decision.\n");
+  dir.write("formen_\u65e5\u672c.txt", "make -> made\n");
+  ASSERT_EQ(run({"profile", "--lists", "1", "--forms", "formen_\u65e5\u672c.txt", "--tables", "--workbook", "--out",
+                 result, corpus}),
+            0)
+      << err.str();
+  const std::string text = dir.read(result + "_collo.txt");
+  EXPECT_NE(text.find(" Input File Name: " + essay + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" \tNumber of collocations: 1\r\n"), std::string::npos) << text;
+  EXPECT_NE(dir.read(result + "_collo_tables/types.tsv").find("\tmade a decision\t"), std::string::npos);
+  EXPECT_TRUE(dir.exists(result + "_collo_tables/tables.xlsx"));
+
+  const std::string left = corpus + "/x_collo_tables/.types.tsv." + std::to_string(test::ended_process_id()) + ".partial";
+  dir.write(left, "half a table");
+  EXPECT_EQ(run({"clean", corpus}), 0) << err.str();
+  EXPECT_FALSE(dir.exists(left)) << out.str();
 }
 
 TEST_F(UnicodeCommandsTest, DedupeReadsUtf16Lists) {

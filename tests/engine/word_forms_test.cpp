@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "forms/EnglishForms.h"
 #include "forms/EnglishRules.h"
 #include "forms/HunspellForms.h"
 #include "forms/LemmaList.h"
 #include "io/IoError.h"
+#include "io/PathText.h"
 
 namespace brixtel {
 namespace {
@@ -93,6 +96,18 @@ TEST(HunspellFormsTest, GermanFormsBothWaysFromTheDictionarysSuffixes) {
     for (const std::string& form : c.absent) EXPECT_FALSE(holds(forms, form)) << c.word << " -> " << form;
   }
   EXPECT_TRUE(german.forms_of("xyzzyq").empty());
+}
+
+// A dictionary in a folder named in other scripts (on Windows beyond the
+// system's code page), as an installation path may be.
+TEST(HunspellFormsTest, ADictionaryInAFolderOfAnyName) {
+  const test::TempDir dir;
+  const std::string folder = dir.file("W\u00f6rter_\u65e5\u672c");
+  std::filesystem::create_directory(fs_path(folder));
+  for (const char* leaf : {"de_DE.aff", "de_DE.dic"})
+    std::filesystem::copy_file(fs_path(HunspellForms::default_folder()) / leaf, fs_path(folder) / leaf);
+  const HunspellForms german("de", folder);
+  EXPECT_TRUE(holds(german.forms_of("gef\u00fchl"), "gef\u00fchle"));
 }
 
 TEST(HunspellFormsTest, LanguageCodesAndAMissingDictionary) {
