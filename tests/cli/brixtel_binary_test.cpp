@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ChildProgram.h"
+#include "SystemNames.h"
 #include "TempDir.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST_F(BrixtelProgramTest, ProfileRunAndAStoppedRun) {
 
   EXPECT_EQ(run("profile --out result essay.txt"), 0);
   EXPECT_NE(dir.read("result_collo.txt").find(" \tNumber of collocations: 2\r\n"), std::string::npos);
-  EXPECT_NE(dir.read("stdout.txt").find(" \tNumber of collocations: 2\n"), std::string::npos);
+  const std::string line_end = brixtel::test::kStreamLineEnd;
+  EXPECT_NE(dir.read("stdout.txt").find(" \tNumber of collocations: 2" + line_end), std::string::npos);
   EXPECT_EQ(dir.read("stderr.txt"), "");
   EXPECT_FALSE(dir.exists("tree.dvp"));
 
@@ -51,7 +53,8 @@ TEST_F(BrixtelProgramTest, ProfileRunAndAStoppedRun) {
   EXPECT_EQ(dir.read("stdout.txt"), "");
   EXPECT_EQ(dir.read("stderr.txt"),
             "error: no result file named, cannot run: give --out NAME (NAME_collo.txt is written), or --batch for a "
-            "result beside each input file\n");
+            "result beside each input file" +
+                line_end);
   EXPECT_FALSE(dir.exists("tree.dvp"));
   EXPECT_FALSE(dir.exists("temp$$$.dvp"));
 }

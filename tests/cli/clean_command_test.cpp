@@ -7,6 +7,7 @@
 
 #include "ChildProgram.h"
 #include "CliTest.h"
+#include "SystemNames.h"
 
 namespace brixtel {
 namespace {
@@ -23,9 +24,11 @@ TEST_F(CleanCommandTest, RemovesAndNamesWhatEndedProgramsLeft) {
   dir.write(".hidden.txt", "the user's own");
 
   EXPECT_EQ(run({"clean"}), 0) << err.str();
-  EXPECT_EQ(out.str(), " Removed ./.BaseCollo1.txt." + ended + ".a1b2c3d4\n" +
-                           " Removed 1 file left by ended runs in .\n" + " Removed ./r_collo_tables/.summary.tsv." +
-                           ended + ".partial\n" + " Removed 1 file left by ended runs in ./r_collo_tables\n");
+  // The folder named (".") as given, what is in it joined by the system.
+  EXPECT_EQ(out.str(), " Removed " + test::joined("./.BaseCollo1.txt.") + ended + ".a1b2c3d4\n" +
+                           " Removed 1 file left by ended runs in .\n" + " Removed " +
+                           test::joined("./r_collo_tables/.summary.tsv.") + ended + ".partial\n" +
+                           " Removed 1 file left by ended runs in " + test::joined("./r_collo_tables") + "\n");
   EXPECT_FALSE(dir.exists(".BaseCollo1.txt." + ended + ".a1b2c3d4"));
   EXPECT_FALSE(dir.exists("r_collo_tables/.summary.tsv." + ended + ".partial"));
   EXPECT_TRUE(dir.exists(".BaseCollo1.txt." + running + ".a1b2c3d4"));

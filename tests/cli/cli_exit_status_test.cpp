@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "CliTest.h"
+#include "SystemNames.h"
 
 namespace brixtel::cli {
 namespace {
@@ -21,7 +23,9 @@ struct StatusCase {
   std::function<void(const test::TempDir&)> prepare;
   std::vector<std::string> args;
   int status;
-  const char* err_line;  // a whole line of standard error ("@ROOT@" for the folder)
+  // A whole line of standard error: "@ROOT@" for the folder, "@FULL_ROOT@"
+  // for it as the system writes it out in full (joined with "\" on Windows).
+  const char* err_line;
 };
 
 // A named pipe in a folder, which Windows file systems do not hold.
@@ -55,8 +59,11 @@ TEST_P(ExitStatusTest, StatusAndStandardErrorSayWhatHappened) {
   EXPECT_EQ(run(c.args), c.status) << err.str();
 
   std::string line = c.err_line;
-  const size_t at = line.find("@ROOT@");
-  if (at != std::string::npos) line.replace(at, 6, dir.path());
+  for (const auto& [mark, folder] : {std::pair<std::string, std::string>{"@ROOT@", dir.path()},
+                                     std::pair<std::string, std::string>{"@FULL_ROOT@", test::joined(dir.path())}}) {
+    const size_t at = line.find(mark);
+    if (at != std::string::npos) line.replace(at, mark.size(), folder);
+  }
   EXPECT_NE(("\n" + err.str()).find("\n" + line + "\n"), std::string::npos) << err.str();
   EXPECT_EQ(dir.read("BaseCollo1.txt") + dir.read("BaseCollo2.txt"), lists_before);
   EXPECT_EQ(dir.read("essay.txt"), kEssay);
@@ -74,7 +81,11 @@ void remove_lists_2_and_3(const test::TempDir& d) {
   fs::remove(d.file("BaseCollo3.txt"));
 }
 void link_to_list1(const test::TempDir& d) { fs::create_symlink(d.file("BaseCollo1.txt"), d.file("link_collo.txt")); }
-void list1_in_lower_case(const test::TempDir& d) { fs::rename(d.file("BaseCollo1.txt"), d.file("basecollo1.txt")); }
+// Written anew, as a rename that changes only the letter case does nothing under Wine.
+void list1_in_lower_case(const test::TempDir& d) {
+  fs::remove(fs_path(d.file("BaseCollo1.txt")));
+  d.write("basecollo1.txt", "make a decision\t0\r\n");
+}
 void essays_in_folders(const test::TempDir& d) {
   for (const char* name : {"a/essay.txt", "b/essay.txt", "c/essay.txt", "c/essay.TXT", "c/essay"}) d.write(name, kEssay);
 }
@@ -138,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ": name another file with --kwic FILE"},
         StatusCase{"KwicIsABackup", nullptr,
                    {"profile", "--update", "--kwic", "BaseCollo1-backup.txt", "--out", "r", "essay.txt"}, 2,
-                   "error: The concordance file BaseCollo1-backup.txt is the backup @ROOT@BaseCollo1-backup.txt, "
+                   "error: The concordance file BaseCollo1-backup.txt is the backup @FULL_ROOT@BaseCollo1-backup.txt, "
                    "cannot run: name another file with --kwic FILE"},
         StatusCase{"KwicIsTheNodeFile", nullptr, {"profile", "--kwic", "tree.dvp", "--out", "r", "essay.txt"}, 2,
                    "error: The concordance file tree.dvp is the scratch file tree.dvp, cannot run: name another file with --kwic FILE"},

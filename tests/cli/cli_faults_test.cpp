@@ -42,7 +42,12 @@ TEST_F(CliFaultsTest, AResultFileThatCannotBeMadeEndsTheRun) {
   EXPECT_EQ(run({"profile", "--out", "missing/result", "essay.txt"}), 1);
   EXPECT_EQ(err.str(), "error: cannot create missing/result_collo.txt: No such file or directory\n");
   EXPECT_EQ(run({"profile", "--out", "essay.txt/result", "essay.txt"}), 1);
+  // A file where a folder should be: Windows reports the path as not found.
+#ifdef _WIN32
+  EXPECT_EQ(err.str(), "error: cannot create essay.txt/result_collo.txt: No such file or directory\n");
+#else
   EXPECT_EQ(err.str(), "error: cannot create essay.txt/result_collo.txt: Not a directory\n");
+#endif
   EXPECT_FALSE(dir.exists("tree.dvp"));
 }
 
