@@ -64,6 +64,8 @@ void SearchSet::clear() {
   entries_.clear();
   form_refs_.clear();
   entry_forms_.clear();
+  next_entry_ = 0;
+  entry_at_.clear();
   form_keys_ = 0;
   capped_entries_ = 0;
   first_capped_.clear();
@@ -255,6 +257,7 @@ void SearchSet::add_forms() {
   if (slots > slots_.size()) grow(slots);
 
   std::vector<std::pair<uint32_t, uint32_t>> made_ranges(made.size());  // by the number in made
+  entry_forms_.reserve(entries_.size());
   std::string entry;
   for (size_t e = 0; e < entries_.size(); ++e) {
     const FormRef ref = entries_[e];
@@ -275,7 +278,7 @@ void SearchSet::add_forms() {
       range = {first, static_cast<uint32_t>(form_refs_.size()) - first};
       if (made_by[e] != TextIds::kNone) made_ranges[made_by[e]] = range;
     }
-    if (range.second > 0) entry_forms_.emplace(ref.id(), range);
+    entry_forms_.push_back(range);
   }
 }
 
@@ -325,14 +328,22 @@ void SearchSet::add_form_batch() {
 }
 
 std::span<const SearchSet::FormRef> SearchSet::forms_of_line(std::string_view line) {
-  if (entry_forms_.empty()) return {};
+  if (form_refs_.empty()) return {};
   const std::string_view words = entry_of(line).words;
   if (words.empty()) return {};
-  const Slot* entry = listed_slot(words);
-  if (entry == nullptr) return {};
-  const auto range = entry_forms_.find(ref_of(*entry).id());
-  if (range == entry_forms_.end()) return {};
-  return std::span<const FormRef>(form_refs_).subspan(range->second.first, range->second.second);
+  // Mostly the entry after the one asked last; else found through the table.
+  size_t at = next_entry_;
+  if (at >= entries_.size() || text_of(entries_[at]) != words) {
+    const Slot* entry = listed_slot(words);
+    if (entry == nullptr) return {};
+    if (entry_at_.empty())
+      for (size_t e = 0; e < entries_.size(); ++e) entry_at_.emplace(entries_[e].id(), static_cast<uint32_t>(e));
+    const auto found = entry_at_.find(ref_of(*entry).id());
+    if (found == entry_at_.end()) return {};
+    at = found->second;
+  }
+  next_entry_ = at + 1;
+  return std::span<const FormRef>(form_refs_).subspan(entry_forms_[at].first, entry_forms_[at].second);
 }
 
 const SearchSet::Slot* SearchSet::listed_slot(std::string_view text) const {

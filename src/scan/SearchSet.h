@@ -211,11 +211,16 @@ class SearchSet {
   std::string forms_name_;
   std::unique_ptr<FormSequences> sequences_;
   std::vector<FormRef> entries_;
-  // The form keys of every entry, by the entry's FormRef::id: where its
-  // range of form_refs_ begins and how long it is. Entries whose words have
-  // the same forms share a range.
+  // The form keys of every entry, by its place in entries_: where its range
+  // of form_refs_ begins and how long it is. Entries whose words have the
+  // same forms share a range.
   std::vector<FormRef> form_refs_;
-  std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> entry_forms_;
+  std::vector<std::pair<uint32_t, uint32_t>> entry_forms_;
+  // forms_of_line's: the place after the entry asked last, as the loader
+  // asks for them in list order, and every entry's place by its
+  // FormRef::id, made when one is asked out of that order.
+  size_t next_entry_ = 0;
+  std::unordered_map<uint64_t, uint32_t> entry_at_;
   // add_form_batch's: the sequences of one entry, their hashes and where each begins.
   std::string batch_texts_;
   std::vector<std::pair<uint64_t, uint32_t>> batch_;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "TempDir.h"
+#include "forms/LemmaList.h"
 #include "io/IoError.h"
 
 namespace brixtel {
@@ -140,6 +141,30 @@ TEST_F(SetcollolinesTest, AListReplacedByAnotherFileOfTheSameSizeIsReadAgain) {
   set.SETCOLLOLINES(dir.path(), 1, flags);
   EXPECT_FALSE(set.SEARCHBASETREE("take part"));
   EXPECT_TRUE(set.SEARCHBASETREE("make part"));
+}
+
+TEST_F(SetcollolinesTest, FormsOfAnEntryWhicheverOrderItsLinesAreAskedIn) {
+  const LemmaList forms({"make -> makes, made", "take -> took"});
+  set.set_forms(&forms, "lemmas");
+  dir.write("Basecollo1.txt", "make it\r\ntake it\r\nmake it\r\n");
+  set.SETCOLLOLINES(dir.path(), 1, flags);
+  const auto texts = [&](std::string_view line) {
+    std::vector<std::string> out;
+    for (const SearchSet::FormRef form : set.forms_of_line(line)) out.emplace_back(set.text_of(form));
+    return out;
+  };
+  const std::vector<std::string> make{"makes it", "made it"};
+  const std::vector<std::string> take{"took it"};
+  // In list order, out of it, an entry listed twice and no entry.
+  for (const auto& [line, expected] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"make it", make}, {"take it", take}, {"take it", take}, {"make it", make}, {"take it", take},
+           {"make it", make}, {"look up", {}}}) {
+    EXPECT_EQ(texts(line), expected) << line;
+  }
+  EXPECT_EQ(set.form_keys(), 3u);
+  ASSERT_TRUE(set.form_ref("made it"));
+  EXPECT_EQ(set.text_of(*set.form_ref("made it")), "made it");
+  EXPECT_FALSE(set.form_ref("make it"));
 }
 
 TEST_F(SetcollolinesTest, MissingListFails) {
