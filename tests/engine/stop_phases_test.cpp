@@ -119,9 +119,11 @@ TEST_P(StopPhasesTest, StopHalfWayThroughThePhaseEndsTheRunWithNothingChanged) {
 
   hook(phase, (whole + 1) / 2);
   EXPECT_FALSE(engine.PROCESS_FILESCLICK());
-  expect_stopped_with_nothing_changed(list);
+  // The workbook's close may be under way when the stop comes.
+  expect_stopped_with_nothing_changed(list, true);
   WorkbookThread::wait_for_closes_gone_without();
   EXPECT_TRUE(dir.hidden().empty());
+  EXPECT_FALSE(dir.exists("result_collo_tables"));
 }
 
 TEST_F(StopBed, AStopDuringTheWorkbooksCloseEndsTheRunWithoutWaitingForIt) {
