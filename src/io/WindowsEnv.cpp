@@ -215,7 +215,15 @@ class WindowsEnv final : public Env {
   const char* name() const override { return "windows"; }
 
   std::FILE* open(const std::string& path, const char* mode) override {
-    return _wfopen(wide(path).c_str(), wide(std::string(mode) + "N").c_str());
+    const std::wstring name = wide(path);
+    std::FILE* file = _wfopen(name.c_str(), wide(std::string(mode) + "N").c_str());
+    // Windows refuses a folder opened as a file as it refuses a forbidden
+    // one; say which, as other systems do.
+    if (file == nullptr && errno == EACCES) {
+      const DWORD attributes = GetFileAttributesW(name.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) errno = EISDIR;
+    }
+    return file;
   }
 
   bool create_new(const std::string& path) override {

@@ -16,10 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The system's reasons where Windows gives its own: a name under a regular
-// file is a missing path there, and a folder opened as a file is refused.
+// file is a missing path there, and a folder opened as a file fails at the
+// open.
 #ifdef _WIN32
 constexpr const char* kUnderAFile = "No such file or directory";
-constexpr const char* kFolderRead = "cannot open %: Permission denied";
+constexpr const char* kFolderRead = "cannot open %: Is a directory";
 #else
 constexpr const char* kUnderAFile = "Not a directory";
 constexpr const char* kFolderRead = "cannot read %: Is a directory";
