@@ -30,7 +30,6 @@ if(BRIXTEL_WINDOWS_DEPS)
   # CMake's FindICU looks for the DLL import names only.
   set(ICU_ROOT "${BRIXTEL_WINDOWS_DEPS}")
   set(ICU_UC_LIBRARY_RELEASE "${BRIXTEL_WINDOWS_DEPS}/lib/libsicuuc.a" CACHE FILEPATH "ICU common library")
-  set(ICU_I18N_LIBRARY_RELEASE "${BRIXTEL_WINDOWS_DEPS}/lib/libsicuin.a" CACHE FILEPATH "ICU i18n library")
   set(ICU_DATA_LIBRARY_RELEASE "${BRIXTEL_WINDOWS_DEPS}/lib/libsicudt.a" CACHE FILEPATH "ICU data library")
 endif()
 # Static ICU: its headers must not declare DLL imports.

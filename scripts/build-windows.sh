@@ -6,8 +6,8 @@
 #
 # The dependencies are built from the sources of Debian's own packages
 # (`apt-get source`, with the deb-src lines scripts/setup.sh adds) once into a
-# cache folder outside the clone, which later runs reuse: ICU (static, with its
-# data), Minizip (from zlib's source), libxlsxwriter, GoogleTest, Hunspell,
+# cache folder outside the clone, which later runs reuse: ICU (its common
+# library, static, with the data the program uses), Minizip (from zlib's source), libxlsxwriter, GoogleTest, Hunspell,
 # Highway where the engine uses it, and with --gui Qt's base and Charts
 # modules. zlib itself is Debian's libz-mingw-w64-dev.
 #
@@ -78,38 +78,76 @@ mark_built() { echo "$3" >"$(stamp_of "$1" "$2")"; }
 
 triple_of() { case "$1" in x64) echo x86_64-w64-mingw32 ;; x86) echo i686-w64-mingw32 ;; *) echo "unknown arch $1" >&2; exit 2 ;; esac; }
 
-# ICU's data and code generators, built for this machine; the Windows builds
-# run them.
+# The ICU tools the Windows builds run to package their data: Debian's own
+# (icu-devtools, which libicu-dev brings) of the source's version, in a
+# folder laid out as the cross build of ICU expects one built for this
+# machine.
 build_icu_host() {
-  local src="$1" dir="$CACHE/build/icu-host"
-  if built icu-host "$CACHE/build" "$src"; then return; fi
-  log "ICU tools for this machine"
+  local src="$1" dir="$CACHE/build/icu-host" installed wanted
+  installed="$(dpkg-query -W -f='${Version}' icu-devtools 2>/dev/null || true)"
+  wanted="$(basename "$(dirname "$src")")"
+  if [ "icu-$installed" != "$wanted" ]; then
+    echo "ICU's tools for this machine are '${installed:-not installed}', its source is $wanted:" \
+      "apt-get install icu-devtools of the same version" >&2
+    exit 1
+  fi
+  if built icu-host "$CACHE/build" "$src debian tools"; then return; fi
   rm -rf "$dir"
-  mkdir -p "$dir"
-  (cd "$dir" && "$src/source/configure" --disable-tests --disable-samples --disable-extras >configure.log 2>&1 &&
-    make -j"$JOBS" >make.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
-  mark_built icu-host "$CACHE/build" "$src"
+  mkdir -p "$dir/bin" "$dir/lib" "$dir/config"
+  ln -s /usr/sbin/icupkg "$dir/bin/icupkg"
+  ln -s /usr/bin/pkgdata "$dir/bin/pkgdata"
+  cat >"$dir/config/icucross.mk" <<MK
+CROSS_ICU_VERSION=${installed%%-*}
+TOOLEXEEXT=
+TOOLBINDIR=\$(cross_buildroot)/bin
+TOOLLIBDIR=\$(cross_buildroot)/lib
+INVOKE=
+PKGDATA_INVOKE=
+MK
+  echo 'CURR_FULL_DIR?=$(shell pwd | sed '"'s/ /\\\\ /g'"')' >"$dir/config/icucross.inc"
+  mark_built icu-host "$CACHE/build" "$src debian tools"
 }
 
+# The data the program asks ICU for: the word break rules and dictionaries,
+# every converter (a Hunspell dictionary may name any) with their aliases,
+# the root locale and the property files; not the locales, collation,
+# time zones, currencies, units and the rest, which it never opens.
+icu_data_kept() {
+  grep -E '^(brkitr/.*|[^/]*\.cnv|cnvalias\.icu|[^/]*\.(nrm|icu)|root\.res|res_index\.res|pool\.res)$' |
+    grep -v '^unames\.icu$'
+}
+
+# ICU's common library (the program uses nothing of i18n or io) and its data
+# as a static library, the data cut to what icu_data_kept names.
 build_icu() {
   local arch="$1" triple="$2" prefix="$3" src="$4" dir="$CACHE/build/icu-$1"
-  if built icu "$prefix" "$src"; then return; fi
+  local recipe="$src common and used data"
+  if built icu "$prefix" "$recipe"; then return; fi
   log "ICU for $arch"
   rm -rf "$dir"
   mkdir -p "$dir"
+  local archive
+  archive="$(find "$src/source/data/in" -maxdepth 1 -name 'icudt*l.dat' | head -n1)"
+  ("$CACHE/build/icu-host/bin/icupkg" -l "$archive" | icu_data_kept >"$dir/kept.lst" && "$CACHE/build/icu-host/bin/icupkg" -l "$archive" | grep -vxF -f "$dir/kept.lst" >"$dir/dropped.lst" &&
+    "$CACHE/build/icu-host/bin/icupkg" -r "$dir/dropped.lst" "$archive" "$dir/icudt-used.dat") >"$dir/data.log" 2>&1 ||
+    { tail -n 40 "$dir/data.log" >&2; exit 1; }
   (cd "$dir" && CC="$triple-gcc-posix" CXX="$triple-g++-posix" CPPFLAGS="-DU_STATIC_IMPLEMENTATION" \
     CFLAGS="-O2" CXXFLAGS="-O2" "$src/source/configure" --host="$triple" \
     --with-cross-build="$CACHE/build/icu-host" --prefix="$prefix" --enable-static --disable-shared \
     --with-data-packaging=static --disable-tests --disable-samples --disable-extras --disable-tools \
-    >configure.log 2>&1 && make -j"$JOBS" >make.log 2>&1 && mkdir -p "$prefix/bin" &&
-    make install >install.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
+    --disable-icuio --disable-layoutex >configure.log 2>&1 && mkdir -p lib bin &&
+    make -j"$JOBS" -C common >make.log 2>&1 &&
+    make -j"$JOBS" -C data ICUDATA_SOURCE_ARCHIVE="$dir/icudt-used.dat" >>make.log 2>&1 && mkdir -p "$prefix/bin" &&
+    make -C common install >install.log 2>&1 &&
+    make -C data install ICUDATA_SOURCE_ARCHIVE="$dir/icudt-used.dat" >>install.log 2>&1) ||
+    { tail -n 40 "$dir"/*.log >&2; exit 1; }
   # ICU installs the data library (sicudt.a or libsicudt.a) beside the
   # programs; the libsicudt.a of the library folder is an empty stand-in.
   local data
-  data="$(find "$prefix/bin" -maxdepth 1 -name '*sicudt.a' -size +1M | head -n1)"
+  data="$(find "$prefix/bin" "$prefix/lib" -maxdepth 1 -name '*sicudt.a' -size +1M | head -n1)"
   if [ -z "$data" ]; then echo "ICU for $arch: no data library was built" >&2; exit 1; fi
-  mv "$data" "$prefix/lib/libsicudt.a"
-  mark_built icu "$prefix" "$src"
+  if [ "$data" != "$prefix/lib/libsicudt.a" ]; then mv "$data" "$prefix/lib/libsicudt.a"; fi
+  mark_built icu "$prefix" "$recipe"
 }
 
 # cmake_dep NAME ARCH PREFIX SOURCE OPTION...: a CMake project built with the

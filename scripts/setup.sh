@@ -52,7 +52,8 @@ fi
 # scripts/package-windows.sh): MinGW-w64 compilers with POSIX threads (for
 # std::thread), Debian's zlib for MinGW, Wine to run the programs and tests
 # (wine32 for the 32-bit build), NSIS and zip for the installers, DejaVu
-# fonts for the window's offscreen tests under Wine, and the
+# fonts for the window's offscreen tests under Wine, ICU's packaging tools
+# (icu-devtools) to make the Windows builds' ICU data, and the
 # sources of Debian's packages of the other dependencies (apt-get source, which
 # needs dpkg-dev), from deb-src lines for the suites the system already uses.
 if ! apt-cache showsrc icu 2>/dev/null | grep -q '^Package:'; then
@@ -67,4 +68,4 @@ if ! apt-cache showsrc icu 2>/dev/null | grep -q '^Package:'; then
 fi
 "${apt[@]}" install -y -qq --no-install-recommends \
   dpkg-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev \
-  wine wine64 wine32:i386 nsis zip fonts-dejavu-core >/dev/null
+  wine wine64 wine32:i386 nsis zip fonts-dejavu-core icu-devtools >/dev/null
