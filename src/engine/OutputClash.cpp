@@ -17,6 +17,7 @@
 #include "io/FileReplacement.h"
 #include "io/PathText.h"
 #include "io/Text.h"
+#include "tables/Concordance.h"
 #include "tables/TablesFolder.h"
 
 namespace brixtel {
@@ -170,7 +171,10 @@ std::string output_clash(const RunContext& ctx, const std::vector<std::string>& 
     }
   }
   const std::string& kwic = ctx.settings.kwic_file;
-  return kwic.empty() ? std::string() : files.output(kwic, "the concordance file " + kwic);
+  if (kwic.empty()) return {};
+  if (std::string clash = files.output(kwic, "the concordance file " + kwic); !clash.empty()) return clash;
+  if (holds_other_than_concordance(kwic)) return "The concordance file " + kwic + " is an existing file that is not a concordance";
+  return {};
 }
 
 std::string files_clash(const RunContext& ctx, const std::vector<std::string>& outputs,

@@ -2,7 +2,9 @@
 // mode), tables folder or file, or concordance file may be, or be found as,
 // a file the run reads, writes or keeps: an input, a reference file, a base
 // list, the letter settings file, a backup of a list, a scratch file, or
-// another output of the run. Both front ends check it before a run writes anything.
+// another output of the run; nor may the concordance file be an existing
+// file that is not a concordance. Both front ends check it before a run
+// writes anything.
 #pragma once
 
 #include <string>

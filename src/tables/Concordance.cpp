@@ -1,13 +1,17 @@
 #include "tables/Concordance.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "io/Env.h"
 #include "io/FileNames.h"
 #include "io/InputText.h"
 #include "io/PathText.h"
 #include "io/TextDecoding.h"
+#include "io/Text.h"
 #include "io/TextFile.h"
 #include "tables/DelimitedText.h"
 
@@ -193,7 +197,7 @@ Table concordance_table(const RunContext& ctx) {
                    kContextBlockBytes, table->contexts, &ctx.stop);
   }
   return Table{kConcordanceName,
-               {"list", "type", "file", "line", "left_context", "hit", "right_context"},
+               {std::begin(kConcordanceColumns), std::end(kConcordanceColumns)},
                rows.size(),
                0,
                [table, &files = hits.files()](size_t i, RowSink& sink) {
@@ -209,6 +213,26 @@ Table concordance_table(const RunContext& ctx) {
                  sink.text(contexts.substr(row.ends.hit, row.ends.right - row.ends.hit));
                  sink.end_row();
                }};
+}
+
+bool holds_other_than_concordance(const std::string& path) {
+  std::FILE* file = Env::system().open(path, "rb");
+  if (!file) return false;
+  std::string head(512, '\0');
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  std::fclose(file);
+  drop_bom(head);
+  if (head.empty()) return false;
+  const std::string_view first_line = std::string_view(head).substr(0, head.find_first_of("\r\n"));
+  for (const char separator : {'\t', ','}) {
+    std::string header;
+    for (const char* column : kConcordanceColumns) {
+      if (!header.empty()) header.push_back(separator);
+      header += column;
+    }
+    if (first_line == header) return false;
+  }
+  return true;
 }
 
 TablesFormat concordance_format(const RunSettings& settings) {

@@ -20,6 +20,9 @@ namespace brixtel {
 // The concordance's name as a table, a file of the tables folder and a sheet.
 inline constexpr const char* kConcordanceName = "kwic";
 
+// The concordance's columns, its header row in either format.
+inline constexpr const char* kConcordanceColumns[] = {"list", "type", "file", "line", "left_context", "hit", "right_context"};
+
 // Characters of context on each side of a hit.
 inline constexpr size_t kContextCharacters = 60;
 
@@ -51,6 +54,13 @@ Table concordance_table(const RunContext& ctx);
 // CSV when the tables are CSV or the concordance file's name ends in ".csv";
 // else TSV.
 TablesFormat concordance_format(const RunSettings& settings);
+
+// Whether the file at path holds text whose first line is not a
+// concordance's header (TSV or CSV): a concordance file only ever replaces
+// another, so that a file named by mistake, such as the first input given
+// straight after --kwic, is not lost. False when it is missing, unreadable
+// or empty.
+bool holds_other_than_concordance(const std::string& path);
 
 // The concordance file of a report, in two steps: written whole to a
 // temporary file (looking at a stop every few hundred rows), then put in

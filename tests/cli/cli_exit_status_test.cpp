@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "--kwic FILE"},
         StatusCase{"KwicFileIsTheResult", nullptr, {"profile", "--kwic", "r_collo.txt", "--out", "r", "essay.txt"},
                    2, "error: The concordance file r_collo.txt is the result file r_collo.txt, cannot run: name another file with --kwic FILE"},
+        // An input given straight after --kwic, which takes a value.
+        StatusCase{"KwicIsAnotherText", [](const test::TempDir& d) { d.write("chapter.txt", kEssay); },
+                   {"profile", "--out", "r", "--kwic", "chapter.txt", "essay.txt"}, 2,
+                   "error: The concordance file chapter.txt is an existing file that is not a concordance, cannot run: "
+                   "name another file with --kwic FILE"},
         StatusCase{"BatchResultIsAnInput", [](const test::TempDir& d) { d.write("essay_collo.txt", kEssay); },
                    {"profile", "--batch", "essay.txt", "essay_collo.txt"}, 2,
                    "error: The result file essay_collo.txt of essay.txt is the input file essay_collo.txt, cannot run: rename one of the inputs"},
@@ -207,6 +212,19 @@ TEST_F(ExitStatusTest, ResultNamingAnInputTouchesNothing) {
   EXPECT_EQ(dir.read("corpus/x_collo.txt"), kEssay);
   EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(dir.hidden("corpus").empty());
+}
+
+TEST_F(ExitStatusTest, ConcordanceReplacesOnlyAConcordance) {
+  dir.write("chapter.txt", kEssay);
+  EXPECT_EQ(run({"profile", "--out", "r", "--kwic", "chapter.txt", "essay.txt"}), 2);
+  EXPECT_EQ(dir.read("chapter.txt"), kEssay);
+  EXPECT_FALSE(fs::exists(dir.file("r_collo.txt")));
+  for (const char* kwic : {"hits.tsv", "hits.csv"}) {
+    ASSERT_EQ(run({"profile", "--out", "r", "--kwic", kwic, "essay.txt"}), 0) << err.str();
+    const std::string first = dir.read(kwic);
+    EXPECT_EQ(run({"profile", "--out", "r", "--kwic", kwic, "essay.txt"}), 0) << kwic << ": " << err.str();
+    EXPECT_EQ(dir.read(kwic), first);
+  }
 }
 
 TEST_F(ExitStatusTest, FolderArgumentProfilesItsTextFiles) {
