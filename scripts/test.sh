@@ -9,5 +9,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXTEL_WERROR=
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 bash scripts/test-i386.sh
+bash scripts/test-windows.sh
 bash scripts/test-sanitizers.sh
 bash scripts/fuzz.sh 20
