@@ -13,7 +13,7 @@
 #
 # Usage: scripts/build-windows.sh [--arch x64|x86]... [--gui] [--no-tests] [--deps-only]
 #   --arch       the builds to make (both unless named)
-#   --no-tests   the programs only, not the test programs
+#   --no-tests   the programs only, not the test programs (nor GoogleTest)
 #   --deps-only  fill the cache only
 #   --gui     also Qt and the window (Qt takes a quarter of an hour per build
 #             on two cores the first time)
@@ -263,7 +263,9 @@ main() {
     cmake_dep libxlsxwriter "$arch" "$prefix" "$xlsx_src" -DUSE_SYSTEM_MINIZIP=ON -DMINIZIP_ROOT="$prefix" \
       -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
     sed -i 's|^Libs: .*|Libs: -L${libdir} -lxlsxwriter -lminizip -lz|' "$prefix/lib/pkgconfig/xlsxwriter.pc"
-    cmake_dep googletest "$arch" "$prefix" "$gtest_src" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+    if [ $tests -eq 1 ]; then
+      cmake_dep googletest "$arch" "$prefix" "$gtest_src" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+    fi
     build_hunspell "$arch" "$triple" "$prefix" "$hunspell_src"
     if [ $uses_highway -eq 1 ]; then
       cmake_dep highway "$arch" "$prefix" "$hwy_src" -DHWY_ENABLE_TESTS=OFF -DHWY_ENABLE_EXAMPLES=OFF \
