@@ -63,6 +63,7 @@ stage() {
   mkdir -p "$dir/examples"
   cp -r examples/. "$dir/examples/"
   cp README.md "$dir/README.md"
+  copy_forms_data "$dir"
   "$triple-strip" "$dir"/*.exe "$dir"/*.dll "$dir"/*/*.dll
 }
 
@@ -166,6 +167,7 @@ for arch in "${arches[@]}"; do
   bash scripts/build-windows.sh --gui --arch "$arch"
 done
 source scripts/example-results.sh
+source scripts/windows-forms-data.sh
 build_linux_brixtel
 
 source scripts/wine-env.sh

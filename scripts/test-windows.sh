@@ -24,6 +24,10 @@ bash scripts/build-windows.sh --arch x86 --no-tests
 source scripts/example-results.sh
 build_linux_brixtel
 
+# WordNet's files beside the programs, where the package puts them.
+source scripts/windows-forms-data.sh
+for dir in build-win-x64/tests build-win-x64/tests/cli build-win-x64/src/cli; do copy_forms_data "$dir"; done
+
 source scripts/wine-env.sh
 work="$(mktemp -d)"
 trap 'stop_wine; rm -rf "$work"' EXIT
@@ -44,6 +48,9 @@ profile example-win64 on_windows "$root/build-win-x64/src/cli/brixtel.exe" -- "$
 profile example-win32 on_windows "$root/build-win-x86/src/cli/brixtel.exe" -- "${example[@]}"
 expect_same_result example-win64 example-linux "The bundled example, Windows x64 against Linux"
 expect_same_result example-win32 example-linux-32 "The bundled example, Windows x86 against Linux --dialect 32"
+profile example-linux-forms "$linux_brixtel" -- --forms en "${example[@]}"
+profile example-win64-forms on_windows "$root/build-win-x64/src/cli/brixtel.exe" -- --forms en "${example[@]}"
+expect_same_result example-win64-forms example-linux-forms "The bundled example with --forms en, Windows x64 against Linux"
 
 # Windows paths (Z:\...), as a user gives them: the same result apart from the
 # lines that name the files.

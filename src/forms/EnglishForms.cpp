@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "forms/DataFolder.h"
 #include "forms/EnglishRules.h"
 #include "io/PathText.h"
 #include "io/TextFile.h"
@@ -33,7 +34,7 @@ const std::vector<uint32_t> kNoWords;
 
 }  // namespace
 
-std::string EnglishForms::default_folder() { return BRIXTEL_WORDNET_DIR; }
+std::string EnglishForms::default_folder() { return data_folder("wordnet", BRIXTEL_WORDNET_DIR); }
 
 EnglishForms::WordId EnglishForms::add_word(std::string_view word) {
   const auto [id, added] = words_.add(word);

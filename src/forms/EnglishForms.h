@@ -5,7 +5,8 @@
 // A word that is itself a form (made, stops) is taken back to its lemmas,
 // whose forms it then shares.
 // The data is read from WordNet's folder (Debian's wordnet-base installs it
-// in /usr/share/wordnet) when the source is made.
+// in /usr/share/wordnet; the Windows package beside the program) when the
+// source is made.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,8 @@ class EnglishForms : public WordForms {
 
   std::vector<std::string> forms_of(std::string_view word) const override;
 
-  // The folder this build was configured with, where Debian keeps WordNet.
+  // A "wordnet" folder beside the program (the Windows package's), else the
+  // folder this build was configured with, where Debian keeps WordNet.
   static std::string default_folder();
 
  private:

@@ -16,7 +16,8 @@ OpenedForms open_forms(const std::string& source, const ListText& text) {
     const std::string folder = EnglishForms::default_folder();
     if (!std::filesystem::exists(fs_path(folder) / "verb.exc"))
       throw IoError("read", folder + "/verb.exc",
-                    "English forms need WordNet's data (Debian: apt-get install wordnet-base)");
+                    "English forms need WordNet's data (Debian: apt-get install wordnet-base; elsewhere a "
+                    "wordnet folder beside the program)");
     opened.forms = std::make_unique<EnglishForms>(folder);
     return opened;
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "forms/DataFolder.h"
 #include "io/IoError.h"
 #include "io/PathText.h"
 
@@ -66,6 +67,8 @@ std::filesystem::path affix_file(const std::string& language, const std::string&
 }
 
 }  // namespace
+
+std::string HunspellForms::default_folder() { return data_folder("hunspell", "/usr/share/hunspell"); }
 
 bool HunspellForms::language_code(const std::string& name) {
   const auto letters = [&](size_t from, size_t to) {

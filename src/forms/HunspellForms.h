@@ -24,8 +24,9 @@ class HunspellForms : public WordForms {
 
   std::vector<std::string> forms_of(std::string_view word) const override;
 
-  // Where Debian installs the dictionaries.
-  static std::string default_folder() { return "/usr/share/hunspell"; }
+  // A "hunspell" folder beside the program, else where Debian installs the
+  // dictionaries.
+  static std::string default_folder();
   // Whether name reads as a language code of two or three letters, with an
   // optional region ("de", "pt_BR").
   static bool language_code(const std::string& name);

@@ -132,6 +132,9 @@ class Env {
   // The program's arguments after its name, as UTF-8 (on Windows read from
   // the wide command line, which argv holds only in the system's code page).
   virtual std::vector<std::string> arguments(int argc, char** argv) = 0;
+  // The folder of the running program's file, as UTF-8; "" when the system
+  // does not tell.
+  virtual std::string program_folder() = 0;
   // Whether the standard error stream is a terminal (a console).
   virtual bool error_stream_is_terminal() = 0;
 

@@ -229,6 +229,12 @@ class PosixEnv final : public Env {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
   }
 
+  std::string program_folder() override {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : program.parent_path().string();
+  }
+
   std::vector<std::string> arguments(int argc, char** argv) override {
     return std::vector<std::string>(argv + 1, argv + argc);
   }

@@ -389,6 +389,22 @@ class WindowsEnv final : public Env {
     return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
   }
 
+  std::string program_folder() override {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+      if (length == 0) return {};
+      if (length < name.size()) {
+        name.resize(length);
+        break;
+      }
+      name.resize(name.size() * 2);
+    }
+    const std::string program = utf8_of(name.c_str());
+    const size_t cut = program.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : program.substr(0, cut);
+  }
+
   std::vector<std::string> arguments(int, char**) override {
     int count = 0;
     wchar_t** wide_arguments = CommandLineToArgvW(GetCommandLineW(), &count);

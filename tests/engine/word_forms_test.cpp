@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "forms/DataFolder.h"
 #include "forms/EnglishForms.h"
 #include "forms/EnglishRules.h"
 #include "forms/HunspellForms.h"
 #include "forms/LemmaList.h"
+#include "io/Env.h"
 #include "io/IoError.h"
 #include "io/PathText.h"
 
@@ -38,6 +40,23 @@ TEST(EnglishRulesTest, RegularInflections) {
   EXPECT_EQ(english::comparison("happy"), (std::vector<std::string>{"happier", "happiest"}));
   EXPECT_EQ(english::comparison("big"), (std::vector<std::string>{"bigger", "biggest"}));
   EXPECT_TRUE(english::comparison("beautiful").empty());
+}
+
+// A forms source's data folder beside the program (as the Windows package
+// has it) comes before the installed one, which serves when there is none.
+TEST(DataFolderTest, BesideTheProgramFirst) {
+  const std::string program_folder = Env::system().program_folder();
+  ASSERT_FALSE(program_folder.empty());
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(fs::exists(fs_path(program_folder + "/engine_tests")) ||
+              fs::exists(fs_path(program_folder + "/engine_tests.exe")))
+      << program_folder;
+  const std::string name = "forms-data-" + std::to_string(Env::system().process_id());
+  EXPECT_EQ(data_folder(name, "/installed"), "/installed");
+  EXPECT_EQ(data_folder(name, ""), program_folder + "/" + name);
+  fs::create_directory(fs_path(program_folder + "/" + name));
+  EXPECT_EQ(data_folder(name, "/installed"), program_folder + "/" + name);
+  fs::remove(fs_path(program_folder + "/" + name));
 }
 
 // Against WordNet's own data, as Debian installs it.
